@@ -1,0 +1,17 @@
+// The cursor writer: characters, strings and numbers at the text cursor, on the text
+// screen and on both graphics screens.
+#pragma once
+#include <cstdint>
+
+extern int16_t textColour;
+extern int16_t textCursorColumn;   // 1-based
+extern int16_t textCursorRow;      // 1-based
+extern int16_t outputColumn;       // characters written by putChar since last set
+
+void setTextColour(int16_t colour);
+void setTextCursor(int16_t column, int16_t row);
+void putChar(int c);
+void putString(const char* s);
+void putNumber(int32_t value);
+void putLabelNumber(const char* s, int32_t value);
+void padToColumn(int16_t column);

@@ -1,0 +1,33 @@
+// Display kinds, the screen layout, the palette and its two colour schemes.
+#pragma once
+#include <cstdint>
+
+constexpr int16_t DISPLAY_CGA = 0;
+constexpr int16_t DISPLAY_EGA = 1;
+constexpr int16_t DISPLAY_VGA = 2;
+
+extern int16_t displayKind;
+
+struct ScreenLayout {
+  int16_t boardLeft;      // byte column of the board's left edge
+  int16_t boardTop;       // pixel line of the board's top edge
+  int16_t squareWidth;    // byte columns
+  int16_t squareHeight;   // pixel lines
+  int16_t spriteBytes;
+  int16_t panelColumn;    // 1-based text column of the status panel
+  int16_t screenRows;
+  int16_t rowHeight;
+};
+
+extern ScreenLayout layout;
+extern int16_t paletteScheme;        // 0 normal colours, 16 the alternative scheme
+extern const uint8_t PALETTE_TABLE[32];
+
+void initGraphicsScreen();
+void screenCurtain(bool close);
+void applyPalette();
+void blankPalette();
+void setPaletteRegister(int16_t index, int16_t value);
+void setDacRegister(int16_t index, int16_t red, int16_t green, int16_t blue);
+void colourTextScreen(int16_t attribute, int16_t row);
+void setTextMode();                  // the 80 x 25 colour text screen, cleared

@@ -1,0 +1,8 @@
+// The game's random generator: 32-bit state, state * 22695477 + 1, bits 16 to 30 drawn.
+#pragma once
+#include <cstdint>
+
+extern uint32_t randomState;
+
+void seedRandom(uint32_t seed);
+int16_t drawRandom();

@@ -1,0 +1,9 @@
+// Placeholder values until the game loop lands.
+#include "game/switches.h"
+
+int16_t twoPlayer = 0;
+int16_t autoPlay = 0;
+int16_t cursorOn = 1;
+int16_t bestLineOn = 1;
+int16_t cursorColumn = 1;
+int16_t cursorRow = 1;

@@ -1,0 +1,13 @@
+// The tick clock (18.2 ticks a second, counted from midnight) and frame-paced waits.
+#pragma once
+#include <cstdint>
+
+constexpr int32_t TICKS_PER_DAY = 1573040;
+
+extern int16_t retraceAvailable;   // 1 while display frames can be waited for
+
+int32_t readTicks();
+int32_t delayTicks(int16_t n);     // busy-waits n ticks, also across midnight
+void detectRetrace();
+void waitRetrace();                // returns at the start of the next display frame
+void waitFrames(int16_t n);

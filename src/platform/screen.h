@@ -1,0 +1,37 @@
+// Screen memory of the three video modes, the palette registers and the colour (DAC)
+// entries, and the character grid that records which character each text cell shows.
+#pragma once
+#include <cstdint>
+
+enum VideoMode : int16_t {
+  VIDEO_TEXT = 0,   // 80 x 25 colour text, two bytes a cell
+  VIDEO_VGA = 1,    // 640 x 480, sixteen colours in four bit planes
+  VIDEO_CGA = 2,    // 640 x 200, one bit a pixel
+};
+
+constexpr int SCREEN_BYTES_PER_LINE = 80;
+constexpr int VGA_LINES = 480;
+constexpr int CGA_LINES = 200;
+constexpr int TEXT_COLUMNS = 80;
+constexpr int TEXT_ROWS = 25;
+constexpr int GRID_ROWS = 30;        // enough for the 30 text rows of the VGA screen
+
+struct ScreenMemory {
+  VideoMode mode;
+  uint8_t planes[4][VGA_LINES * SCREEN_BYTES_PER_LINE];  // VGA: plane p gives colour bit 1 << p
+  uint8_t mono[CGA_LINES * SCREEN_BYTES_PER_LINE];       // CGA: 1 bits are white
+  uint8_t textChar[TEXT_ROWS * TEXT_COLUMNS];            // text mode cells
+  uint8_t textAttr[TEXT_ROWS * TEXT_COLUMNS];
+  uint8_t paletteRegisters[16];                          // colour index -> DAC entry
+  uint8_t dac[64][3];                                    // 6-bit red, green, blue
+  char grid[GRID_ROWS][TEXT_COLUMNS];                    // character shown in each text cell, 0 none
+};
+
+extern ScreenMemory screen;
+
+void setVideoMode(VideoMode mode);           // clears the screen and the grid, resets the palette
+void resetDac();                             // the power-up colours of the sixteen-colour mode
+// Renders what a user sees, palette applied, at the mode's own resolution (text mode
+// at 640 x 400). Returns width and height; rgb receives 3 bytes a pixel.
+void renderScreen(uint8_t* rgb, int* width, int* height);
+constexpr int RENDER_MAX_BYTES = 640 * 480 * 3;

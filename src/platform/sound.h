@@ -1,0 +1,16 @@
+// Square-wave tones on the speaker, timed in display frames.
+#pragma once
+#include <cstdint>
+
+constexpr int32_t TONE_DIVIDEND = 1331000;
+
+extern int16_t soundOn;
+
+uint16_t toneDivisor(int16_t pitch);
+void setTone(int16_t pitch);
+void speakerOn();
+void speakerOff();
+void playTone(int16_t pitch, int16_t frames);
+void clickSound();
+void sweepSound();
+void noiseSound();

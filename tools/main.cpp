@@ -1,0 +1,28 @@
+// brellowicksen-tool: command-line access to the game's rules and engine.
+#include "commands.h"
+
+int toolStatus = 0;
+
+std::vector<std::function<void(CLI::App&)>>& toolCommands() {
+  static std::vector<std::function<void(CLI::App&)>> commands;
+  return commands;
+}
+
+ToolCommand::ToolCommand(std::function<void(CLI::App&)> setup) {
+  toolCommands().push_back(std::move(setup));
+}
+
+int main(int argc, char** argv) {
+  CLI::App app{"brellowicksen-tool: the draughts game's rules and engine from the command line"};
+  app.require_subcommand(1);
+  for (auto& setup : toolCommands()) setup(app);
+  try {
+    app.parse(argc, argv);
+  } catch (const CLI::ParseError& e) {
+    // Malformed options are refused with a one-line message and status 2.
+    if (e.get_exit_code() == 0) return app.exit(e);
+    std::fprintf(stderr, "%s\n", e.what());
+    return 2;
+  }
+  return toolStatus;
+}
