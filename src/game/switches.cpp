@@ -7,3 +7,5 @@ int16_t cursorOn = 1;
 int16_t bestLineOn = 1;
 int16_t cursorColumn = 1;
 int16_t cursorRow = 1;
+int16_t computerMoveCount = 0;
+int32_t computerSeconds = 0;

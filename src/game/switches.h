@@ -9,3 +9,5 @@ extern int16_t cursorOn;        // 1: the flashing cursor is shown
 extern int16_t bestLineOn;      // 1: the search shows its best line
 extern int16_t cursorColumn;    // board column and row of the cursor, from 1
 extern int16_t cursorRow;
+extern int16_t computerMoveCount;   // the computer's moves this game, for its time budget
+extern int32_t computerSeconds;     // the seconds it has spent on them

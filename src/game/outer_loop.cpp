@@ -1,0 +1,4 @@
+// Placeholder until the title screen and the game loop land.
+#include "game/outer_loop.h"
+
+void runOuterLoop() {}
