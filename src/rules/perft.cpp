@@ -125,6 +125,9 @@ int64_t countTurns(int16_t depth) {
   if (depth == 1) {
     int16_t plain = countPlainMoves(color);   // plain moves are one turn each
     if (plain >= 0) return plain;
+    generateCaptures(color);   // a jump exists: the list generateMoves would give
+    keepMaximumCaptures();
+    return countLastList();
   }
   captureFound = 0;
   generateMoves(color);
