@@ -23,7 +23,9 @@ const uint8_t* vgaSprite(int k) { return activeSprites + k * layout.spriteBytes;
 
 }  // namespace
 
-TEST(Sprites, SetChosenByDisplayKindAndBoardSize) {
+using Sprites = DisplayTest;
+
+TEST_F(Sprites, SetChosenByDisplayKindAndBoardSize) {
   struct Case {
     int16_t kind, width, height, squareWidth, squareHeight, spriteBytes;
   };
@@ -42,7 +44,7 @@ TEST(Sprites, SetChosenByDisplayKindAndBoardSize) {
   }
 }
 
-TEST(Sprites, VgaPiecesFollowTheMap) {
+TEST_F(Sprites, VgaPiecesFollowTheMap) {
   prepareScreen(DISPLAY_VGA, 8, 8);
   struct Side {
     int sprite, rim, body;
@@ -70,7 +72,7 @@ TEST(Sprites, VgaPiecesFollowTheMap) {
   }
 }
 
-TEST(Sprites, VgaHighlightIsABevelledFrame) {
+TEST_F(Sprites, VgaHighlightIsABevelledFrame) {
   prepareScreen(DISPLAY_VGA, 8, 8);
   const uint8_t* data = vgaSprite(4);
   struct Pixel {
@@ -83,7 +85,7 @@ TEST(Sprites, VgaHighlightIsABevelledFrame) {
   }
 }
 
-TEST(Sprites, CgaPiecesFromTheirRows) {
+TEST_F(Sprites, CgaPiecesFromTheirRows) {
   prepareScreen(DISPLAY_CGA, 8, 8);
   const uint8_t* whiteMan = activeSprites + 2 * 161;
   const uint8_t* blackKing = activeSprites + 1 * 161;
@@ -98,7 +100,7 @@ TEST(Sprites, CgaPiecesFromTheirRows) {
   }
 }
 
-TEST(Sprites, CroppedSetsAreTheCentresOfTheFullOnes) {
+TEST_F(Sprites, CroppedSetsAreTheCentresOfTheFullOnes) {
   prepareScreen(DISPLAY_VGA, 8, 8);
   const std::vector<uint8_t> full(activeSprites, activeSprites + 5 * 1152);
   prepareScreen(DISPLAY_VGA, 10, 10);
@@ -119,7 +121,7 @@ TEST(Sprites, CroppedSetsAreTheCentresOfTheFullOnes) {
             << "sprite " << k << " pixel " << p << "," << l;
 }
 
-TEST(Sprites, TitleTiles) {
+TEST_F(Sprites, TitleTiles) {
   prepareScreen(DISPLAY_VGA, 8, 8);
   selectSpriteSet(1);
   EXPECT_EQ(layout.squareWidth, 3);
