@@ -149,3 +149,29 @@ TEST_F(Sprites, TitleTiles) {
   EXPECT_EQ(std::vector<uint8_t>(activeSprites + 60 + 3 * 3, activeSprites + 60 + 4 * 3),
             (std::vector<uint8_t>{0xab, 0x01, 0x8a}));
 }
+
+TEST_F(Sprites, PanelColumnFollowsTheSquareSize) {
+  struct Case {
+    int16_t kind, width, height, panelColumn;
+  };
+  const Case cases[] = {
+      {DISPLAY_VGA, 4, 4, 52},   {DISPLAY_VGA, 8, 8, 52},  {DISPLAY_VGA, 9, 9, 58},
+      {DISPLAY_VGA, 9, 10, 52},  {DISPLAY_VGA, 10, 4, 54}, {DISPLAY_VGA, 10, 10, 54},
+      {DISPLAY_CGA, 6, 8, 52},   {DISPLAY_CGA, 7, 7, 53},  {DISPLAY_CGA, 8, 8, 60},
+      {DISPLAY_CGA, 8, 9, 52},   {DISPLAY_CGA, 9, 4, 58},  {DISPLAY_CGA, 10, 10, 64},
+      {DISPLAY_EGA, 4, 10, 52},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.kind << ": " << c.width << "x" << c.height);
+    displayKind = c.kind;
+    gameVariant.width = c.width;
+    gameVariant.height = c.height;
+    selectSpriteSet(1);   // the title tiles first, as the title screen leaves them
+    selectSpriteSet(0);
+    initGraphicsScreen();
+    EXPECT_EQ(computePanelColumn(layout.squareWidth, c.width), c.panelColumn);
+    if (c.width == 8) {
+      EXPECT_EQ(layout.panelColumn, c.panelColumn);
+    }
+  }
+}
