@@ -1,0 +1,87 @@
+// The board model shared by every part of the game: the padded cell array for every
+// variant, the diagonal offsets, the crowning rows, the square numbering, the start
+// position and the two piece lists, with their checked look-ups.
+#pragma once
+#include <cstdint>
+
+// Game modes: the objective changes, the board does not.
+constexpr int16_t NORMAL = 0;
+constexpr int16_t KAMIKAZI = 1;    // a side left without a legal move wins
+constexpr int16_t KING_RACE = 2;   // the first side to crown a king wins
+
+// The settings the setup screen edits; they persist for the whole run.
+struct GameVariant {
+  int16_t width = 8;        // columns, 4 to 10
+  int16_t height = 8;       // rows, 4 to 10
+  int16_t menPerSide = 12;
+  int16_t corner = 1;       // 1: (row 1, column 1) is playable
+  int16_t mode = NORMAL;
+};
+extern GameVariant gameVariant;
+
+// The men per side the setup screen resets to when the width or height changes.
+int16_t defaultMenPerSide(int16_t width, int16_t height);
+
+// Cell codes. Bit 0 marks a king, bit 1 a black piece, bit 2 a white piece; OFFBOARD has
+// bits 0 to 2 clear, so it never tests as a piece.
+constexpr int16_t EMPTY = 0;
+constexpr int16_t OFFBOARD = -8;
+constexpr int16_t BLACK_MAN = 2;
+constexpr int16_t BLACK_KING = 3;
+constexpr int16_t WHITE_MAN = 4;
+constexpr int16_t WHITE_KING = 5;
+
+// Sides equal their man codes; the opponent of s is 6 - s.
+constexpr int16_t WHITE = 4;
+constexpr int16_t BLACK = 2;
+
+constexpr int BOARD_CELLS = 300;
+constexpr int NUMBER_TABLE_SIZE = 310;
+
+using Board = int16_t[BOARD_CELLS];
+extern Board board;            // index = row * stride + column, OFFBOARD border ring
+extern int16_t color;          // the side to move
+
+extern int16_t stride;         // width + 2
+extern int16_t lastSquare;     // (height + 2) * stride - 1; every cell above is OFFBOARD
+
+// Diagonal offsets, recomputed by setupBoard. "Up" is toward row 1 (lower indexes).
+extern int16_t stepUpLeft, stepUpRight, stepDownLeft, stepDownRight;
+extern int16_t jumpUpLeft, jumpUpRight, jumpDownLeft, jumpDownRight;
+
+extern int16_t promotionRow[BOARD_CELLS];          // 1 on rows 1 and height
+extern int16_t squareNumber[NUMBER_TABLE_SIZE];    // board index -> number, 0 if unplayable
+extern int16_t numberToSquare[NUMBER_TABLE_SIZE];  // number -> board index
+extern int16_t playableCount;
+
+extern int16_t fromStartPosition;   // 1: the game began at the variant's start position
+extern int16_t standardBoard;       // 1: 8 by 8 with corner 1
+
+// One side's pieces, kings first, then men, each kind by rising square number; square 0
+// ends the list, and a 0 entry inside it is a piece the search has captured. Sized for
+// every playable square of the largest board, so an edited position cannot overflow it.
+constexpr int PIECE_LIST_SIZE = 51;
+struct PieceList {
+  int16_t squares[PIECE_LIST_SIZE + 1];
+  int16_t kinds[PIECE_LIST_SIZE + 1];
+  int16_t count;   // entries, terminator excluded
+};
+extern PieceList whiteList;
+extern PieceList blackList;
+extern int16_t kindStart[6];   // indexed by cell code 2..5: where that kind begins
+
+int16_t squareIndex(int16_t column, int16_t row);
+void setupBoard();
+void buildPieceLists();
+
+// Built by the evaluation from the new geometry; setupBoard calls it last.
+void buildCornerGroups();
+
+// Checked look-ups of a piece's list position. Who asked is shown in the failure line:
+// 1 for pieceMoves, 0 for the search while capturing.
+extern int16_t listCheckTag;
+int16_t listPosWhite(int16_t square, int16_t kind);
+int16_t listPosBlack(int16_t square, int16_t kind);
+// Writes both lists and the search's current move for the developer; returns after two
+// presses of the space bar.
+void dumpPieceLists();
