@@ -6,6 +6,7 @@
 #include "display/text.h"
 #include "display/video.h"
 #include "engine/params.h"
+#include "game/game_over.h"
 #include "game/switches.h"
 #include "platform/clock.h"
 #include "platform/host.h"
@@ -16,9 +17,8 @@
 
 int32_t moveSeconds = 0;
 
-// PLACEHOLDER until the engine's think and the game-over test land: the search state the
-// turn sets and reads, a think that takes the first listed move, and a game that never
-// ends. Removed when the real ones are merged.
+// PLACEHOLDER until the engine's think lands: the search state the turn sets and reads,
+// and a think that takes the first listed move. Removed when the real one is merged.
 int16_t abortState = 0;
 int32_t thinkStart = 0;
 int32_t budgetTicks = 0;
@@ -51,7 +51,6 @@ void think() {
   bestDir[1] = dir[1];
   bestValue[1] = 0;
 }
-int16_t checkGameOver() { return 0; }
 
 namespace {
 
