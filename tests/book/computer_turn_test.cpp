@@ -9,7 +9,7 @@
 #include "book/book.h"
 #include "display/text.h"
 #include "display/video.h"
-#include "engine/params.h"
+#include "engine/engine.h"
 #include "game/computer_turn.h"
 #include "game/record.h"
 #include "game/switches.h"
@@ -31,6 +31,7 @@ class ComputerTurn : public ::testing::Test {
     engineParams = EngineParams{};
     engineParams.level = 0;   // one search at the IQ setting: quick and repeatable
     autoPlay = 0;
+    positionCount = 0;
     soundOn = 1;
     displayKind = DISPLAY_VGA;
     gameVariant = GameVariant{};
@@ -57,6 +58,7 @@ TEST_F(ComputerTurn, FirstMoveOfTheStandardGameComesFromTheBook) {
   EXPECT_EQ(color, WHITE);
   EXPECT_EQ(computerMoveCount, 1);
   EXPECT_NE(bookMove, 0);
+  EXPECT_EQ(positionCount, 0);
   EXPECT_EQ(record[1], bookEntryToRecord(bookMove));
   const std::string grid = headlessGridText();
   for (const char* label : {"#Mov: 1", "#Sec: 0", "Sec: 0", "Pos: 0", "Best: ", "Eval: 0"})
@@ -69,17 +71,19 @@ TEST_F(ComputerTurn, OpeningBookOffIsNotConsulted) {
   computerTurn();
   EXPECT_EQ(recordCount, 1);
   EXPECT_EQ(bookMove, 0);
+  EXPECT_GT(positionCount, 0);
   EXPECT_EQ(computerMoveCount, 1);
 }
 
-// A book line that does not fit the board: the sweep, "Bad Book!", then a searched move.
+// A book line that does not fit the board: the sweep, then a searched move (whose live
+// display writes over "Bad Book!").
 TEST_F(ComputerTurn, BookMoveTheRulesRefuseIsSearchedInstead) {
   record[1] = bookEntryToRecord(2319);
   record[2] = bookEntryToRecord(1014);
   recordCount = 2;   // the board still stands at the start: 19-10 has nothing to jump
   computerTurn();
-  EXPECT_TRUE(headlessGridContains("Bad Book!"));
   EXPECT_NE(headlessSoundLog().find("sweep"), std::string::npos);
+  EXPECT_GT(positionCount, 0);
   EXPECT_EQ(bookMove, 0);
   ASSERT_EQ(recordCount, 3);
   EXPECT_NE(record[3], bookEntryToRecord(1910));
