@@ -7,11 +7,13 @@
 // The move stack: five parallel arrays. Move k (1 to moveCount) of the current list is
 // entry k of each field pointer below; opening a deeper list advances the pointers by
 // the parent's moveCount, closing it moves them back. Entry 0 of the bottom list is
-// unused. The arrays have room for one full list above MOVE_STACK_SIZE, so a window may
-// be opened whenever its base is below MOVE_STACK_SIZE.
+// unused. The arrays have room above MOVE_STACK_SIZE for one full list and the capture
+// valuation's windows over it, so a window may be opened whenever its base is below
+// MOVE_STACK_SIZE.
 constexpr int MOVE_STACK_SIZE = 1024;
 constexpr int MOVE_LIST_ROOM = 4 * PIECE_LIST_SIZE + 4;   // the most moves one list holds
-constexpr int MOVE_STACK_CELLS = MOVE_STACK_SIZE + MOVE_LIST_ROOM;
+constexpr int MOVE_STACK_CELLS = MOVE_STACK_SIZE + 512;
+static_assert(MOVE_STACK_CELLS - MOVE_STACK_SIZE >= MOVE_LIST_ROOM + 4 * 58);
 
 extern int16_t brdStack[MOVE_STACK_CELLS];
 extern int16_t dirStack[MOVE_STACK_CELLS];

@@ -1,0 +1,8 @@
+// The game record's storage.
+#include "game/record.h"
+
+uint16_t record[RECORD_WORDS];
+int16_t recordCount;
+Board startPosition;
+int16_t startColor = WHITE;
+char gameComment[GAME_COMMENT_SIZE];

@@ -1,0 +1,17 @@
+// Walking the tree of complete turns with the game's own generators and capture
+// valuation: a turn is a plain move or a whole capture sequence, played jump by jump,
+// each further jump chosen among those the maximum-capture rule keeps on the position
+// after the earlier jumps.
+#pragma once
+#include <cstdint>
+
+// Leaves of the turn tree of the given depth from the position on board with color to
+// move. Rebuilds the piece lists and resets the move stack; leaves the board and color
+// as found. Returns -1 when the tree would not fit on the move stack.
+int64_t perft(int16_t depth);
+
+// Calls visit for every legal turn of color in generation order with its squares (the
+// from-square, then every landing square) and whether it captures. Same preconditions and effects as perft.
+constexpr int TURN_SQUARES_MAX = 64;
+using TurnVisitor = void (*)(const int16_t* squares, int16_t count, int16_t capture, void* context);
+void forEachTurn(TurnVisitor visit, void* context);

@@ -1,0 +1,93 @@
+// Variant and position options: the same limits as the setup screen.
+#include "variant_options.h"
+
+#include <cstdio>
+
+#include "commands.h"
+#include "rules/board.h"
+
+void addVariantOptions(CLI::App* command, VariantOptions& options) {
+  command->add_option("--width", options.width, "board columns, 4 to 10 [8]");
+  command->add_option("--height", options.height, "board rows, 4 to 10 [8]");
+  command->add_option("--men", options.men,
+                      "men per side [12, or the setup screen's rule for the width and height]");
+  command->add_option("--corner", options.corner, "1: the lower left corner is playable [1]");
+  command->add_option("--mode", options.mode, "normal, kamikazi or kingrace [normal]");
+  command->add_option("--position", options.position,
+                      "one of . w W b B per square number, from 1 [the start position]");
+  command->add_option("--side", options.side, "side to move: white or black [white]");
+}
+
+static bool fail(std::string& error, const std::string& text) {
+  error = text;
+  return false;
+}
+
+static bool checkVariant(const VariantOptions& o, int& men, std::string& error) {
+  if (o.width < 4 || o.width > 10) return fail(error, "--width must be 4 to 10");
+  if (o.height < 4 || o.height > 10) return fail(error, "--height must be 4 to 10");
+  if (o.corner != 0 && o.corner != 1) return fail(error, "--corner must be 0 or 1");
+  men = o.men < 0 ? defaultMenPerSide(static_cast<int16_t>(o.width), static_cast<int16_t>(o.height))
+                  : o.men;
+  int most = (o.width * o.height) / 4;
+  if (men < 1 || men > most) return fail(error, "--men must be 1 to " + std::to_string(most));
+  return true;
+}
+
+static int16_t cellCode(char c) {
+  switch (c) {
+    case '.': return EMPTY;
+    case 'w': return WHITE_MAN;
+    case 'W': return WHITE_KING;
+    case 'b': return BLACK_MAN;
+    case 'B': return BLACK_KING;
+    default: return OFFBOARD;
+  }
+}
+
+static bool placePosition(const std::string& position, std::string& error) {
+  if (position.size() != static_cast<size_t>(playableCount)) {
+    return fail(error, "--position needs " + std::to_string(playableCount) +
+                           " characters, one per square, not " + std::to_string(position.size()));
+  }
+  for (size_t i = 0; i < position.size(); ++i) {
+    if (cellCode(position[i]) == OFFBOARD) {
+      return fail(error, "--position: '" + std::string(1, position[i]) + "' at square " +
+                             std::to_string(i + 1) + " is not one of . w W b B");
+    }
+  }
+  for (size_t i = 0; i < position.size(); ++i) {
+    board[numberToSquare[i + 1]] = cellCode(position[i]);
+  }
+  fromStartPosition = 0;
+  return true;
+}
+
+bool applyVariantOptions(const VariantOptions& o, std::string& error) {
+  int men = 0;
+  if (!checkVariant(o, men, error)) return false;
+  int16_t side = WHITE;
+  if (o.side == "black") side = BLACK;
+  else if (!o.side.empty() && o.side != "white") return fail(error, "--side must be white or black");
+  int16_t mode = NORMAL;
+  if (o.mode == "kamikazi") mode = KAMIKAZI;
+  else if (o.mode == "kingrace") mode = KING_RACE;
+  else if (!o.mode.empty() && o.mode != "normal") return fail(error, "--mode must be normal, kamikazi or kingrace");
+  gameVariant.mode = mode;
+  gameVariant.width = static_cast<int16_t>(o.width);
+  gameVariant.height = static_cast<int16_t>(o.height);
+  gameVariant.menPerSide = static_cast<int16_t>(men);
+  gameVariant.corner = static_cast<int16_t>(o.corner);
+  setupBoard();
+  if (!o.position.empty() && !placePosition(o.position, error)) return false;
+  color = side;
+  return true;
+}
+
+bool applyVariantOptionsOrRefuse(const VariantOptions& options) {
+  std::string error;
+  if (applyVariantOptions(options, error)) return true;
+  std::fprintf(stderr, "%s\n", error.c_str());
+  toolStatus = 2;
+  return false;
+}
