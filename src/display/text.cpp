@@ -1,15 +1,137 @@
-// Placeholder until the cursor writer lands.
+// The cursor writer: one character cell at a time, on the text screen and on both graphics
+// screens, with the character grid kept in step.
 #include "display/text.h"
+#include <cstring>
+#include "display/font.h"
+#include "display/video.h"
+#include "platform/screen.h"
 
 int16_t textColour = 15;
 int16_t textCursorColumn = 1;
 int16_t textCursorRow = 1;
 int16_t outputColumn = 0;
 
-void setTextColour(int16_t colour) { textColour = colour; }
-void setTextCursor(int16_t column, int16_t row) { textCursorColumn = column; textCursorRow = row; }
-void putChar(int) { ++outputColumn; }
-void putString(const char* s) { while (*s) putChar(*s++); }
-void putNumber(int32_t) {}
-void putLabelNumber(const char* s, int32_t value) { putString(s); putNumber(value); }
-void padToColumn(int16_t column) { while (outputColumn < column) putChar(' '); }
+// The drawn-text writer's position follows the text cursor; the drawn-text writer itself
+// owns these (weak here so that its own definitions take precedence).
+[[gnu::weak]] int16_t drawnColumn = 1;
+[[gnu::weak]] int16_t drawnRow = 1;
+
+void setTextColour(int16_t colour) {
+  if (displayKind == DISPLAY_CGA) return;
+  textColour = colour;
+}
+
+void setTextCursor(int16_t column, int16_t row) {
+  if (column < 1 || column > TEXT_COLUMNS || row < 1) return;
+  textCursorColumn = column;
+  textCursorRow = row;
+  drawnColumn = column;
+  drawnRow = row;
+}
+
+static void drawCell(int column, int row, uint8_t c) {
+  int rows = screenTextRows();
+  if (column < 1 || column > TEXT_COLUMNS || row < 1 || row > rows) return;
+  screen.grid[row - 1][column - 1] = char(c);
+  switch (screen.mode) {
+    case VIDEO_TEXT:
+      screen.textChar[(row - 1) * TEXT_COLUMNS + column - 1] = c;   // the attribute stays
+      break;
+    case VIDEO_VGA:
+      for (int y = 0; y < 16; ++y) {
+        int offset = ((row - 1) * 16 + y) * SCREEN_BYTES_PER_LINE + column - 1;
+        for (int p = 0; p < 4; ++p) screen.planes[p][offset] = (textColour >> p) & 1 ? FONT_8X16[c][y] : 0;
+      }
+      break;
+    case VIDEO_CGA:
+      for (int y = 0; y < 8; ++y)
+        screen.mono[((row - 1) * 8 + y) * SCREEN_BYTES_PER_LINE + column - 1] = FONT_8X8[c][y];
+      break;
+  }
+}
+
+// The whole screen moves up one text row; the new bottom row is blank and black.
+static void scrollUp() {
+  int rows = screenTextRows();
+  std::memmove(screen.grid[0], screen.grid[1], size_t(rows - 1) * TEXT_COLUMNS);
+  std::memset(screen.grid[rows - 1], 0, TEXT_COLUMNS);
+  auto scrollLines = [](uint8_t* memory, int lines, int rowHeight) {
+    size_t rowBytes = size_t(rowHeight) * SCREEN_BYTES_PER_LINE;
+    std::memmove(memory, memory + rowBytes, (size_t(lines) * SCREEN_BYTES_PER_LINE) - rowBytes);
+    std::memset(memory + size_t(lines) * SCREEN_BYTES_PER_LINE - rowBytes, 0, rowBytes);
+  };
+  switch (screen.mode) {
+    case VIDEO_TEXT:
+      std::memmove(screen.textChar, screen.textChar + TEXT_COLUMNS, (TEXT_ROWS - 1) * TEXT_COLUMNS);
+      std::memset(screen.textChar + (TEXT_ROWS - 1) * TEXT_COLUMNS, ' ', TEXT_COLUMNS);
+      std::memmove(screen.textAttr, screen.textAttr + TEXT_COLUMNS, (TEXT_ROWS - 1) * TEXT_COLUMNS);
+      break;
+    case VIDEO_VGA:
+      for (auto& plane : screen.planes) scrollLines(plane, VGA_LINES, 16);
+      break;
+    case VIDEO_CGA:
+      scrollLines(screen.mono, CGA_LINES, 8);
+      break;
+  }
+}
+
+static void lineFeed() {
+  if (textCursorRow >= screenTextRows()) {
+    scrollUp();
+    textCursorRow = int16_t(screenTextRows());
+  } else {
+    ++textCursorRow;
+  }
+}
+
+void putChar(int c) {
+  ++outputColumn;
+  uint8_t ch = uint8_t(c);
+  if (ch == 0) ch = ' ';
+  switch (ch) {
+    case 13: textCursorColumn = 1; return;
+    case 10: lineFeed(); return;
+    case 8: if (textCursorColumn > 1) --textCursorColumn; return;
+  }
+  drawCell(textCursorColumn, textCursorRow, ch);
+  if (++textCursorColumn > TEXT_COLUMNS) {
+    textCursorColumn = 1;
+    lineFeed();
+  }
+}
+
+void putString(const char* s) {
+  for (; *s; ++s) {
+    putChar(*s);
+    if (*s == 10) putChar(13);
+  }
+}
+
+void putNumber(int32_t value) {
+  char digits[12];
+  int n = 0;
+  int64_t magnitude = value;
+  if (magnitude < 0) {
+    putChar('-');
+    magnitude = -magnitude;
+  }
+  do {
+    digits[n++] = char('0' + magnitude % 10);
+    magnitude /= 10;
+  } while (magnitude > 0);
+  while (n > 0) putChar(digits[--n]);
+}
+
+void putLabelNumber(const char* s, int32_t value) {
+  putString(s);
+  putNumber(value);
+}
+
+void padToColumn(int16_t column) {
+  while (outputColumn < column) putChar(' ');
+}
+
+void homeTextCursor() {
+  textCursorColumn = 1;
+  textCursorRow = 1;
+}

@@ -15,3 +15,4 @@ void putString(const char* s);
 void putNumber(int32_t value);
 void putLabelNumber(const char* s, int32_t value);
 void padToColumn(int16_t column);
+void homeTextCursor();               // every mode change puts the cursor at column 1, row 1

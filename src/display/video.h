@@ -31,3 +31,5 @@ void setPaletteRegister(int16_t index, int16_t value);
 void setDacRegister(int16_t index, int16_t red, int16_t green, int16_t blue);
 void colourTextScreen(int16_t attribute, int16_t row);
 void setTextMode();                  // the 80 x 25 colour text screen, cleared
+// squareWidth x board width + 4, kept within columns 52 to 64.
+int16_t computePanelColumn(int16_t squareWidth, int16_t boardWidth);

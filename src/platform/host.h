@@ -11,12 +11,13 @@
 [[noreturn]] void consistencyStop(const char* what);
 
 // Backend services.
-int64_t hostMilliseconds();          // monotonic (virtual in the headless runner)
-int32_t hostTicksSinceMidnight();
-int64_t hostFrameCount();            // display frames of 1/60 second
-int16_t hostNextKey(bool mayIdle);   // the next key code of the queue, 0 when empty
-void hostIdleFrame();                // one frame passes while the program busy-waits
-void hostToneOn(uint16_t divisor);
+int32_t hostTicksSinceMidnight();    // 18.2 a second (virtual in the headless runner)
+int64_t hostFrameCount();            // display frames of 1/60 second since start
+// The next key code of the queue, 0 when empty. A screen loop's read (mayIdle) may rest
+// briefly when nothing is waiting; the search's read never does.
+int16_t hostNextKey(bool mayIdle);
+void hostIdleFrame();                // the program busy-waits for time to pass
+void hostToneOn(uint16_t divisor);   // square wave of 1193182 / divisor Hz
 void hostToneOff();
 void hostSoundEvent(const char* text);  // the headless runner logs it; SDL ignores it
 bool hostMousePresent();

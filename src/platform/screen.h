@@ -35,3 +35,4 @@ void resetDac();                             // the power-up colours of the sixt
 // at 640 x 400). Returns width and height; rgb receives 3 bytes a pixel.
 void renderScreen(uint8_t* rgb, int* width, int* height);
 constexpr int RENDER_MAX_BYTES = 640 * 480 * 3;
+int screenTextRows();                        // text rows of the current mode: 30 on VGA, else 25

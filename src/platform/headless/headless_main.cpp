@@ -1,2 +1,41 @@
-// Placeholder until the headless runner lands.
-int main() { return 0; }
+// brellowicksen-headless: the game over the headless backend, driven by an input script.
+// Exit status: 0 a normal end or the script used up, 1 out of memory, 2 a bad script or a
+// waitfor that timed out, 3 an internal consistency stop.
+#include <CLI/CLI.hpp>
+#include <cstdio>
+#include <string>
+#include "game/program.h"
+#include "platform/headless/headless.h"
+#include "platform/headless/script.h"
+#include "platform/memory.h"
+
+int main(int argc, char** argv) {
+  CLI::App app{"brellowicksen-headless: the game driven by an input script, without a display"};
+  std::string scriptPath;
+  int32_t freeBytes = FREE_BYTES_CAP;
+  int32_t startTicks = 0;
+  bool logScreens = false;
+  app.add_option("SCRIPT", scriptPath, "input script, one command a line")->required();
+  app.add_option("--free-bytes", freeBytes, "free memory the program is told it has")
+      ->check(CLI::Range(0, 2000000000));
+  app.add_option("--start-ticks", startTicks, "tick count of the virtual clock at start (0 is midnight)")
+      ->check(CLI::Range(0, 1573039));
+  app.add_flag("--log-screens", logScreens, "print the screen's text before every mode change and at the end");
+  try {
+    app.parse(argc, argv);
+  } catch (const CLI::ParseError& e) {
+    if (e.get_exit_code() == 0) return app.exit(e);
+    std::fprintf(stderr, "%s\n", e.what());
+    return 2;
+  }
+  headlessReset(startTicks);
+  headlessSetFreeBytes(freeBytes);
+  headlessSetLogScreens(logScreens);
+  std::string error;
+  if (!loadScript(scriptPath.c_str(), error)) {
+    std::fprintf(stderr, "%s: %s\n", scriptPath.c_str(), error.c_str());
+    return 2;
+  }
+  programMain();
+  headlessExit(0);
+}

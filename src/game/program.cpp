@@ -1,0 +1,11 @@
+// The program: start-up, then the outer loop between the title screen and a game.
+#include "game/program.h"
+#include "game/outer_loop.h"
+#include "game/startup.h"
+#include "platform/host.h"
+
+int programMain() {
+  startUp();
+  runOuterLoop();
+  endProgram(0);
+}

@@ -1,0 +1,21 @@
+// Whole-file reading: the name is used as typed, relative to the current directory.
+#include "platform/files.h"
+#include <cstdio>
+#include "display/text.h"
+
+int16_t fileError = 0;
+
+void loadFile(const char* name, uint8_t* buffer, int32_t maxBytes) {
+  fileError = 0;
+  std::FILE* f = std::fopen(name, "rb");
+  if (!f) {
+    putString("Cannot load ");
+    putString(name);
+    putString("\n");
+    fileError = 1;
+    return;
+  }
+  // A read error after a successful open counts as a short file.
+  if (maxBytes > 0) (void)std::fread(buffer, 1, size_t(maxBytes), f);
+  std::fclose(f);
+}

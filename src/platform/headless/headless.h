@@ -1,0 +1,36 @@
+// The headless backend: a virtual clock, a queue of keys, a mouse state set from outside
+// and a log of the sounds played. Unit tests drive it through these calls; the script
+// runner drives it through the same state.
+#pragma once
+#include <cstdint>
+#include <string>
+
+// Back to the start: empty queue, clock at `startTicks`, no buttons, empty sound log.
+void headlessReset(int32_t startTicks = 0);
+void headlessQueueKey(int16_t code);          // an ordinary key code
+void headlessQueueText(const char* text);     // each character as an ordinary key
+void headlessQueueExtended(int16_t scan);     // KEY_EXTENDED, then the scan code
+int headlessQueuedKeys();
+void headlessSetMouse(int16_t x, int16_t y, int16_t buttons);
+void headlessSetMousePresent(bool present);
+bool headlessMouseVisible();
+std::string headlessSoundLog();               // the logged sound lines since last asked
+// The character grid as the script's `text` command prints it: one line per text row of
+// the current mode, trailing blanks cut, each ended by a newline.
+std::string headlessGridText();
+bool headlessGridContains(const char* text);
+int64_t headlessFrames();                     // virtual frames since the reset
+void headlessSetFreeBytes(int32_t bytes);
+// The tool runs the engine over the headless screen with the real clock.
+void headlessUseRealClock(bool real);
+void headlessSetLogScreens(bool on);
+// The tone the speaker would sound now: its divisor, 0 when silent.
+uint16_t headlessToneDivisor();
+
+// The script runner's hook: runs the script's commands at a screen loop's key poll.
+void scriptAtScreenPoll();
+extern bool scriptActive;
+// Ends the run: the final screen when logging, all output flushed.
+[[noreturn]] void headlessExit(int status);
+// The line the script's `board` command prints.
+std::string headlessBoardLine();

@@ -1,0 +1,181 @@
+// The headless backend services. Time is virtual: it moves on one display frame at every
+// key poll that finds no key and at every frame the program waits, and nowhere else, so
+// every run is deterministic and fast.
+#include "platform/headless/headless.h"
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <deque>
+#include <string>
+#include "platform/clock.h"
+#include "platform/host.h"
+#include "platform/keyboard.h"
+#include "platform/memory.h"
+#include "platform/screen.h"
+
+bool scriptActive = false;
+bool headlessMouseReadFlag = true;   // the program has read the state the script last set
+
+namespace {
+
+struct HeadlessState {
+  int64_t frames = 0;
+  int32_t startTicks = 0;
+  bool realClock = false;
+  std::chrono::steady_clock::time_point realStart = std::chrono::steady_clock::now();
+  std::deque<int16_t> keys;
+  bool mousePresent = true;
+  bool mouseVisible = false;
+  int16_t mouseX = 0, mouseY = 0, mouseButtons = 0;
+  std::string soundLog;
+  int32_t freeBytes = FREE_BYTES_CAP;
+  bool logScreens = false;
+  uint16_t toneDivisor = 0;
+};
+
+HeadlessState state;
+
+int64_t realMilliseconds() {
+  return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - state.realStart)
+      .count();
+}
+
+void printGrid() {
+  std::fputs("--- text\n", stdout);
+  std::fputs(headlessGridText().c_str(), stdout);
+  std::fputs("---\n", stdout);
+}
+
+}  // namespace
+
+void headlessReset(int32_t startTicks) {
+  bool real = state.realClock;
+  state = HeadlessState{};
+  state.realClock = real;
+  state.startTicks = startTicks;
+  headlessMouseReadFlag = true;
+}
+
+void headlessQueueKey(int16_t code) { state.keys.push_back(code); }
+
+void headlessQueueText(const char* text) {
+  for (; *text; ++text) state.keys.push_back(int16_t((unsigned char)*text));
+}
+
+void headlessQueueExtended(int16_t scan) {
+  state.keys.push_back(KEY_EXTENDED);
+  state.keys.push_back(scan);
+}
+
+int headlessQueuedKeys() { return int(state.keys.size()); }
+
+void headlessSetMouse(int16_t x, int16_t y, int16_t buttons) {
+  state.mouseX = x;
+  state.mouseY = y;
+  state.mouseButtons = buttons;
+}
+
+void headlessSetMousePresent(bool present) { state.mousePresent = present; }
+bool headlessMouseVisible() { return state.mouseVisible; }
+
+std::string headlessSoundLog() {
+  std::string log;
+  log.swap(state.soundLog);
+  return log;
+}
+
+std::string headlessGridText() {
+  std::string text;
+  for (int r = 0; r < screenTextRows(); ++r) {
+    std::string row(TEXT_COLUMNS, ' ');
+    for (int c = 0; c < TEXT_COLUMNS; ++c)
+      if (screen.grid[r][c] != 0) row[c] = screen.grid[r][c];
+    row.erase(row.find_last_not_of(' ') + 1);
+    text += row + '\n';
+  }
+  return text;
+}
+
+bool headlessGridContains(const char* text) {
+  for (int r = 0; r < screenTextRows(); ++r) {
+    std::string row(TEXT_COLUMNS, ' ');
+    for (int c = 0; c < TEXT_COLUMNS; ++c)
+      if (screen.grid[r][c] != 0) row[c] = screen.grid[r][c];
+    if (row.find(text) != std::string::npos) return true;
+  }
+  return false;
+}
+
+int64_t headlessFrames() { return state.frames; }
+void headlessSetFreeBytes(int32_t bytes) { state.freeBytes = bytes; }
+void headlessSetLogScreens(bool on) { state.logScreens = on; }
+uint16_t headlessToneDivisor() { return state.toneDivisor; }
+
+void headlessUseRealClock(bool real) {
+  state.realClock = real;
+  state.realStart = std::chrono::steady_clock::now();
+}
+
+[[noreturn]] void headlessExit(int status) {
+  if (state.logScreens) printGrid();
+  std::fflush(stdout);
+  std::fflush(stderr);
+  std::exit(status);
+}
+
+[[noreturn]] void endProgram(int status) { headlessExit(status); }
+
+[[noreturn]] void consistencyStop(const char* what) {
+  std::fprintf(stderr, "%s\n", what);
+  headlessExit(3);
+}
+
+int64_t hostFrameCount() {
+  if (state.realClock) return realMilliseconds() * 60 / 1000;
+  return state.frames;
+}
+
+int32_t hostTicksSinceMidnight() {
+  // 1,573,040 ticks in the 5,184,000 frames of a day.
+  int64_t passed = state.realClock ? realMilliseconds() * TICKS_PER_DAY / 86400000 : state.frames * TICKS_PER_DAY / 5184000;
+  return int32_t((state.startTicks + passed) % TICKS_PER_DAY);
+}
+
+int16_t hostNextKey(bool mayIdle) {
+  if (mayIdle && scriptActive) scriptAtScreenPoll();
+  if (!state.keys.empty()) {
+    int16_t key = state.keys.front();
+    state.keys.pop_front();
+    return key;
+  }
+  hostIdleFrame();
+  return 0;
+}
+
+void hostIdleFrame() {
+  if (!state.realClock) ++state.frames;
+}
+
+void hostToneOn(uint16_t divisor) { state.toneDivisor = divisor; }
+void hostToneOff() { state.toneDivisor = 0; }
+
+void hostSoundEvent(const char* text) {
+  state.soundLog += text;
+  state.soundLog += '\n';
+}
+
+bool hostMousePresent() { return state.mousePresent; }
+void hostMouseVisible(bool visible) { state.mouseVisible = visible; }
+
+int16_t hostMouseRead(int16_t* x, int16_t* y) {
+  headlessMouseReadFlag = true;
+  *x = state.mouseX;
+  *y = state.mouseY;
+  return state.mouseButtons;
+}
+
+int32_t hostFreeBytes() { return state.freeBytes; }
+
+void hostScreenChanged() {
+  if (state.logScreens) printGrid();
+}

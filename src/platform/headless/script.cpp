@@ -1,0 +1,191 @@
+// The script runner: commands wait for the keys before them to be consumed, and the
+// output commands run at a screen loop's key poll, so they show what that input led to.
+#include "platform/headless/script.h"
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <vector>
+#include "platform/clock.h"
+#include "platform/headless/headless.h"
+#include "platform/shot.h"
+
+extern bool headlessMouseReadFlag;
+
+namespace {
+
+enum CommandKind { TYPE, KEY, CODE, SCAN, WAIT, WAITFOR, MOUSE, TEXT, SHOT, BOARD, SOUND };
+
+struct Command {
+  CommandKind kind;
+  std::string text;
+  int32_t n[3] = {0, 0, 0};
+  int line;
+};
+
+struct KeyName {
+  const char* name;
+  int16_t code;
+  bool extended;
+};
+
+const KeyName KEY_NAMES[] = {
+    {"ESC", 27, false},  {"RETURN", 13, false}, {"SPACE", 32, false}, {"BACKSPACE", 8, false},
+    {"TAB", 9, false},   {"F1", 59, true},      {"F2", 60, true},     {"F3", 61, true},
+    {"F4", 62, true},    {"F5", 63, true},      {"F6", 64, true},     {"F7", 65, true},
+    {"F8", 66, true},    {"F9", 67, true},      {"F10", 68, true},    {"HOME", 71, true},
+    {"UP", 72, true},    {"PGUP", 73, true},    {"LEFT", 75, true},   {"RIGHT", 77, true},
+    {"END", 79, true},   {"DOWN", 80, true},    {"PGDN", 81, true},
+};
+
+std::vector<Command> commands;
+size_t nextCommand = 0;
+bool waitforActive = false;
+int64_t waitforStart = 0;
+int64_t waitUntil = 0;
+constexpr int64_t WAITFOR_LIMIT = 20000;
+
+// Ticks of virtual time since the run began; never restarts at midnight.
+int64_t elapsedTicks() { return headlessFrames() * TICKS_PER_DAY / 5184000; }
+
+bool parseNumbers(const std::string& args, int count, int32_t* out) {
+  std::istringstream in(args);
+  for (int i = 0; i < count; ++i)
+    if (!(in >> out[i])) return false;
+  std::string rest;
+  return !(in >> rest);
+}
+
+// A key name as the `key` command takes it: the code, extended or not; false if unknown.
+bool parseKeyName(const std::string& name, int16_t& code, bool& extended) {
+  extended = false;
+  if (name.size() == 1) {
+    code = int16_t((unsigned char)name[0]);
+    return true;
+  }
+  if (name.size() == 6 && name.compare(0, 5, "CTRL-") == 0 && name[5] >= 'A' && name[5] <= 'Z') {
+    code = int16_t(name[5] - 'A' + 1);
+    return true;
+  }
+  for (const KeyName& k : KEY_NAMES)
+    if (name == k.name) {
+      code = k.code;
+      extended = k.extended;
+      return true;
+    }
+  return false;
+}
+
+bool parseLine(const std::string& raw, int line, std::string& error) {
+  size_t start = raw.find_first_not_of(" \t");
+  if (start == std::string::npos || raw[start] == '#') return true;
+  std::string body = raw.substr(start);
+  size_t space = body.find(' ');
+  std::string word = body.substr(0, space);
+  std::string args = space == std::string::npos ? "" : body.substr(space + 1);
+  Command c{TEXT, args, {0, 0, 0}, line};
+  bool ok = true;
+  if (word == "type") c.kind = TYPE;
+  else if (word == "waitfor") { c.kind = WAITFOR; ok = !args.empty(); }
+  else if (word == "shot") { c.kind = SHOT; ok = !args.empty(); }
+  else if (word == "text" || word == "board" || word == "sound") {
+    c.kind = word == "text" ? TEXT : word == "board" ? BOARD : SOUND;
+    ok = args.find_first_not_of(' ') == std::string::npos;
+  } else if (word == "code" || word == "scan" || word == "wait") {
+    c.kind = word == "code" ? CODE : word == "scan" ? SCAN : WAIT;
+    ok = parseNumbers(args, 1, c.n) && c.n[0] >= 0 && (c.kind == WAIT || c.n[0] <= 255);
+  } else if (word == "mouse") {
+    c.kind = MOUSE;
+    ok = parseNumbers(args, 3, c.n) && c.n[2] >= 0 && c.n[2] <= 3;
+  } else if (word == "key") {
+    c.kind = KEY;
+    int16_t code;
+    bool extended;
+    ok = parseKeyName(args, code, extended);
+  } else {
+    error = "line " + std::to_string(line) + ": unknown command '" + word + "'";
+    return false;
+  }
+  if (!ok) {
+    error = "line " + std::to_string(line) + ": bad arguments to '" + word + "'";
+    return false;
+  }
+  commands.push_back(c);
+  return true;
+}
+
+void execute(const Command& c) {
+  switch (c.kind) {
+    case TYPE: headlessQueueText(c.text.c_str()); break;
+    case KEY: {
+      int16_t code;
+      bool extended;
+      parseKeyName(c.text, code, extended);
+      if (extended) headlessQueueExtended(code);
+      else headlessQueueKey(code);
+      break;
+    }
+    case CODE: headlessQueueKey(int16_t(c.n[0])); break;
+    case SCAN: headlessQueueExtended(int16_t(c.n[0])); break;
+    case WAIT: waitUntil = elapsedTicks() + c.n[0]; break;
+    case WAITFOR:
+      waitforActive = true;
+      waitforStart = elapsedTicks();
+      break;
+    case MOUSE:
+      headlessSetMouse(int16_t(c.n[0]), int16_t(c.n[1]), int16_t(c.n[2]));
+      headlessMouseReadFlag = false;
+      break;
+    case TEXT: std::printf("--- text\n%s---\n", headlessGridText().c_str()); break;
+    case SHOT:
+      if (!writeScreenPng(c.text.c_str())) {
+        std::fprintf(stderr, "line %d: cannot write %s\n", c.line, c.text.c_str());
+        headlessExit(2);
+      }
+      break;
+    case BOARD: std::printf("%s\n", headlessBoardLine().c_str()); break;
+    case SOUND: std::fputs(headlessSoundLog().c_str(), stdout); break;
+  }
+}
+
+}  // namespace
+
+bool loadScript(const char* path, std::string& error) {
+  std::ifstream in(path);
+  if (!in) {
+    error = std::string("cannot read ") + path;
+    return false;
+  }
+  commands.clear();
+  nextCommand = 0;
+  std::string line;
+  for (int number = 1; std::getline(in, line); ++number) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    if (!parseLine(line, number, error)) return false;
+  }
+  scriptActive = true;
+  return true;
+}
+
+void scriptAtScreenPoll() {
+  for (;;) {
+    if (waitforActive) {
+      const Command& c = commands[nextCommand - 1];
+      if (headlessGridContains(c.text.c_str())) {
+        waitforActive = false;
+      } else if (elapsedTicks() - waitforStart > WAITFOR_LIMIT) {
+        std::fprintf(stderr, "line %d: waitfor %s: not on the screen after %lld ticks\n", c.line, c.text.c_str(),
+                     (long long)WAITFOR_LIMIT);
+        headlessExit(2);
+      } else {
+        return;
+      }
+    }
+    if (elapsedTicks() < waitUntil || headlessQueuedKeys() > 0) return;
+    // A new mouse state waits until the program has seen the one before it.
+    bool mouseNext = nextCommand < commands.size() && commands[nextCommand].kind == MOUSE;
+    if ((nextCommand == commands.size() || mouseNext) && !headlessMouseReadFlag) return;
+    if (nextCommand == commands.size()) headlessExit(0);
+    execute(commands[nextCommand++]);
+  }
+}

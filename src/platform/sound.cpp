@@ -1,0 +1,72 @@
+// Speaker sounds: a square wave of the timer clock divided by a divisor, timed in frames.
+#include "platform/sound.h"
+#include <cstdio>
+#include "engine/random.h"
+#include "platform/clock.h"
+#include "platform/host.h"
+
+int16_t soundOn = 1;
+
+static uint16_t currentDivisor = 65535;
+static bool speakerGate = false;     // the tone reaches the speaker
+static bool keptGate = false;        // the gate state kept by speakerOn
+static int16_t noiseDepth = 0;       // the tones of a noise burst are not logged apart
+
+uint16_t toneDivisor(int16_t pitch) {
+  // The 16-bit division overflows for small pitches; only the low 16 bits are kept, and
+  // a zero pitch gives all ones.
+  if (pitch == 0) return 0xFFFF;
+  uint32_t p = uint16_t(pitch);
+  return uint16_t(uint32_t(TONE_DIVIDEND) / p);
+}
+
+void setTone(int16_t pitch) {
+  currentDivisor = toneDivisor(pitch);
+  if (speakerGate) hostToneOn(currentDivisor);
+}
+
+void speakerOn() {
+  keptGate = speakerGate;
+  if (soundOn == 1) {
+    speakerGate = true;
+    hostToneOn(currentDivisor);
+  }
+}
+
+void speakerOff() {
+  speakerGate = keptGate;
+  if (!speakerGate) hostToneOff();
+}
+
+static void logSound(const char* text) {
+  if (soundOn == 1 && noiseDepth == 0) hostSoundEvent(text);
+}
+
+void playTone(int16_t pitch, int16_t frames) {
+  char line[40];
+  std::snprintf(line, sizeof line, "tone %d %d", pitch, frames);
+  logSound(line);
+  setTone(pitch);
+  speakerOn();
+  waitFrames(frames);
+  speakerOff();
+}
+
+void clickSound() { playTone(2000, 1); }
+
+void sweepSound() {
+  logSound("sweep");
+  speakerOn();
+  for (int16_t p = 100; p <= 1150; p += 50) {
+    setTone(p);
+    waitRetrace();
+  }
+  speakerOff();
+}
+
+void noiseSound() {
+  logSound("noise");
+  ++noiseDepth;
+  for (int i = 0; i < 5; ++i) playTone(int16_t(drawRandom() & 1023), 1);
+  --noiseDepth;
+}

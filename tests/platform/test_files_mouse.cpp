@@ -1,0 +1,70 @@
+// Whole-file loading and the mouse driver operations.
+#include <gtest/gtest.h>
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <vector>
+#include "display/video.h"
+#include "platform/files.h"
+#include "platform/headless/headless.h"
+#include "platform/mouse.h"
+
+namespace {
+
+TEST(LoadFile, MissingFileComplainsAndLeavesTheBuffer) {
+  headlessReset();
+  setTextMode();
+  std::vector<uint8_t> buffer(16, 0xAA);
+  loadFile("no-such-file.gam", buffer.data(), 16);
+  EXPECT_EQ(fileError, 1);
+  EXPECT_TRUE(headlessGridContains("Cannot load no-such-file.gam"));
+  EXPECT_EQ(buffer, std::vector<uint8_t>(16, 0xAA));
+
+  std::string path = ::testing::TempDir() + "ten.gam";
+  std::FILE* f = std::fopen(path.c_str(), "wb");
+  ASSERT_NE(f, nullptr);
+  std::fwrite("0123456789", 1, 10, f);
+  std::fclose(f);
+  std::vector<uint8_t> zeroed(3998, 0);
+  loadFile(path.c_str(), zeroed.data(), 3998);
+  EXPECT_EQ(fileError, 0);
+  EXPECT_EQ(std::memcmp(zeroed.data(), "0123456789", 10), 0);
+  for (size_t i = 10; i < zeroed.size(); ++i) ASSERT_EQ(zeroed[i], 0) << i;
+
+  std::vector<uint8_t> small(4, 0);
+  loadFile(path.c_str(), small.data(), 4);   // read only to the limit
+  EXPECT_EQ(std::memcmp(small.data(), "0123", 4), 0);
+  std::remove(path.c_str());
+}
+
+TEST(Mouse, ReadsButtonsAndPositionAndHidesAfterReset) {
+  headlessReset();
+  mousePresent = 1;
+  mouseReset();
+  EXPECT_EQ(mousePresent, 1);
+  EXPECT_FALSE(headlessMouseVisible());
+  mouseShow();
+  EXPECT_TRUE(headlessMouseVisible());
+  headlessSetMouse(10, 20, 2);
+  EXPECT_EQ(pollMouse(), 2);
+  EXPECT_EQ(mouseX, 10);
+  EXPECT_EQ(mouseY, 20);
+}
+
+TEST(Mouse, WithoutAMouseEverythingReportsNothing) {
+  headlessReset();
+  headlessSetMousePresent(false);
+  mousePresent = 1;
+  mouseReset();
+  EXPECT_EQ(mousePresent, 0);
+  headlessSetMouse(5, 5, 1);
+  mouseShow();
+  EXPECT_FALSE(headlessMouseVisible());
+  EXPECT_EQ(pollMouse(), 0);
+  headlessSetMousePresent(true);
+  mouseReset();
+  EXPECT_EQ(mousePresent, 0);   // nothing sets it back
+  mousePresent = 1;
+}
+
+}  // namespace

@@ -1,0 +1,91 @@
+// The headless script runner: parsing, ordering of commands against consumed input,
+// waitfor and the end of a run.
+#include <gtest/gtest.h>
+#include <fstream>
+#include <string>
+#include "display/text.h"
+#include "display/video.h"
+#include "platform/headless/headless.h"
+#include "platform/headless/script.h"
+#include "platform/host.h"
+#include "platform/keyboard.h"
+
+namespace {
+
+std::string writeScript(const std::string& name, const std::string& body) {
+  std::string path = ::testing::TempDir() + name;
+  std::ofstream(path) << body;
+  return path;
+}
+
+TEST(Script, UnknownCommandsAndBadArgumentsNameTheLine) {
+  std::string error;
+  EXPECT_FALSE(loadScript(writeScript("bad1.script", "# comment\ntype a\nfly away\n").c_str(), error));
+  EXPECT_NE(error.find("line 3"), std::string::npos) << error;
+  EXPECT_FALSE(loadScript(writeScript("bad2.script", "mouse 1 2\n").c_str(), error));
+  EXPECT_NE(error.find("line 1"), std::string::npos) << error;
+  EXPECT_FALSE(loadScript(writeScript("bad3.script", "key NOSUCHKEY\n").c_str(), error));
+  EXPECT_TRUE(loadScript(writeScript("good.script", "  # indented comment\nwaitfor #Mov:\nkey CTRL-C\n").c_str(), error))
+      << error;
+  scriptActive = false;
+}
+
+// The program side of a run: echo every key read at a screen poll, `keys` of them.
+void echoKeys(int keys) {
+  setTextMode();
+  for (int seen = 0; seen < keys;) {
+    int16_t k = pollKey();
+    if (k == 0) continue;
+    ++seen;
+    if (k > 0) putNumber(k), putChar(' ');
+  }
+  std::printf("program done\n");
+  std::exit(5);
+}
+
+TEST(ScriptDeathTest, KeysFlowInOrderAndWaitforSeesWhatTheyLedTo) {
+  // The program echoes the codes it reads; the run ends with 0 only if waitfor saw them.
+  std::string path =
+      writeScript("keys.script", "type ab\nkey F1\nscan 72\ncode 3\nkey RETURN\nwaitfor 97 98 59 72 3 13\n");
+  EXPECT_EXIT(
+      {
+        headlessReset();
+        std::string error;
+        if (!loadScript(path.c_str(), error)) std::exit(9);
+        echoKeys(100);
+      },
+      ::testing::ExitedWithCode(0), "");
+}
+
+TEST(ScriptDeathTest, WaitHoldsTheNextKeysForItsTicks) {
+  // 200 ticks of waiting are 659 frames of polling before the key arrives.
+  std::string path = writeScript("hold.script", "wait 200\ntype x\n");
+  EXPECT_EXIT(
+      {
+        headlessReset();
+        std::string error;
+        loadScript(path.c_str(), error);
+        while (pollKey() != 'x') {}
+        std::fprintf(stderr, "frames %lld\n", (long long)headlessFrames());
+        std::exit(headlessFrames() >= 659 && headlessFrames() <= 660 ? 7 : 8);
+      },
+      ::testing::ExitedWithCode(7), "");
+}
+
+TEST(ScriptDeathTest, WaitforGivesUpAfterTwentyThousandTicks) {
+  std::string path = writeScript("wait.script", "waitfor never there\n");
+  EXPECT_EXIT(
+      {
+        headlessReset();
+        std::string error;
+        loadScript(path.c_str(), error);
+        echoKeys(1);
+      },
+      ::testing::ExitedWithCode(2), "waitfor never there");
+}
+
+TEST(ScriptDeathTest, ConsistencyStopIsCopiedToStderrWithStatusThree) {
+  EXPECT_EXIT(consistencyStop("LISTPOS!"), ::testing::ExitedWithCode(3), "LISTPOS!");
+}
+
+}  // namespace

@@ -1,0 +1,61 @@
+// Tone divisors, sound timing and the headless sound log.
+#include <gtest/gtest.h>
+#include "engine/random.h"
+#include "platform/clock.h"
+#include "platform/headless/headless.h"
+#include "platform/sound.h"
+
+namespace {
+
+struct SoundTest : ::testing::Test {
+  void SetUp() override {
+    headlessReset();
+    soundOn = 1;
+  }
+  void TearDown() override { soundOn = 1; }
+};
+
+TEST(ToneDivisor, MatchesTheTimerTable) {
+  struct { int16_t pitch; uint16_t divisor; } cases[] = {
+      {0, 65535}, {10, 2028}, {100, 13310}, {500, 2662}, {1000, 1331}, {1150, 1157}, {2000, 665}};
+  for (auto c : cases) EXPECT_EQ(toneDivisor(c.pitch), c.divisor) << "pitch " << c.pitch;
+}
+
+TEST_F(SoundTest, ToneSoundsForItsFramesAndIsLogged) {
+  setTone(1000);
+  EXPECT_EQ(headlessToneDivisor(), 0);   // programming the tone makes no sound by itself
+  playTone(1000, 3);
+  EXPECT_EQ(headlessFrames(), 3);
+  EXPECT_EQ(headlessToneDivisor(), 0);   // silent again afterwards
+  clickSound();
+  EXPECT_EQ(headlessSoundLog(), "tone 1000 3\ntone 2000 1\n");
+  EXPECT_EQ(headlessSoundLog(), "");
+}
+
+TEST_F(SoundTest, SoundOffIsSilentButKeepsTheTiming) {
+  soundOn = 0;
+  playTone(2000, 1);
+  sweepSound();
+  noiseSound();
+  EXPECT_EQ(headlessFrames(), 1 + 22 + 5);
+  EXPECT_EQ(headlessSoundLog(), "");
+}
+
+TEST_F(SoundTest, NoiseIsLoggedOnceAndSweepLastsTwentyTwoFrames) {
+  seedRandom(1);
+  noiseSound();
+  sweepSound();
+  EXPECT_EQ(headlessFrames(), 5 + 22);
+  EXPECT_EQ(headlessSoundLog(), "noise\nsweep\n");
+}
+
+TEST_F(SoundTest, WithoutRetraceOneFrameSoundsTakeNoTime) {
+  retraceAvailable = 0;
+  clickSound();
+  sweepSound();
+  noiseSound();
+  retraceAvailable = 1;
+  EXPECT_EQ(headlessFrames(), 0);
+}
+
+}  // namespace
