@@ -1,24 +1,20 @@
 #include "display_fixture.h"
 
 #include "display/sprites.h"
+#include "display/text.h"
 
 void prepareScreen(int16_t kind, int16_t width, int16_t height) {
   displayKind = kind;
   gameVariant.width = width;
   gameVariant.height = height;
   gameVariant.corner = 1;
-  stride = static_cast<int16_t>(width + 2);
-  for (int16_t& cell : board) cell = OFFBOARD;
-  for (int16_t row = 1; row <= height; ++row)
-    for (int16_t column = 1; column <= width; ++column)
-      if ((row + column) % 2 != gameVariant.corner) board[row * stride + column] = EMPTY;
+  gameVariant.menPerSide = defaultMenPerSide(width, height);
+  setupBoard();
+  for (int16_t& cell : board)
+    if (cell != OFFBOARD) cell = EMPTY;
   selectSpriteSet(0);
-  const bool vga = kind == DISPLAY_VGA;
-  setVideoMode(vga ? VIDEO_VGA : VIDEO_CGA);
-  layout.boardLeft = 1;
-  layout.boardTop = vga ? 18 : 2;
-  layout.rowHeight = vga ? 16 : 8;
-  layout.screenRows = vga ? 30 : 25;
+  initGraphicsScreen();
+  layout.panelColumn = computePanelColumn(layout.squareWidth, width);
 }
 
 int vgaColour(int pixel, int line) {
@@ -31,4 +27,19 @@ int vgaColour(int pixel, int line) {
 
 int cgaPixel(int pixel, int line) {
   return (screen.mono[line * SCREEN_BYTES_PER_LINE + pixel / 8] >> (7 - pixel % 8)) & 1;
+}
+
+std::string gridText(int row, int from, int to) {
+  std::string text;
+  for (int column = from; column <= to; ++column) {
+    const char c = screen.grid[row - 1][column - 1];
+    text += c == 0 ? '_' : c;
+  }
+  return text;
+}
+
+void DisplayTest::TearDown() {
+  displayKind = DISPLAY_VGA;
+  textColour = 15;
+  boardInverted = 1;
 }

@@ -23,7 +23,9 @@ void fillGrid(char c) { std::memset(screen.grid, c, sizeof screen.grid); }
 
 }  // namespace
 
-TEST(BoardDraw, SquarePlacementInBothViews) {
+using BoardDraw = DisplayTest;
+
+TEST_F(BoardDraw, SquarePlacementInBothViews) {
   struct Case {
     int16_t kind, width, height, inverted, column, row, x, y;
   };
@@ -46,10 +48,9 @@ TEST(BoardDraw, SquarePlacementInBothViews) {
     EXPECT_EQ(pixelAt((c.x + layout.squareWidth) * 8, c.y), 0);
     EXPECT_EQ(pixelAt(c.x * 8, c.y + layout.squareHeight), 0);
   }
-  boardInverted = 1;
 }
 
-TEST(BoardDraw, DrawCodesFromTheBoard) {
+TEST_F(BoardDraw, DrawCodesFromTheBoard) {
   for (int16_t kind : {DISPLAY_VGA, DISPLAY_CGA}) {
     SCOPED_TRACE(kind);
     prepareScreen(kind, 8, 8);
@@ -82,10 +83,9 @@ TEST(BoardDraw, DrawCodesFromTheBoard) {
         ASSERT_EQ(shown, king[(vga ? 2 * sw * sh : 0) + l * sw + b]) << l << "," << b;
       }
   }
-  boardInverted = 1;
 }
 
-TEST(BoardDraw, FrameLines) {
+TEST_F(BoardDraw, FrameLines) {
   prepareScreen(DISPLAY_VGA, 8, 8);
   drawBoardFrame();
   for (int l = 18; l <= 401; ++l) {
@@ -118,7 +118,7 @@ TEST(BoardDraw, FrameLines) {
   EXPECT_EQ(screen.mono[187 * 80 + 10], 0x00);
 }
 
-TEST(BoardDraw, RedrawBoardShowsEverySquare) {
+TEST_F(BoardDraw, RedrawBoardShowsEverySquare) {
   prepareScreen(DISPLAY_VGA, 6, 5);
   boardInverted = 0;
   board[1 * stride + 1] = WHITE_MAN;
@@ -134,10 +134,9 @@ TEST(BoardDraw, RedrawBoardShowsEverySquare) {
       EXPECT_EQ(vgaColour(p, l), expected) << column << "," << row;
     }
   EXPECT_EQ(vgaColour(7, 100), 9);
-  boardInverted = 1;
 }
 
-TEST(BoardDraw, RedrawCornerStaysOnTheBoard) {
+TEST_F(BoardDraw, RedrawCornerStaysOnTheBoard) {
   prepareScreen(DISPLAY_VGA, 8, 4);
   board[4 * stride + 6] = WHITE_MAN;   // screen square (3, 1) in the half-turn view
   for (auto& plane : screen.planes) std::memset(plane, 0xFF, sizeof plane);
@@ -153,7 +152,7 @@ TEST(BoardDraw, RedrawCornerStaysOnTheBoard) {
   EXPECT_EQ(vgaColour(100, 210), 9);   // the frame below the board
 }
 
-TEST(BoardDraw, TilesIgnoreTheHalfTurn) {
+TEST_F(BoardDraw, TilesIgnoreTheHalfTurn) {
   prepareScreen(DISPLAY_VGA, 8, 8);
   selectSpriteSet(1);
   boardInverted = 1;
@@ -163,7 +162,7 @@ TEST(BoardDraw, TilesIgnoreTheHalfTurn) {
   EXPECT_EQ(vgaColour(4 * 8 - 1, 18), 0);
 }
 
-TEST(BoardDraw, PaintingBlanksTheGridCellsItTouches) {
+TEST_F(BoardDraw, PaintingBlanksTheGridCellsItTouches) {
   prepareScreen(DISPLAY_VGA, 8, 8);
   fillGrid('x');
   fillPattern(3, 20, 2, 30, 0xFF, 0);   // lines 20 to 49: text rows 1 to 3 (0-based)
@@ -183,7 +182,7 @@ TEST(BoardDraw, PaintingBlanksTheGridCellsItTouches) {
   EXPECT_EQ(screen.grid[1][12], 'x');
 }
 
-TEST(BoardDraw, PrimitivesClipToTheScreen) {
+TEST_F(BoardDraw, PrimitivesClipToTheScreen) {
   prepareScreen(DISPLAY_CGA, 8, 8);
   const uint8_t bits[6 * 2] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12};
   putBitmap(78, 198, 6, 4, bits);

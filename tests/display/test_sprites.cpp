@@ -23,7 +23,9 @@ const uint8_t* vgaSprite(int k) { return activeSprites + k * layout.spriteBytes;
 
 }  // namespace
 
-TEST(Sprites, SetChosenByDisplayKindAndBoardSize) {
+using Sprites = DisplayTest;
+
+TEST_F(Sprites, SetChosenByDisplayKindAndBoardSize) {
   struct Case {
     int16_t kind, width, height, squareWidth, squareHeight, spriteBytes;
   };
@@ -42,7 +44,7 @@ TEST(Sprites, SetChosenByDisplayKindAndBoardSize) {
   }
 }
 
-TEST(Sprites, VgaPiecesFollowTheMap) {
+TEST_F(Sprites, VgaPiecesFollowTheMap) {
   prepareScreen(DISPLAY_VGA, 8, 8);
   struct Side {
     int sprite, rim, body;
@@ -70,7 +72,7 @@ TEST(Sprites, VgaPiecesFollowTheMap) {
   }
 }
 
-TEST(Sprites, VgaHighlightIsABevelledFrame) {
+TEST_F(Sprites, VgaHighlightIsABevelledFrame) {
   prepareScreen(DISPLAY_VGA, 8, 8);
   const uint8_t* data = vgaSprite(4);
   struct Pixel {
@@ -83,7 +85,7 @@ TEST(Sprites, VgaHighlightIsABevelledFrame) {
   }
 }
 
-TEST(Sprites, CgaPiecesFromTheirRows) {
+TEST_F(Sprites, CgaPiecesFromTheirRows) {
   prepareScreen(DISPLAY_CGA, 8, 8);
   const uint8_t* whiteMan = activeSprites + 2 * 161;
   const uint8_t* blackKing = activeSprites + 1 * 161;
@@ -98,7 +100,7 @@ TEST(Sprites, CgaPiecesFromTheirRows) {
   }
 }
 
-TEST(Sprites, CroppedSetsAreTheCentresOfTheFullOnes) {
+TEST_F(Sprites, CroppedSetsAreTheCentresOfTheFullOnes) {
   prepareScreen(DISPLAY_VGA, 8, 8);
   const std::vector<uint8_t> full(activeSprites, activeSprites + 5 * 1152);
   prepareScreen(DISPLAY_VGA, 10, 10);
@@ -119,7 +121,7 @@ TEST(Sprites, CroppedSetsAreTheCentresOfTheFullOnes) {
             << "sprite " << k << " pixel " << p << "," << l;
 }
 
-TEST(Sprites, TitleTiles) {
+TEST_F(Sprites, TitleTiles) {
   prepareScreen(DISPLAY_VGA, 8, 8);
   selectSpriteSet(1);
   EXPECT_EQ(layout.squareWidth, 3);
@@ -146,4 +148,30 @@ TEST(Sprites, TitleTiles) {
             (std::vector<uint8_t>{0xaa, 0xb8, 0xaa}));
   EXPECT_EQ(std::vector<uint8_t>(activeSprites + 60 + 3 * 3, activeSprites + 60 + 4 * 3),
             (std::vector<uint8_t>{0xab, 0x01, 0x8a}));
+}
+
+TEST_F(Sprites, PanelColumnFollowsTheSquareSize) {
+  struct Case {
+    int16_t kind, width, height, panelColumn;
+  };
+  const Case cases[] = {
+      {DISPLAY_VGA, 4, 4, 52},   {DISPLAY_VGA, 8, 8, 52},  {DISPLAY_VGA, 9, 9, 58},
+      {DISPLAY_VGA, 9, 10, 52},  {DISPLAY_VGA, 10, 4, 54}, {DISPLAY_VGA, 10, 10, 54},
+      {DISPLAY_CGA, 6, 8, 52},   {DISPLAY_CGA, 7, 7, 53},  {DISPLAY_CGA, 8, 8, 60},
+      {DISPLAY_CGA, 8, 9, 52},   {DISPLAY_CGA, 9, 4, 58},  {DISPLAY_CGA, 10, 10, 64},
+      {DISPLAY_EGA, 4, 10, 52},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.kind << ": " << c.width << "x" << c.height);
+    displayKind = c.kind;
+    gameVariant.width = c.width;
+    gameVariant.height = c.height;
+    selectSpriteSet(1);   // the title tiles first, as the title screen leaves them
+    selectSpriteSet(0);
+    initGraphicsScreen();
+    EXPECT_EQ(computePanelColumn(layout.squareWidth, c.width), c.panelColumn);
+    if (c.width == 8) {
+      EXPECT_EQ(layout.panelColumn, c.panelColumn);
+    }
+  }
 }
