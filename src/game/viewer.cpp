@@ -121,14 +121,7 @@ void undoMove() {
   redrawBoard();
 }
 
-int16_t loadGameBytes(const uint8_t* bytes) {
-  static GameFile game;
-  const int16_t result = parseGameFile(bytes, game);
-  if (result == GAME_FILE_NOT_GAME) return 0;
-  if (result == GAME_FILE_BAD) {
-    putString("Bad game file!\n");
-    return 0;
-  }
+void installGameFile(const GameFile& game) {
   gameVariant.width = game.width;
   gameVariant.height = game.height;
   gameVariant.corner = game.corner;
@@ -139,12 +132,23 @@ int16_t loadGameBytes(const uint8_t* bytes) {
   for (int16_t i = 0; i < game.moveCount; ++i) record[i + 1] = game.moves[i];
   if (fromStartPosition == 0) {
     startColor = game.startColor;
+    color = startColor;
     const size_t cells = sizeof(int16_t) * static_cast<size_t>(positionCells());
     std::memcpy(board, game.cells, cells);
     std::memcpy(startPosition, game.cells, cells);
   }
   std::memcpy(gameComment, game.comment, sizeof gameComment);
+}
 
+int16_t loadGameBytes(const uint8_t* bytes) {
+  static GameFile game;
+  const int16_t result = parseGameFile(bytes, game);
+  if (result == GAME_FILE_NOT_GAME) return 0;
+  if (result == GAME_FILE_BAD) {
+    putString("Bad game file!\n");
+    return 0;
+  }
+  installGameFile(game);
   initGraphicsScreen();   // the board size may have changed
   selectSpriteSet(0);
   replayRecord(0);        // the final position of the stored game

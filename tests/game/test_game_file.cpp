@@ -8,42 +8,9 @@
 
 #include "game/game_file.h"
 #include "rules/board.h"
+#include "test_game_file_fixtures.h"
 
 namespace {
-
-// A file given as its 16-bit words, then raw comment bytes, zero-padded like the reader's
-// cleared buffer.
-std::vector<uint8_t> fileBytes(const std::vector<int>& words, const std::string& tail = "") {
-  std::vector<uint8_t> bytes(GAME_FILE_BYTES, 0);
-  size_t at = 0;
-  for (int w : words) {
-    bytes[at++] = static_cast<uint8_t>(w & 0xFF);
-    bytes[at++] = static_cast<uint8_t>((w >> 8) & 0xFF);
-  }
-  for (char c : tail) if (at < bytes.size()) bytes[at++] = static_cast<uint8_t>(c);
-  return bytes;
-}
-
-// Cells 0..m of an empty board: playable squares EMPTY, the rest OFFBOARD.
-std::vector<int> emptyCells(int width, int height, int corner) {
-  std::vector<int> cells;
-  const int stride = width + 2;
-  for (int i = 0; i <= (height + 2) * stride; ++i) {
-    const int r = i / stride, c = i % stride;
-    const bool inside = r >= 1 && r <= height && c >= 1 && c <= width;
-    cells.push_back(inside && (r + c) % 2 != corner ? EMPTY : OFFBOARD);
-  }
-  return cells;
-}
-
-// A file starting from a given position: n moves, the variant, flag 0, cells, comment.
-std::vector<uint8_t> positionFile(const std::vector<int>& cells, int width, int height, int corner,
-                                  int startColor, int men, const std::string& comment = "") {
-  std::vector<int> words = {7000, width, height, corner, 0, startColor, men, 0};
-  words.insert(words.end(), cells.begin(), cells.end());
-  words.push_back(0);
-  return fileBytes(words, comment);
-}
 
 int16_t parse(const std::vector<uint8_t>& bytes, GameFile& game) { return parseGameFile(bytes.data(), game); }
 
@@ -149,14 +116,14 @@ TEST(GameFile, RefusesBrokenStartPositions) {
     auto cells = emptyCells(8, 8, 1);
     cells[c.cell] = c.code;
     GameFile game;
-    EXPECT_EQ(parse(positionFile(cells, 8, 8, 1, WHITE, 12), game), GAME_FILE_BAD) << c.what;
+    EXPECT_EQ(parse(positionFile({}, cells, 8, 8, 1, WHITE, 12), game), GAME_FILE_BAD) << c.what;
   }
   // A lone piece of each kind on a playable square is fine.
   for (int code : {WHITE_MAN, WHITE_KING, BLACK_MAN, BLACK_KING}) {
     auto cells = emptyCells(8, 8, 1);
     cells[1 * stride + 1] = code;
     GameFile game;
-    EXPECT_EQ(parse(positionFile(cells, 8, 8, 1, WHITE, 12), game), GAME_FILE_OK) << code;
+    EXPECT_EQ(parse(positionFile({}, cells, 8, 8, 1, WHITE, 12), game), GAME_FILE_OK) << code;
   }
 }
 
@@ -169,7 +136,7 @@ TEST(GameFile, RefusesMorePiecesOfASideThanTheVariantAllows) {
       for (size_t i = 0; i < cells.size() && placed < pieces; ++i)
         if (cells[i] == EMPTY) { cells[i] = side; ++placed; }
       GameFile game;
-      EXPECT_EQ(parse(positionFile(cells, 8, 8, 1, BLACK, 12), game), pieces <= 16 ? GAME_FILE_OK : GAME_FILE_BAD)
+      EXPECT_EQ(parse(positionFile({}, cells, 8, 8, 1, BLACK, 12), game), pieces <= 16 ? GAME_FILE_OK : GAME_FILE_BAD)
           << side << " " << pieces;
     }
   }
