@@ -1,5 +1,196 @@
-// Placeholder until the computer turn lands: the computer makes no move yet.
+// The computer turn: time budget, book or think, the move played jump by jump.
 #include "game/computer_turn.h"
 
-void computerTurn() {}
-void showBestLineState() {}
+#include "book/book.h"
+#include "display/panel.h"
+#include "display/text.h"
+#include "display/video.h"
+#include "engine/params.h"
+#include "game/game_over.h"
+#include "game/switches.h"
+#include "platform/clock.h"
+#include "platform/host.h"
+#include "platform/keyboard.h"
+#include "platform/sound.h"
+#include "rules/board.h"
+#include "rules/moves.h"
+
+int32_t moveSeconds = 0;
+
+// PLACEHOLDER until the engine's think lands: the search state the turn sets and reads,
+// and a think that takes the first listed move. Removed when the real one is merged.
+int16_t abortState = 0;
+int32_t thinkStart = 0;
+int32_t budgetTicks = 0;
+int32_t hardLimitTicks = 0;
+int16_t timeUp = 0;
+int16_t stopIq = 0;
+int16_t pollCount = 0;
+int16_t alpha = 0, beta = 0, iterationAlpha = 0, iterationBeta = 0;
+int16_t bestFrom[60], bestDir[60], bestValue[60];
+int32_t positionCount = 0;
+int16_t pieceCount[6];
+void countPieces() {
+  for (int16_t& n : pieceCount) n = 0;
+  for (int16_t i = 0; i < BOARD_CELLS; ++i)
+    if (board[i] >= BLACK_MAN && board[i] <= WHITE_KING) ++pieceCount[board[i]];
+}
+void computeTimeBudget() {}
+void think() {
+  abortState = 0;
+  positionCount = 0;
+  resetMoveStack();
+  if (captureContinues == 0) {
+    buildPieceLists();
+    captureFound = 0;
+    generateMoves(color);
+  }
+  if (captureFound == 1) keepMaximumCaptures();
+  if (moveCount == 0) return;
+  bestFrom[1] = brd[1];
+  bestDir[1] = dir[1];
+  bestValue[1] = 0;
+}
+
+namespace {
+
+constexpr int16_t KEY_ESC = 27;
+constexpr int16_t BEST_LINE_ROW_WIDTH = 79;
+constexpr int16_t CLEARED_BEST_PLIES = 55;
+constexpr const char* ILLEGAL_COMPUTER_MOVE = "BUG! Illegal comp move ??\n";
+
+// The piece that has jumped and must jump again, when a capture sequence is in progress.
+bool captureInProgress() {
+  return continuingSquare != 0 && (board[continuingSquare] & color) != 0;
+}
+
+// The root list of the turn. In the middle of a capture sequence (say the user left it
+// with ESC) only the jumping piece may go on, so the think starts from its jumps.
+void prepareRootList() {
+  captureContinues = 0;
+  if (captureInProgress()) {
+    findLegalMove(continuingSquare, -1);
+    captureContinues = 1;
+  } else {
+    resetMoveStack();
+    buildPieceLists();
+    captureFound = 0;
+    generateMoves(color);
+    if (captureFound == 1) keepMaximumCaptures();
+  }
+  countPieces();
+}
+
+// The starting state of a think, set again for every jump of a capture sequence.
+void prepareThink() {
+  stopIq = 0;
+  timeUp = 0;
+  pollCount = 0;
+  thinkStart = readTicks();
+  alpha = iterationAlpha = -32767;
+  beta = iterationBeta = 32767;
+  for (int16_t p = 1; p <= CLEARED_BEST_PLIES; ++p) bestFrom[p] = 0;
+  abortState = 0;
+}
+
+// The book's move as the turn's best move, when the rules accept it. ESC pressed just
+// before it is played abandons the move like ESC during a think.
+bool takeBookMove() {
+  if (engineParams.openingBookMode == 0) return false;
+  bookLookup();
+  if (bookMove == 0) return false;
+  const int16_t from = numberToSquare[bookMove / 100];
+  const int16_t to = numberToSquare[bookMove % 100];
+  bestFrom[1] = from;
+  bestDir[1] = static_cast<int16_t>(to - from);
+  bestValue[1] = 0;
+  if (findLegalMove(from, to) != 0) {
+    if (pollKey() == KEY_ESC) ++abortState;
+    return true;
+  }
+  sweepSound();
+  showPanelLine("Bad Book!", 12);
+  // The check replaced the continuation list that the think would start from.
+  if (captureContinues == 1) findLegalMove(continuingSquare, -1);
+  return false;
+}
+
+bool kingOnBoard() { return pieceCount[WHITE_KING] + pieceCount[BLACK_KING] != 0; }
+
+// The user pressed ESC: no move, and the same side is to move after the caller's pass.
+void abandonMove() {
+  autoPlay = 0;
+  color = static_cast<int16_t>(6 - color);
+  noiseSound();
+  while (pollKey() == KEY_ESC) {
+  }
+}
+
+void showMoveStatistics(int16_t from, int16_t to) {
+  setTextColour(2);
+  showPanelNumber("#Mov: ", computerMoveCount + 1, 5);
+  showPanelLine("#Sec: ", 6);
+  putNumber(computerSeconds);
+  showPanelLine("Sec: ", 7);
+  putNumber(moveSeconds);
+  showPanelLine("Pos: ", 8);
+  putNumber(positionCount);
+  setTextColour(7);
+  showPanelLine("Best: ", 9);
+  putMoveText(from, static_cast<int16_t>(to - from));
+  putChar(' ');
+  showPanelLine("Eval: ", 10);
+  putNumber(bestValue[1]);
+  showPanelLine("", 11);
+}
+
+}  // namespace
+
+void showBestLineState() {
+  const char* text = bestLineOn == 1 ? "Best-line ON. (CTRL-B disables)"
+                                     : "Best-line OFF. (CTRL-B enables)";
+  setTextCursor(1, layout.screenRows);
+  setTextColour(2);
+  int16_t written = 0;
+  for (; text[written] != 0; ++written) putChar(text[written]);
+  for (; written < BEST_LINE_ROW_WIDTH; ++written) putChar(' ');
+}
+
+void computerTurn() {
+  drawStatusPanel();
+  showBestLineState();
+  showPanelLine("", 12);
+  showPanelLine("", 13);
+  setTextColour(2);
+  countPieces();
+  computeTimeBudget();
+  prepareRootList();
+  for (;;) {
+    prepareThink();
+    if (!takeBookMove()) {
+      bookMove = 0;
+      think();
+      if (moveCount == 0 || (gameVariant.mode == KING_RACE && kingOnBoard())) {
+        checkGameOver();
+        sweepSound();
+        return;
+      }
+    }
+    if (abortState == 1) {
+      abandonMove();
+      return;
+    }
+    moveSeconds = (readTicks() - thinkStart) * 10 / 182;
+    computerSeconds += moveSeconds;
+    const int16_t from = bestFrom[1];
+    const int16_t to = static_cast<int16_t>(from + bestDir[1]);
+    showMoveStatistics(from, to);
+    if (playGameMove(from, to, 1) == 1) {
+      putString(ILLEGAL_COMPUTER_MOVE);
+      consistencyStop(ILLEGAL_COMPUTER_MOVE);
+    }
+    // The same piece jumps again: its continuations are the next think's root list.
+    if (captureContinues != 1 || promotedCount != 0) break;
+  }
+  ++computerMoveCount;
+}
