@@ -5,7 +5,7 @@
 #include "display/panel.h"
 #include "display/text.h"
 #include "display/video.h"
-#include "engine/params.h"
+#include "engine/engine.h"
 #include "game/game_over.h"
 #include "game/switches.h"
 #include "platform/clock.h"
@@ -17,46 +17,10 @@
 
 int32_t moveSeconds = 0;
 
-// PLACEHOLDER until the engine's think lands: the search state the turn sets and reads,
-// and a think that takes the first listed move. Removed when the real one is merged.
-int16_t abortState = 0;
-int32_t thinkStart = 0;
-int32_t budgetTicks = 0;
-int32_t hardLimitTicks = 0;
-int16_t timeUp = 0;
-int16_t stopIq = 0;
-int16_t pollCount = 0;
-int16_t alpha = 0, beta = 0, iterationAlpha = 0, iterationBeta = 0;
-int16_t bestFrom[60], bestDir[60], bestValue[60];
-int32_t positionCount = 0;
-int16_t pieceCount[6];
-void countPieces() {
-  for (int16_t& n : pieceCount) n = 0;
-  for (int16_t i = 0; i < BOARD_CELLS; ++i)
-    if (board[i] >= BLACK_MAN && board[i] <= WHITE_KING) ++pieceCount[board[i]];
-}
-void computeTimeBudget() {}
-void think() {
-  abortState = 0;
-  positionCount = 0;
-  resetMoveStack();
-  if (captureContinues == 0) {
-    buildPieceLists();
-    captureFound = 0;
-    generateMoves(color);
-  }
-  if (captureFound == 1) keepMaximumCaptures();
-  if (moveCount == 0) return;
-  bestFrom[1] = brd[1];
-  bestDir[1] = dir[1];
-  bestValue[1] = 0;
-}
-
 namespace {
 
 constexpr int16_t KEY_ESC = 27;
 constexpr int16_t BEST_LINE_ROW_WIDTH = 79;
-constexpr int16_t CLEARED_BEST_PLIES = 55;
 constexpr const char* ILLEGAL_COMPUTER_MOVE = "BUG! Illegal comp move ??\n";
 
 // The piece that has jumped and must jump again, when a capture sequence is in progress.
@@ -79,18 +43,6 @@ void prepareRootList() {
     if (captureFound == 1) keepMaximumCaptures();
   }
   countPieces();
-}
-
-// The starting state of a think, set again for every jump of a capture sequence.
-void prepareThink() {
-  stopIq = 0;
-  timeUp = 0;
-  pollCount = 0;
-  thinkStart = readTicks();
-  alpha = iterationAlpha = -32767;
-  beta = iterationBeta = 32767;
-  for (int16_t p = 1; p <= CLEARED_BEST_PLIES; ++p) bestFrom[p] = 0;
-  abortState = 0;
 }
 
 // The book's move as the turn's best move, when the rules accept it. ESC pressed just

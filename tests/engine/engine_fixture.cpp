@@ -83,7 +83,9 @@ static void expectSameList(const PieceList& a, const PieceList& b, const char* n
   ASSERT_EQ(a.count, b.count) << name;
   for (int i = 0; i <= a.count; ++i) {
     EXPECT_EQ(a.squares[i], b.squares[i]) << name << " entry " << i;
-    if (i < a.count) EXPECT_EQ(a.kinds[i], b.kinds[i]) << name << " entry " << i;
+    if (i < a.count) {
+      EXPECT_EQ(a.kinds[i], b.kinds[i]) << name << " entry " << i;
+    }
   }
 }
 

@@ -62,7 +62,8 @@ struct VariantCase {
 // Openings, middle games with captures pending, endings with kings, in all three modes.
 const VariantCase VARIANTS[] = {
     {"standard start", 8, 8, 1, NORMAL, 12, "", WHITE, 60},
-    {"standard capture", 8, 8, 1, NORMAL, 12, "bbbbbbbb.bb..b.b.w.w..ww.wwwwwww", BLACK, 60},
+    {"standard capture", 8, 8, 1, NORMAL, 12, "bbbbbbbb.b.b.b.b.w.w.w..w.wwwwww", BLACK, 60},
+    {"standard middle game", 8, 8, 1, NORMAL, 12, "bbbbbb.bbb.b.b.....w.w.ww.wwwwww", WHITE, 90},
     {"kings ending", 8, 8, 1, NORMAL, 12, "...B.......b.........W.W......w.", WHITE, 80},
     {"10x10 start", 10, 10, 1, NORMAL, 20, "", WHITE, 50},
     {"6x6 kamikazi", 6, 6, 1, KAMIKAZI, 6, "", WHITE, 70},
@@ -185,6 +186,7 @@ TEST(ThinkEndings, ContinuingCaptureRootsAtTheJumpsLeft) {
               WHITE);
   ASSERT_EQ(playGameMove(at(1, 1), at(3, 3), 0), 0);
   ASSERT_EQ(captureContinues, 1);
+  countPieces();
   const Snapshot before = takeSnapshot();
   runThink(0, 40);
   expectRestored(before);
@@ -204,7 +206,9 @@ TEST(Tactics, SacrificeForATwoPieceShot) {
     EXPECT_EQ(bestDir[1], stepDownLeft) << level;
     EXPECT_EQ(bestValue[1], 32000 - 4) << level;
     // A forced win ends the deepening after the first iteration.
-    if (level != 0) EXPECT_EQ(engineParams.iqLevel, 20);
+    if (level != 0) {
+      EXPECT_EQ(engineParams.iqLevel, 20);
+    }
   }
 }
 
