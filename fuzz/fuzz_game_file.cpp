@@ -5,11 +5,16 @@
 #include <cstdlib>
 #include <cstring>
 
+#include <vector>
+
+#include "engine/engine.h"
+#include "engine/random.h"
 #include "game/game_file.h"
 #include "game/record.h"
 #include "game/viewer.h"
 #include "rules/board.h"
 #include "rules/moves.h"
+#include "platform/headless/headless.h"
 
 namespace {
 
@@ -61,9 +66,55 @@ void checkBoard() {
   if (color != WHITE && color != BLACK) fail("no side to move");
 }
 
-// A game in progress on the standard board, one move played.
-void startBaseline() {
+// The fixed tables and a small transposition table, as start-up leaves them.
+void startEngine() {
+  static std::vector<uint16_t> block(20000 * 6 + 64);
+  headlessReset();
+  engineParams = EngineParams{};
+  fillKeyTables();
+  buildEvalNoise();
+  seedRandom(1);
+  transTable = block.data();
+  transElements = 20000;
+}
+
+// One easy-mode think for the side to move, as the computer turn starts it: in the middle
+// of a capture sequence only the jumping piece may go on. The position must come back
+// unchanged and the move chosen must be legal.
+void shortThink() {
+  resetMoveStack();
+  buildPieceLists();
+  captureFound = 0;
+  generateMoves(color);
+  const bool hasMove = moveCount > 0;
+  captureContinues = 0;
+  if (continuingSquare != 0 && (board[continuingSquare] & color) != 0) {
+    findLegalMove(continuingSquare, -1);
+    captureContinues = 1;
+  } else {
+    resetMoveStack();
+  }
+  static Board before;
+  std::memcpy(before, board, sizeof board);
+  const int16_t side = color;
+  engineParams.level = 0;
+  engineParams.iqLevel = 20;
+  countPieces();
+  computeTimeBudget();
+  prepareThink();
+  think();
+  if (std::memcmp(before, board, sizeof board) != 0 || color != side) fail("the think changed the position");
+  if (!hasMove) return;
+  const int16_t from = bestFrom[1];
+  if (from < 1 || from >= BOARD_CELLS) fail("the think chose no move");
+  if (findLegalMove(from, static_cast<int16_t>(from + bestDir[1])) == 0) fail("the think chose an illegal move");
+}
+
+// A game in progress on the standard board, one move played; the mode of the title
+// screen stays in force for a loaded game.
+void startBaseline(int16_t mode) {
   gameVariant = GameVariant{};
+  gameVariant.mode = mode;
   setupBoard();
   std::strcpy(gameComment, "in progress");
   if (playGameMove(squareIndex(3, 3), squareIndex(4, 4), 0) != 0) fail("baseline move refused");
@@ -77,7 +128,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   std::memset(bytes, 0, sizeof bytes);
   std::memcpy(bytes, data, size < sizeof bytes ? size : sizeof bytes);
 
-  startBaseline();
+  static const bool ready = (startEngine(), true);
+  (void)ready;
+  startBaseline(static_cast<int16_t>(size % 3));
   static GameState before, after;
   capture(before);
   if (loadGameBytes(bytes) == 0) {
@@ -87,8 +140,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   }
   checkBoard();
   if (recordCount > GAME_FILE_MAX_MOVES) fail("record longer than the file");
+  shortThink();
   undoMove();
   checkBoard();
-  // TODO(engine): one short think on the position left, once the engine's entry exists.
   return 0;
 }

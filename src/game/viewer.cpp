@@ -110,8 +110,10 @@ void replayRecord(int16_t show) {
       return;
     }
   }
-  // The move belongs to the side that did not make the last entry.
+  // The move belongs to the side that did not make the last entry; with the turn passed,
+  // no jump of the last piece is pending any more.
   color = static_cast<int16_t>(6 - color);
+  captureContinues = 0;
 }
 
 void undoMove() {
