@@ -1,0 +1,38 @@
+// The engine's chief header: what the computer turn calls to choose a move, and what
+// the think leaves behind for it.
+//
+//   countPieces(); computeTimeBudget();       budget from level and the game's accounting
+//   prepareThink();                           the think's starting state (each jump)
+//   think();                                  for color to move on board
+//
+// Results: moveCount (0: no legal move), bestFrom[1] and bestDir[1] (the move; bestFrom[1]
+// is -1 after ESC), bestValue[1], positionCount, maxPly, abortState (1: ESC, nothing
+// chosen). The board, piece lists, pieceCount and color are as before the think.
+#pragma once
+#include <cstdint>
+#include "engine/evaluate.h"
+#include "engine/params.h"
+#include "engine/search.h"
+#include "engine/transtable.h"
+
+// Iterative deepening and time control.
+extern int32_t elapsedTicks;
+extern int16_t lastIterationValue;    // kept from one think to the next
+extern int16_t lastIterationFrom;
+extern int16_t lastIterationDir;
+extern int16_t iterationAlpha;
+extern int16_t iterationBeta;
+extern int16_t windowFailed;
+extern int16_t timeUsedPercent;
+extern uint16_t lastShownFirstMove;
+
+// Ticks to think for the next computer move, the hard limit, and the table's probe margin.
+void computeTimeBudget();
+// The state the computer turn sets before every think (and before its book lookup).
+void prepareThink();
+void think();
+// The rise of iqLevel from one iteration to the next after `percent` of the budget was
+// used: 7, and more the less was used, up to 22.
+int16_t iterationStep(int16_t percent);
+// Writes the root's best line at the text cursor (when it is on and its first move changed).
+void showBestLine();

@@ -1,0 +1,117 @@
+// The evaluation tables, built once per think from the root position: material by the
+// number of pieces and kings, and one piece-square table per kind of piece.
+#include "engine/evaluate.h"
+#include <algorithm>
+#include <cstdlib>
+#include "engine/params.h"
+#include "rules/board.h"
+
+int16_t manTable[MATERIAL_TABLE_SIZE];
+int16_t kingTable[MATERIAL_TABLE_SIZE];
+int16_t gamePhase;
+int16_t whiteManTable[310];
+int16_t blackManTable[310];
+int16_t whiteKingTable[310];
+int16_t blackKingTable[310];
+
+void buildMaterialTables() {
+  const int16_t m = engineParams.manValue;
+  const int16_t n = engineParams.kingValue;
+  manTable[0] = -10000;
+  kingTable[0] = -40;
+  kingTable[1] = static_cast<int16_t>(n - m);
+  for (int16_t i = 1; i < MATERIAL_TABLE_SIZE; ++i) manTable[i] = static_cast<int16_t>(i * m);
+  for (int16_t i = 2; i < MATERIAL_TABLE_SIZE; ++i) kingTable[i] = static_cast<int16_t>(i * (n - m - 70) + 70);
+  // Trading incentive: the side ahead at the root loses 70 until it makes an exchange.
+  if (whiteTotal > blackTotal) manTable[whiteTotal] -= 70;
+  if (blackTotal > whiteTotal) manTable[blackTotal] -= 70;
+}
+
+struct SquareValues {
+  int16_t wm, bm, wk, bk;
+};
+
+// The four values of one playable square before scaling, from its row r and column c.
+static SquareValues squareValues(int16_t r, int16_t c, int16_t difference) {
+  const int16_t h = gameVariant.height;
+  const int16_t w = gameVariant.width;
+  const int16_t sq = squareIndex(c, r);
+  const int16_t rowDist = static_cast<int16_t>(std::abs(2 * r - h - 1) / 2);
+  const int16_t colDist = static_cast<int16_t>(std::abs(2 * c - w - 1) / 2);
+  SquareValues v{static_cast<int16_t>(2 * (h + 1 - r)), static_cast<int16_t>(2 * r), 0, 0};
+  const int16_t ring = std::max(rowDist, colDist);
+  v.wk = v.bk = static_cast<int16_t>(20 - 4 * ring - (ring == 0 ? 3 : 0));
+  if (gamePhase < 67) {
+    std::swap(v.wm, v.bm);   // end game: men value advancing
+  } else if (2 * r > h) {
+    --v.wm;                  // opening: men value staying back
+  } else {
+    --v.bm;
+  }
+  if (c == 1 || c == w) {
+    if (board[sq] == EMPTY) { --v.wm; --v.bm; }
+    if (r == 1 || r == h) { --v.wm; --v.bm; }
+  }
+  if (rowDist + colDist == 0) { ++v.wm; ++v.bm; }
+  if (r <= 2) v.bm += 10;          // near BLACK's crowning row
+  if (r >= h - 1) v.wm += 10;
+  // The king of the side ahead is drawn toward the opponent's pieces.
+  int16_t near = static_cast<int16_t>(board[sq] | board[sq + stepUpLeft] | board[sq + stepUpRight] |
+                                      board[sq + stepDownLeft] | board[sq + stepDownRight] |
+                                      board[sq - 2] | board[sq + 2]);
+  if (r > 1) near = static_cast<int16_t>(near | board[sq - 2 * stride]);
+  if (r < h) near = static_cast<int16_t>(near | board[sq + 2 * stride]);
+  if (difference > 0 && (near & 2)) v.wk += 5;
+  if (difference < 0 && (near & 4)) v.bk += 5;
+  return v;
+}
+
+static void addToTables(int16_t row, int16_t column, int16_t men, int16_t kings) {
+  const int16_t sq = squareIndex(column, row);
+  whiteManTable[sq] = static_cast<int16_t>(whiteManTable[sq] + men);
+  blackManTable[sq] = static_cast<int16_t>(blackManTable[sq] + men);
+  whiteKingTable[sq] = static_cast<int16_t>(whiteKingTable[sq] + kings);
+  blackKingTable[sq] = static_cast<int16_t>(blackKingTable[sq] + kings);
+}
+
+void buildPositionalTables() {
+  const int16_t h = gameVariant.height;
+  const int16_t w = gameVariant.width;
+  const int16_t total = static_cast<int16_t>(whiteTotal + blackTotal);
+  gamePhase = static_cast<int16_t>(total * 50 / std::max<int16_t>(gameVariant.menPerSide, 1));
+  const int16_t difference = static_cast<int16_t>(whiteTotal - blackTotal);
+  for (int i = 0; i < 310; ++i) {
+    whiteManTable[i] = blackManTable[i] = whiteKingTable[i] = blackKingTable[i] = 0;
+  }
+  for (int16_t r = 1; r <= h; ++r) {
+    for (int16_t c = 1; c <= w; ++c) {
+      const int16_t sq = squareIndex(c, r);
+      if (board[sq] == OFFBOARD) continue;
+      const SquareValues v = squareValues(r, c, difference);
+      whiteManTable[sq] = static_cast<int16_t>(v.wm * 10);
+      blackManTable[sq] = static_cast<int16_t>(v.bm * 10);
+      whiteKingTable[sq] = static_cast<int16_t>(v.wk * 10);
+      blackKingTable[sq] = static_cast<int16_t>(v.bk * 10);
+    }
+  }
+  // Single corners are poor squares for men and kings alike.
+  if (board[squareIndex(1, 1)] != OFFBOARD) {
+    addToTables(1, 1, -40, -50);
+    addToTables(2, 2, -20, -20);
+  }
+  if (board[squareIndex(w, h)] != OFFBOARD) {
+    addToTables(h, w, -40, -50);
+    addToTables(static_cast<int16_t>(h - 1), static_cast<int16_t>(w - 1), -20, -20);
+  }
+  if (standardBoard) {
+    // Kings belong in the double corners, away from the squares beside the single ones.
+    addToTables(1, 3, 0, -20);
+    addToTables(3, 1, 0, -20);
+    addToTables(6, 8, 0, -20);
+    addToTables(8, 6, 0, -20);
+    addToTables(1, 7, 0, 40);
+    addToTables(2, 8, 0, 40);
+    addToTables(7, 1, 0, 40);
+    addToTables(8, 2, 0, 40);
+  }
+}

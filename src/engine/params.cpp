@@ -1,0 +1,22 @@
+// The engine settings with their defaults, and the evaluation noise drawn at start-up.
+#include "engine/params.h"
+#include "engine/random.h"
+
+EngineParams engineParams;
+int16_t evalNoise[1024];
+
+// Continues the sequence seeded with 1 by fillKeyTables, so the noise is the same in
+// every run: the product of two draws below O, with a random sign.
+void buildEvalNoise() {
+  const int16_t a = engineParams.evalRndOffset;
+  if (a <= 0) {   // no noise asked for
+    for (int16_t& x : evalNoise) x = 0;
+    return;
+  }
+  for (int i = 0; i < 1024; ++i) {
+    int16_t x = static_cast<int16_t>(drawRandom() % a);
+    x = static_cast<int16_t>(x * (drawRandom() % a));
+    if (drawRandom() & 1) x = static_cast<int16_t>(-x);
+    evalNoise[i] = x;
+  }
+}

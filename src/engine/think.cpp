@@ -1,0 +1,67 @@
+// The think entry: prepares the evaluation and the table, lists the root moves, answers
+// at once when there are none or one, and otherwise searches the root.
+#include "engine/engine.h"
+#include "game/switches.h"
+#include "platform/clock.h"
+#include "rules/board.h"
+#include "rules/moves.h"
+
+void computeTimeBudget() {
+  const int32_t level = engineParams.level;
+  budgetTicks = level * 182 / 10;
+  probeMargin = engineParams.hashTableDepth;
+  if (pieceCount[WHITE_KING] == 0 && pieceCount[BLACK_KING] == 0) {
+    probeMargin = static_cast<int16_t>(probeMargin + probeMargin / 2);
+  }
+  if (computerMoveCount != 0 && level != 0) {
+    // 0.9 level seconds plus a fifth of the time saved so far, in tenths of a second.
+    int32_t s = 2 * (computerMoveCount * level - computerSeconds) + 9 * level;
+    if (s < 7 * level) s = 7 * level;
+    if (s > 20 * level) s = 20 * level;
+    budgetTicks = s * 182 / 100;
+  }
+  hardLimitTicks = budgetTicks * 5 / 2;
+}
+
+void prepareThink() {
+  stopIq = 0;
+  timeUp = 0;
+  pollCount = 0;
+  thinkStart = readTicks();
+  alpha = iterationAlpha = -OPEN_WINDOW;
+  beta = iterationBeta = OPEN_WINDOW;
+  for (int p = 1; p <= 55; ++p) bestFrom[p] = 0;
+  abortState = 0;
+}
+
+void think() {
+  abortState = 0;
+  shallowSearch = 0;
+  positionCount = 0;
+  maxPly = 0;
+  const int16_t continuing = captureContinues;
+  resetMoveStack();
+  cply = 1;
+  iqUsed = 0;
+  clearTransTable();
+  countPieces();
+  buildMaterialTables();
+  buildPositionalTables();
+  positionalSum = 0;
+  if (!continuing) {
+    buildPieceLists();
+    captureFound = 0;
+    generateMoves(color);
+  }
+  // A continuing capture roots at the jumps the game left at the bottom of the stack.
+  if (captureFound) keepMaximumCaptures();
+  if (moveCount == 0) return;
+  if (moveCount == 1) {
+    bestFrom[1] = brd[1];
+    bestDir[1] = dir[1];
+    bestValue[1] = 0;
+    return;
+  }
+  searchNode();
+  captureContinues = continuing;
+}

@@ -1,0 +1,62 @@
+// The live display of a think: the depth budget at each iteration, and after root moves
+// the time, the positions, the best move and value, the move just searched and the
+// deepest ply, written over the panel rows without clearing them.
+#include "engine/think_display.h"
+#include "display/panel.h"
+#include "display/text.h"
+#include "display/video.h"
+#include "engine/engine.h"
+#include "game/switches.h"
+#include "rules/board.h"
+#include "rules/moves.h"
+
+namespace {
+
+int32_t wholeSeconds(int32_t ticks) { return ticks * 10 / 182; }
+
+}  // namespace
+
+void showIterationStart(int16_t iq, int32_t elapsed) {
+  showPanelNumber("IQ:", iq, 15);
+  showPanelNumber("Sec : ", wholeSeconds(elapsed), 7);
+}
+
+void showRootProgress(int32_t elapsed) {
+  putPanelText("Sec : ", 7);
+  putNumber(wholeSeconds(elapsed));
+  putString("    ");
+  putPanelText("Pos :", 8);
+  putNumber(positionCount);
+  putString("    ");
+  putPanelText("Best: ", 9);
+  putMoveText(bestFrom[1], bestDir[1]);
+  putChar(' ');
+  putPanelText("Eval: ", 10);
+  putNumber(bestValue[1]);
+  putString("     ");
+  setTextCursor(1, layout.screenRows);
+  showBestLine();
+  putPanelText("(", 11);
+  putNumber(cmove);
+  putChar(':');
+  putMoveText(xbrd, dir[cmove]);
+  putChar(')');
+  putPanelText("Max :", 12);
+  putNumber(maxPly);
+  putString(" Ply  ");
+}
+
+void showBestLine() {
+  if (!bestLineOn || bestLine[1][1] == lastShownFirstMove) return;
+  lastShownFirstMove = bestLine[1][1];
+  const int16_t length = engineParams.bestlineDisplay < BEST_LINE_SIZE ? engineParams.bestlineDisplay
+                                                                       : BEST_LINE_SIZE - 1;
+  int16_t k = 1;
+  for (; k < length && bestLine[1][k] != 0; ++k) {
+    outputColumn = 0;
+    putNumber(squareNumber[bestLine[1][k] & 0xFF]);
+    putNumber(squareNumber[bestLine[1][k] >> 8]);
+    padToColumn(5);
+  }
+  for (; k < length; ++k) putString("     ");
+}

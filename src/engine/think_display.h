@@ -1,0 +1,6 @@
+// The live display of a think on the status panel and the best line on the bottom row.
+#pragma once
+#include <cstdint>
+
+void showIterationStart(int16_t iq, int32_t elapsed);
+void showRootProgress(int32_t elapsed);

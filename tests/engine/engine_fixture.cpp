@@ -1,0 +1,116 @@
+#include "engine_fixture.h"
+#include <cstring>
+#include <vector>
+#include "engine/engine.h"
+#include "engine/random.h"
+#include "game/switches.h"
+#include "platform/headless/headless.h"
+#include "rules/moves.h"
+
+namespace {
+constexpr int32_t TEST_ELEMENTS = 100000;
+std::vector<uint16_t> tableBlock(static_cast<size_t>(TEST_ELEMENTS) * 6 + 64);
+}  // namespace
+
+void startEngine(int16_t width, int16_t height, int16_t corner, int16_t mode, int16_t men) {
+  headlessReset();
+  engineParams = EngineParams{};
+  fillKeyTables();
+  buildEvalNoise();
+  seedRandom(12345);
+  transTable = tableBlock.data();
+  transElements = TEST_ELEMENTS;
+  gameVariant.width = width;
+  gameVariant.height = height;
+  gameVariant.corner = corner;
+  gameVariant.mode = mode;
+  gameVariant.menPerSide = men > 0 ? men : defaultMenPerSide(width, height);
+  setupBoard();
+  buildPieceLists();
+  countPieces();
+  captureContinues = 0;
+  computerMoveCount = 0;
+  computerSeconds = 0;
+  lastIterationValue = 0;
+  bestLineOn = 1;
+}
+
+void placePosition(const char* squares, int16_t side) {
+  setupBoard();
+  if (squares[0] != 0) {
+    ASSERT_EQ(static_cast<int>(std::strlen(squares)), playableCount);
+    for (int16_t n = 1; n <= playableCount; ++n) {
+      int16_t code = EMPTY;
+      switch (squares[n - 1]) {
+        case 'w': code = WHITE_MAN; break;
+        case 'W': code = WHITE_KING; break;
+        case 'b': code = BLACK_MAN; break;
+        case 'B': code = BLACK_KING; break;
+        default: break;
+      }
+      board[numberToSquare[n]] = code;
+    }
+  }
+  color = side;
+  buildPieceLists();
+  countPieces();
+}
+
+void placePieces(std::initializer_list<Piece> pieces, int16_t side) {
+  setupBoard();
+  for (int16_t i = 0; i < BOARD_CELLS; ++i) {
+    if (board[i] != OFFBOARD) board[i] = EMPTY;
+  }
+  for (const Piece& p : pieces) board[at(p.row, p.column)] = p.code;
+  color = side;
+  buildPieceLists();
+  countPieces();
+}
+
+int16_t at(int16_t row, int16_t column) { return squareIndex(column, row); }
+
+Snapshot takeSnapshot() {
+  Snapshot s{};
+  std::memcpy(s.cells.data(), board, sizeof board);
+  s.white = whiteList;
+  s.black = blackList;
+  for (int i = 0; i < 6; ++i) s.counts[static_cast<size_t>(i)] = pieceCount[i];
+  s.side = color;
+  return s;
+}
+
+static void expectSameList(const PieceList& a, const PieceList& b, const char* name) {
+  ASSERT_EQ(a.count, b.count) << name;
+  for (int i = 0; i <= a.count; ++i) {
+    EXPECT_EQ(a.squares[i], b.squares[i]) << name << " entry " << i;
+    if (i < a.count) {
+      EXPECT_EQ(a.kinds[i], b.kinds[i]) << name << " entry " << i;
+    }
+  }
+}
+
+void expectRestored(const Snapshot& before) {
+  for (int i = 0; i < BOARD_CELLS; ++i) {
+    ASSERT_EQ(board[i], before.cells[static_cast<size_t>(i)]) << "cell " << i;
+  }
+  expectSameList(whiteList, before.white, "white list");
+  expectSameList(blackList, before.black, "black list");
+  for (int i = 2; i < 6; ++i) EXPECT_EQ(pieceCount[i], before.counts[static_cast<size_t>(i)]) << "code " << i;
+  EXPECT_EQ(color, before.side);
+}
+
+void runThink(int32_t level, int16_t iq) {
+  engineParams.level = level;
+  engineParams.iqLevel = iq;
+  countPieces();
+  computeTimeBudget();
+  prepareThink();
+  think();
+}
+
+void expectLegalChoice() {
+  ASSERT_GE(bestFrom[1], 1);
+  const int16_t from = bestFrom[1];
+  const int16_t to = static_cast<int16_t>(from + bestDir[1]);
+  EXPECT_NE(findLegalMove(from, to), 0) << "from " << from << " to " << to;
+}

@@ -1,0 +1,39 @@
+// Positions for the engine tests, written one character per square number as the tool
+// takes them ('.' empty, w W b B), and a snapshot of everything a search must restore.
+#pragma once
+#include <gtest/gtest.h>
+#include <array>
+#include <cstdint>
+#include <initializer_list>
+#include "rules/board.h"
+
+struct Snapshot {
+  std::array<int16_t, BOARD_CELLS> cells;
+  PieceList white;
+  PieceList black;
+  std::array<int16_t, 6> counts;
+  int16_t side;
+};
+
+// The variant, a fresh table and fixed key tables and noise, as start-up leaves them.
+void startEngine(int16_t width = 8, int16_t height = 8, int16_t corner = 1, int16_t mode = 0,
+                 int16_t men = -1);
+// Places a position by square numbers (empty string: the start position) and the side.
+void placePosition(const char* squares, int16_t side);
+struct Piece {
+  int16_t row;
+  int16_t column;
+  int16_t code;
+};
+// Places the pieces on an empty board of the current variant.
+void placePieces(std::initializer_list<Piece> pieces, int16_t side);
+// The board index of (row, column).
+int16_t at(int16_t row, int16_t column);
+
+Snapshot takeSnapshot();
+void expectRestored(const Snapshot& before);
+
+// One think as the computer turn runs it, without the book.
+void runThink(int32_t level, int16_t iq);
+// The chosen move is legal in the game position.
+void expectLegalChoice();

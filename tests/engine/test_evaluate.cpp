@@ -1,0 +1,178 @@
+// Material and piece-square tables of the root position, and the leaf evaluation's terms.
+#include <gtest/gtest.h>
+#include <vector>
+#include "engine/engine.h"
+#include "engine_fixture.h"
+#include "rules/moves.h"
+
+namespace {
+
+// A table read row by row over the playable squares, left to right.
+std::vector<int16_t> readTable(const int16_t* table) {
+  std::vector<int16_t> values;
+  for (int16_t r = 1; r <= gameVariant.height; ++r) {
+    for (int16_t c = 1; c <= gameVariant.width; ++c) {
+      if (board[at(r, c)] != OFFBOARD) values.push_back(table[at(r, c)]);
+    }
+  }
+  return values;
+}
+
+void prepareTables() {
+  countPieces();
+  buildMaterialTables();
+  buildPositionalTables();
+  positionalSum = 0;
+}
+
+int16_t evaluateNow() {
+  evaluate();
+  return nodeValue;
+}
+
+}  // namespace
+
+TEST(Evaluation, StandardStartTables) {
+  startEngine();
+  prepareTables();
+  EXPECT_EQ(gamePhase, 100);
+  const std::vector<int16_t> men = {110, 160, 160, 160, 120, 140, 140, 140, 120, 120, 120,
+                                    120, 100, 110, 100, 90,  60,  70,  80,  70,  50,  50,
+                                    50,  50,  130, 130, 130, 110, 110, 110, 110, 60};
+  const std::vector<int16_t> kings = {30,  60,  80,  120, 100, 120, 120, 120, 60,  160, 160,
+                                      120, 120, 170, 160, 80,  80,  160, 170, 120, 120, 160,
+                                      160, 60,  120, 120, 120, 100, 120, 80,  60,  30};
+  EXPECT_EQ(readTable(whiteManTable), men);
+  EXPECT_EQ(readTable(whiteKingTable), kings);
+  EXPECT_EQ(readTable(blackKingTable), kings);
+  // The black men's table is the white one turned round.
+  std::vector<int16_t> turned(men.rbegin(), men.rend());
+  EXPECT_EQ(readTable(blackManTable), turned);
+}
+
+TEST(Evaluation, StartPositionIsBalancedBeforeNoise) {
+  startEngine();
+  prepareTables();
+  engineParams.evalRndOffset = 0;
+  positionCount = 0;
+  EXPECT_EQ(evaluateNow(), 0);
+  EXPECT_EQ(positionCount, 1);
+  // With the noise, the offset is the entry of the position count after the increment.
+  engineParams.evalRndOffset = 7;
+  positionCount = 0;
+  EXPECT_EQ(evaluateNow(), evalNoise[1]);
+}
+
+TEST(Evaluation, MaterialTablesAndTradingIncentive) {
+  startEngine();
+  placePosition("bbbbbbbbbbb.........wwwwwwwwwwww", WHITE);   // 12 against 11
+  prepareTables();
+  EXPECT_EQ(manTable[0], -10000);
+  EXPECT_EQ(manTable[1], 1220);
+  EXPECT_EQ(manTable[11], 11 * 1220);
+  EXPECT_EQ(manTable[12], 12 * 1220 - 70);   // the side ahead keeps all its pieces
+  EXPECT_EQ(kingTable[0], -40);
+  EXPECT_EQ(kingTable[1], 580);
+  EXPECT_EQ(kingTable[3], 510 * 3 + 70);
+  placePosition("bbbbbbbbbbbb.........wwwwwwwwwww", WHITE);
+  prepareTables();
+  EXPECT_EQ(manTable[12], 12 * 1220 - 70);
+  EXPECT_EQ(manTable[11], 11 * 1220);
+}
+
+TEST(Evaluation, PhaseSwitchExchangesTheMensTables) {
+  startEngine();
+  // 16 pieces of 2 x 12: phase 66, the end game: men value advancing.
+  placePosition("bbbbbbbb................wwwwwwww", WHITE);
+  prepareTables();
+  EXPECT_EQ(gamePhase, 66);
+  const int16_t backRowEnd = whiteManTable[at(1, 3)];
+  const int16_t farRowEnd = whiteManTable[at(8, 4)];
+  EXPECT_LT(backRowEnd, farRowEnd);
+  // 17 pieces: phase 70, men stay back.
+  placePosition("bbbbbbbbb...............wwwwwwww", WHITE);
+  prepareTables();
+  EXPECT_EQ(gamePhase, 70);
+  EXPECT_GT(whiteManTable[at(1, 3)], whiteManTable[at(8, 4)]);
+}
+
+TEST(Evaluation, KingsOfTheSideAheadAreDrawnToTheEnemy) {
+  startEngine();
+  // Black man on (6,4); white kings on (4,6) and (3,1): WHITE is ahead.
+  placePosition("..........b......W.....W........", WHITE);
+  prepareTables();
+  const int16_t nearSquare = whiteKingTable[at(7, 3)];
+  const int16_t farSquare = whiteKingTable[at(2, 2)];
+  // The same with a second black man on (8,8): even material, no pull.
+  placePosition("b.........b......W.....W........", WHITE);
+  prepareTables();
+  EXPECT_EQ(nearSquare - whiteKingTable[at(7, 3)], 50);
+  EXPECT_EQ(farSquare - whiteKingTable[at(2, 2)], 0);
+}
+
+struct LeafCase {
+  const char* name;
+  const char* squares;
+  int16_t mode;
+  int16_t positional;   // positionalSum before the evaluation
+  int16_t expected;
+};
+
+TEST(Evaluation, LeafTerms) {
+  // A white king on (8,8) and a black king on (1,1) or (8,2): equal material.
+  const LeafCase cases[] = {
+      // Kings on both sides: three quarters, the quarter rounded toward minus infinity.
+      {"both kings 1000", "W..............................B", 0, 1000, 750},
+      {"both kings -5", "W..............................B", 0, -5, -3},
+      // A black king in the bottom double corner (numbers 4 and 8: (8,2) and (7,1)) with
+      // the other square empty costs the side ahead 210; here kings on both sides too.
+      {"lone king corner", "...B...........................W", 0, 500, (500 - 210) - ((500 - 210) >> 2)},
+  };
+  for (const LeafCase& c : cases) {
+    startEngine(8, 8, 1, c.mode);
+    placePosition(c.squares, WHITE);
+    prepareTables();
+    engineParams.evalRndOffset = 0;
+    positionalSum = c.positional;
+    evaluate();
+    EXPECT_EQ(nodeValue, c.expected) << c.name;
+  }
+}
+
+TEST(Evaluation, KamikaziNegatesAndPunishesTheLastPiece) {
+  startEngine(8, 8, 1, KAMIKAZI);
+  placePosition(".........b.b..........w.........", WHITE);
+  prepareTables();
+  engineParams.evalRndOffset = 0;
+  const int normal = manTable[1] - manTable[2] + positionalSum;
+  evaluate();
+  // Back-rank and corner terms do not apply here; the value is -(normal) - 3000.
+  EXPECT_EQ(nodeValue, -normal - 3000);
+  gameVariant.mode = NORMAL;
+  evaluate();
+  EXPECT_EQ(nodeValue, normal);
+}
+
+TEST(Evaluation, CornerGroupsOfTheStandardBoard) {
+  startEngine();
+  EXPECT_EQ(cornerGroups[TOP_LEFT].anchor, at(1, 3));
+  EXPECT_EQ(cornerGroups[TOP_LEFT].intruder, at(3, 1));
+  EXPECT_EQ(cornerGroups[TOP_LEFT].mates[0], at(1, 5));
+  EXPECT_EQ(cornerGroups[TOP_LEFT].mates[1], at(2, 4));
+  EXPECT_EQ(cornerGroups[TOP_RIGHT].anchor, at(1, 7));
+  EXPECT_EQ(cornerGroups[TOP_RIGHT].intruder, at(2, 8));
+  EXPECT_EQ(cornerGroups[TOP_RIGHT].mates[1], at(2, 6));
+  EXPECT_EQ(cornerGroups[BOTTOM_LEFT].anchor, at(8, 2));
+  EXPECT_EQ(cornerGroups[BOTTOM_LEFT].intruder, at(7, 1));
+  EXPECT_EQ(cornerGroups[BOTTOM_LEFT].mates[1], at(7, 3));
+  EXPECT_EQ(cornerGroups[BOTTOM_RIGHT].anchor, at(8, 6));
+  EXPECT_EQ(cornerGroups[BOTTOM_RIGHT].intruder, at(6, 8));
+  EXPECT_EQ(cornerGroups[BOTTOM_RIGHT].mates[0], at(8, 4));
+  EXPECT_EQ(cornerGroups[BOTTOM_RIGHT].mates[1], at(7, 5));
+  ASSERT_TRUE(topPair.set);
+  EXPECT_EQ(topPair.squares[0], at(1, 7));
+  EXPECT_EQ(topPair.squares[1], at(2, 8));
+  ASSERT_TRUE(bottomPair.set);
+  EXPECT_EQ(bottomPair.squares[0], at(8, 2));
+  EXPECT_EQ(bottomPair.squares[1], at(7, 1));
+}

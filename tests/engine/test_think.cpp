@@ -1,0 +1,221 @@
+// The think as the computer turn runs it: the time budget, the restored position after
+// every kind of ending, legal choices in every variant and mode, and forced wins.
+#include <gtest/gtest.h>
+#include "engine/engine.h"
+#include "engine_fixture.h"
+#include "game/switches.h"
+#include "platform/clock.h"
+#include "platform/headless/headless.h"
+#include "rules/moves.h"
+
+TEST(TimeBudget, FromLevelAndTheTimeSavedSoFar) {
+  startEngine();
+  const struct {
+    int32_t level;
+    int16_t moves;
+    int32_t seconds;
+    int32_t budget;
+    int32_t hard;
+  } cases[] = {
+      {4, 0, 0, 72, 180},     // the first move gets the level in full
+      {4, 5, 20, 65, 162},    // on schedule: 0.9 of the level
+      {4, 10, 10, 145, 362},  // 30 seconds saved: clamped to twice the level
+      {4, 10, 50, 50, 125},   // 10 seconds over: raised to 0.7 of the level
+      {0, 3, 0, 0, 0},        // the easy mode has no budget
+  };
+  for (const auto& c : cases) {
+    engineParams.level = c.level;
+    computerMoveCount = c.moves;
+    computerSeconds = c.seconds;
+    computeTimeBudget();
+    EXPECT_EQ(budgetTicks, c.budget) << c.level << " " << c.moves << " " << c.seconds;
+    EXPECT_EQ(hardLimitTicks, c.hard) << c.level << " " << c.moves << " " << c.seconds;
+  }
+}
+
+TEST(TimeBudget, ProbeMarginWiderWithoutKings) {
+  startEngine();
+  countPieces();
+  computeTimeBudget();
+  EXPECT_EQ(probeMargin, 33);
+  placePieces({{1, 1, BLACK_KING}, {6, 6, WHITE_MAN}}, WHITE);
+  computeTimeBudget();
+  EXPECT_EQ(probeMargin, 22);
+}
+
+TEST(TimeBudget, IterationStepGrowsAsLessOfTheBudgetIsUsed) {
+  const struct {
+    int16_t percent;
+    int16_t step;
+  } cases[] = {{74, 7}, {50, 7}, {49, 9}, {39, 10}, {29, 12}, {24, 14}, {3, 22}, {0, 22}};
+  for (const auto& c : cases) EXPECT_EQ(iterationStep(c.percent), c.step) << c.percent;
+}
+
+struct VariantCase {
+  const char* name;
+  int16_t width, height, corner, mode, men;
+  const char* squares;   // empty: the start position
+  int16_t side;
+  int16_t iq;
+};
+
+// Openings, middle games with captures pending, endings with kings, in all three modes.
+const VariantCase VARIANTS[] = {
+    {"standard start", 8, 8, 1, NORMAL, 12, "", WHITE, 60},
+    {"standard capture", 8, 8, 1, NORMAL, 12, "bbbbbbbb.b.b.b.b.w.w.w..w.wwwwww", BLACK, 60},
+    {"standard middle game", 8, 8, 1, NORMAL, 12, "bbbbbb.bbb.b.b.....w.w.ww.wwwwww", WHITE, 90},
+    {"kings ending", 8, 8, 1, NORMAL, 12, "...B.......b.........W.W......w.", WHITE, 80},
+    {"10x10 start", 10, 10, 1, NORMAL, 20, "", WHITE, 50},
+    {"6x6 kamikazi", 6, 6, 1, KAMIKAZI, 6, "", WHITE, 70},
+    {"7x9 corner 0 kingrace", 7, 9, 0, KING_RACE, 10, "", WHITE, 70},
+    {"5x5 kamikazi kings", 5, 5, 1, KAMIKAZI, 6, "B....b....w.W", BLACK, 70},
+};
+
+class ThinkInvariants : public ::testing::TestWithParam<VariantCase> {};
+
+TEST_P(ThinkInvariants, UntimedSearchRestoresThePositionAndChoosesALegalMove) {
+  const VariantCase& c = GetParam();
+  startEngine(c.width, c.height, c.corner, c.mode, c.men);
+  placePosition(c.squares, c.side);
+  const Snapshot before = takeSnapshot();
+  runThink(0, c.iq);
+  expectRestored(before);
+  ASSERT_GT(moveCount, 0);
+  expectLegalChoice();
+  EXPECT_GT(positionCount, 0);
+}
+
+TEST_P(ThinkInvariants, TimedSearchRestoresThePositionAndChoosesALegalMove) {
+  const VariantCase& c = GetParam();
+  startEngine(c.width, c.height, c.corner, c.mode, c.men);
+  placePosition(c.squares, c.side);
+  const Snapshot before = takeSnapshot();
+  runThink(1, 20);
+  expectRestored(before);
+  expectLegalChoice();
+  EXPECT_EQ(abortState == 1, false);
+}
+
+INSTANTIATE_TEST_SUITE_P(Variants, ThinkInvariants, ::testing::ValuesIn(VARIANTS),
+                         [](const auto& info) {
+                           std::string name = info.param.name;
+                           for (char& ch : name) {
+                             if (!isalnum(static_cast<unsigned char>(ch))) ch = '_';
+                           }
+                           return name;
+                         });
+
+TEST(ThinkEndings, EscAbandonsTheMove) {
+  startEngine();
+  const Snapshot before = takeSnapshot();
+  headlessQueueKey(27);
+  runThink(4, 20);
+  expectRestored(before);
+  EXPECT_EQ(abortState, 1);
+  EXPECT_EQ(bestFrom[1], -1);
+  EXPECT_EQ(headlessQueuedKeys(), 0);
+}
+
+TEST(ThinkEndings, CtrlFStopsWithTheBestMoveSoFar) {
+  startEngine();
+  const Snapshot before = takeSnapshot();
+  headlessQueueKey(6);
+  runThink(4, 20);
+  expectRestored(before);
+  EXPECT_EQ(abortState, 2);
+  EXPECT_EQ(engineParams.iqLevel, 0);
+  expectLegalChoice();
+}
+
+TEST(ThinkEndings, HardLimitBeforeAnyRootMoveStillGivesALegalMove) {
+  startEngine();
+  placePosition("bbbbbbbbbbbb........wwwwwwwwwwww", WHITE);
+  lastIterationFrom = 999;   // a stale result of an earlier think
+  lastIterationDir = 1;
+  const Snapshot before = takeSnapshot();
+  engineParams.level = 4;
+  countPieces();
+  computeTimeBudget();
+  prepareThink();
+  thinkStart = readTicks() - 1000;   // long past the hard limit at the root already
+  think();
+  expectRestored(before);
+  EXPECT_EQ(timeUp, 1);
+  expectLegalChoice();
+}
+
+TEST(ThinkEndings, SoftLimitEndsATimedThink) {
+  startEngine();
+  const Snapshot before = takeSnapshot();
+  const int32_t start = readTicks();
+  runThink(1, 20);
+  expectRestored(before);
+  expectLegalChoice();
+  // About one second (18 ticks) of the virtual clock: past 75 % of it, not past the hard limit.
+  const int32_t used = readTicks() - start;
+  EXPECT_GE(used, 18 * 3 / 4);
+  EXPECT_LE(used, 50);
+  EXPECT_GT(engineParams.iqLevel, 20);
+}
+
+TEST(ThinkEndings, EasyModeNeitherPollsNorDeepens) {
+  startEngine();
+  headlessQueueKey(27);
+  runThink(0, 20);
+  EXPECT_EQ(headlessQueuedKeys(), 1);
+  EXPECT_EQ(engineParams.iqLevel, 20);
+  EXPECT_EQ(abortState, 0);
+  expectLegalChoice();
+}
+
+TEST(ThinkEndings, SingleMoveIsAnsweredWithoutSearch) {
+  startEngine();
+  placePieces({{3, 3, WHITE_MAN}, {4, 4, BLACK_MAN}, {8, 8, BLACK_MAN}}, WHITE);
+  runThink(4, 20);
+  EXPECT_EQ(positionCount, 0);
+  EXPECT_EQ(bestValue[1], 0);
+  EXPECT_EQ(bestFrom[1], at(3, 3));
+  EXPECT_EQ(bestDir[1], 2 * stepDownRight);
+}
+
+TEST(ThinkEndings, ContinuingCaptureRootsAtTheJumpsLeft) {
+  startEngine();
+  // The white man on (1,1) jumps to (3,3) and must go on: to (5,5) or (5,1).
+  placePieces({{1, 1, WHITE_MAN}, {2, 2, BLACK_MAN}, {4, 4, BLACK_MAN}, {4, 2, BLACK_MAN},
+               {8, 8, BLACK_MAN}, {1, 7, WHITE_MAN}},
+              WHITE);
+  ASSERT_EQ(playGameMove(at(1, 1), at(3, 3), 0), 0);
+  ASSERT_EQ(captureContinues, 1);
+  countPieces();
+  const Snapshot before = takeSnapshot();
+  runThink(0, 40);
+  expectRestored(before);
+  EXPECT_EQ(bestFrom[1], at(3, 3));
+  expectLegalChoice();
+}
+
+TEST(Tactics, SacrificeForATwoPieceShot) {
+  // 4,4 to 5,3 gives a man; BLACK must take it, and the man on 3,5 takes both black men.
+  for (int32_t level : {0, 4}) {
+    startEngine();
+    placePieces({{4, 4, WHITE_MAN}, {3, 5, WHITE_MAN}, {2, 6, WHITE_MAN}, {4, 2, WHITE_MAN},
+                 {6, 2, BLACK_MAN}, {6, 4, BLACK_MAN}},
+                WHITE);
+    runThink(level, 20);
+    EXPECT_EQ(bestFrom[1], at(4, 4)) << level;
+    EXPECT_EQ(bestDir[1], stepDownLeft) << level;
+    EXPECT_EQ(bestValue[1], 32000 - 4) << level;
+    // A forced win ends the deepening after the first iteration.
+    if (level != 0) {
+      EXPECT_EQ(engineParams.iqLevel, 20);
+    }
+  }
+}
+
+TEST(Tactics, KingRaceCrownsFirst) {
+  startEngine(8, 8, 1, KING_RACE);
+  placePieces({{7, 3, WHITE_MAN}, {3, 3, WHITE_MAN}, {2, 6, BLACK_MAN}, {6, 8, BLACK_MAN}}, WHITE);
+  runThink(0, 20);
+  EXPECT_EQ(bestValue[1], 32000 - 2);
+  EXPECT_EQ(bestFrom[1], at(7, 3));
+}

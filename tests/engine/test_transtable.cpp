@@ -1,0 +1,144 @@
+// Key tables, noise, slots and the table's replacement and hit rules.
+#include <gtest/gtest.h>
+#include <cstdint>
+#include <numeric>
+#include "engine/engine.h"
+#include "engine/random.h"
+#include "engine_fixture.h"
+#include "rules/moves.h"
+
+TEST(KeyTables, FixedFromSeedOneAndNoiseContinuesTheSequence) {
+  fillKeyTables();
+  buildEvalNoise();
+  EXPECT_EQ(indexKeyTable[0], 0);
+  EXPECT_EQ(checkKeyTable[0], 0u);
+  EXPECT_EQ(indexKeyTable[1], 692);
+  EXPECT_EQ(checkKeyTable[1], 719716612u);
+  EXPECT_EQ(indexKeyTable[143], 35020);
+  EXPECT_EQ(checkKeyTable[143], 1126375788u);
+  EXPECT_EQ(indexKeyTable[299], 37126);
+  EXPECT_EQ(checkKeyTable[299], 1912059586u);
+  const int16_t firstNoise[12] = {0, 30, -2, 0, 0, -20, -5, 0, 12, -2, -12, -24};
+  for (int i = 0; i < 12; ++i) EXPECT_EQ(evalNoise[i], firstNoise[i]) << i;
+  int sum = 0;
+  for (int16_t x : evalNoise) {
+    EXPECT_GE(x, -36);
+    EXPECT_LE(x, 36);
+    sum += x;
+  }
+  EXPECT_EQ(sum, 546);
+  // A second start-up, after the generator was used for something else, gives the same.
+  seedRandom(999);
+  drawRandom();
+  fillKeyTables();
+  buildEvalNoise();
+  EXPECT_EQ(checkKeyTable[299], 1912059586u);
+  EXPECT_EQ(evalNoise[11], -24);
+}
+
+class TransTableTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    startEngine();
+    clearTransTable();
+    engineParams.iqLevel = 100;
+    iqUsed = 40;   // 60 units left
+    alpha = -100;
+    beta = 100;
+    nodeValue = 0;
+  }
+};
+
+TEST_F(TransTableTest, SidesUseNeighbouringSlotsOfOppositeParity) {
+  color = WHITE;
+  computeKeys();
+  const int32_t whiteSlot = indexKey;
+  const uint32_t whiteCheck = checkKey;
+  color = BLACK;
+  computeKeys();
+  EXPECT_EQ(whiteSlot % 2, 1);
+  EXPECT_EQ(indexKey, whiteSlot - 1);
+  EXPECT_EQ(checkKey, whiteCheck);
+  EXPECT_LT(whiteSlot, transElements);
+  EXPECT_EQ(transElements % 100, 0);
+}
+
+TEST_F(TransTableTest, KeysIgnoreKindAndColourAndHoles) {
+  placePosition("w..............................b", WHITE);
+  computeKeys();
+  const int32_t slot = indexKey;
+  const uint32_t check = checkKey;
+  placePosition("B..............................W", WHITE);
+  computeKeys();
+  EXPECT_EQ(indexKey, slot);
+  EXPECT_EQ(checkKey, check);
+  // A captured piece's hole adds nothing.
+  whiteList.squares[whiteList.count] = 0;
+  ++whiteList.count;
+  computeKeys();
+  EXPECT_EQ(checkKey, check);
+  --whiteList.count;
+}
+
+TEST_F(TransTableTest, StoreAndProbeRules) {
+  color = WHITE;
+  nodeValue = 77;
+  storePosition();
+  // Nothing hits right after a clear: every record has depth 0.
+  clearTransTable();
+  EXPECT_FALSE(probePosition());
+
+  // depthLeft 35 survives a store of 24 and gives way to one of 25.
+  iqUsed = 65;   // 35 left
+  nodeValue = 35;
+  storePosition();
+  iqUsed = 76;   // 24 left
+  nodeValue = 24;
+  storePosition();
+  iqUsed = 65;
+  ASSERT_TRUE(probePosition());
+  EXPECT_EQ(nodeValue, 35);
+  iqUsed = 75;   // 25 left
+  nodeValue = 25;
+  storePosition();
+  ASSERT_TRUE(probePosition());
+  EXPECT_EQ(nodeValue, 25);
+
+  // Exactly as deep as the probing node: examined; one unit short: ignored.
+  iqUsed = 75;
+  EXPECT_TRUE(probePosition());
+  iqUsed = 74;
+  EXPECT_FALSE(probePosition());
+
+  // The stored window must contain the current one.
+  iqUsed = 75;
+  alpha = -50;
+  beta = 50;
+  EXPECT_TRUE(probePosition());
+  alpha = -101;
+  EXPECT_FALSE(probePosition());
+  alpha = -50;
+  beta = 101;
+  EXPECT_FALSE(probePosition());
+
+  // The other side to move misses the record.
+  beta = 50;
+  color = BLACK;
+  EXPECT_FALSE(probePosition());
+}
+
+TEST_F(TransTableTest, SameSlotOtherPositionIsRejectedByTheCheckKey) {
+  color = WHITE;
+  nodeValue = 5;
+  storePosition();
+  const int32_t slot = indexKey;
+  // Find another white man square whose position lands in the same slot.
+  const uint32_t saved = checkKey;
+  whiteList.squares[0] = 0;
+  computeKeys();
+  ASSERT_NE(checkKey, saved);
+  TransEntry& e = transEntries()[indexKey];
+  e = transEntries()[slot];   // the stored record seen from a different position
+  EXPECT_FALSE(probePosition());
+  buildPieceLists();
+}
