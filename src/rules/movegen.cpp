@@ -129,14 +129,15 @@ inline void addPieceMoves(Generation& g, int16_t from, int16_t index) {
   }
 }
 
+// The pieces before firstIndex are known to have no jump when captureOnly is set.
 template <int16_t SIDE>
-void generateSide(int16_t captureOnly) {
+void generateSide(int16_t captureOnly, uint16_t firstIndex = 0) {
   const PieceList& list = SIDE == WHITE ? whiteList : blackList;
   if (captureOnly) captureFound = 1;
   moveCount = 0;
   Generation g = beginGeneration<SIDE>();
   int16_t last = pieceIndex;
-  for (uint16_t i = 0; i < static_cast<uint16_t>(list.count); ++i) {
+  for (uint16_t i = firstIndex; i < static_cast<uint16_t>(list.count); ++i) {
     int16_t sq = list.squares[i];
     if (sq == 0) continue;   // captured inside the search
     last = static_cast<int16_t>(i);
@@ -153,8 +154,9 @@ void generateOne(int16_t square) {
   endGeneration(g);
 }
 
-// The same generation without writing the list, for counting leaves.
-template <int16_t SIDE>
+// The same generation without writing the list, for counting leaves. At the first piece
+// that can jump it stops, or with LIST_CAPTURES lists the jumps from that piece on.
+template <int16_t SIDE, bool LIST_CAPTURES>
 int16_t countSide() {
   const PieceList& list = SIDE == WHITE ? whiteList : blackList;
   Generation g = beginGeneration<SIDE>();
@@ -164,7 +166,9 @@ int16_t countSide() {
     int16_t sq = list.squares[i];
     if (sq == 0) continue;
     addPieceMoves<SIDE, false>(g, sq, 0);
-    if (g.capture) return -1;
+    if (!g.capture) continue;
+    if (LIST_CAPTURES) generateSide<SIDE>(1, i);
+    return -1;
   }
   return static_cast<int16_t>(g.n);
 }
@@ -172,7 +176,11 @@ int16_t countSide() {
 }  // namespace
 
 int16_t countPlainMoves(int16_t side) {
-  return side == WHITE ? countSide<WHITE>() : countSide<BLACK>();
+  return side == WHITE ? countSide<WHITE, false>() : countSide<BLACK, false>();
+}
+
+int16_t countPlainMovesOrListCaptures(int16_t side) {
+  return side == WHITE ? countSide<WHITE, true>() : countSide<BLACK, true>();
 }
 
 void generateMoves(int16_t side) {

@@ -123,9 +123,8 @@ int64_t countList(int16_t depth) {
 
 int64_t countTurns(int16_t depth) {
   if (depth == 1) {
-    int16_t plain = countPlainMoves(color);   // plain moves are one turn each
+    int16_t plain = countPlainMovesOrListCaptures(color);   // plain moves are one turn each
     if (plain >= 0) return plain;
-    generateCaptures(color);   // a jump exists: the list generateMoves would give
     keepMaximumCaptures();
     return countLastList();
   }
