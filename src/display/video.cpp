@@ -2,6 +2,7 @@
 #include "display/video.h"
 #include "display/text.h"
 #include "platform/screen.h"
+#include "rules/board.h"
 
 int16_t displayKind = DISPLAY_VGA;
 ScreenLayout layout = {1, 18, 6, 48, 0, 52, 30, 16};
@@ -21,9 +22,6 @@ static const DacSetting GAME_DAC[6] = {
     {61, {{58, 40, 20}, {58, 40, 20}}}, {63, {{60, 60, 60}, {60, 60, 60}}},
 };
 
-// Placeholder until the board variant lands: the width of the board the layout is for.
-[[gnu::weak]] int16_t layoutBoardWidth() { return 8; }
-
 int16_t computePanelColumn(int16_t squareWidth, int16_t boardWidth) {
   int16_t column = int16_t(squareWidth * boardWidth + 4);
   if (column < 52) return 52;
@@ -32,7 +30,7 @@ int16_t computePanelColumn(int16_t squareWidth, int16_t boardWidth) {
 }
 
 void initGraphicsScreen() {
-  layout.panelColumn = computePanelColumn(layout.squareWidth, layoutBoardWidth());
+  layout.panelColumn = computePanelColumn(layout.squareWidth, gameVariant.width);
   layout.rowHeight = 8;
   layout.screenRows = 25;
   if (displayKind == DISPLAY_VGA) {

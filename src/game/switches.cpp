@@ -1,10 +1,10 @@
-// Placeholder values until the game loop lands.
+// The game loop's switches: their values at program start; they carry over between games.
 #include "game/switches.h"
 
 int16_t twoPlayer = 0;
 int16_t autoPlay = 0;
 int16_t cursorOn = 1;
-int16_t bestLineOn = 1;
+int16_t bestLineOn = 0;
 int16_t cursorColumn = 1;
 int16_t cursorRow = 1;
 int16_t computerMoveCount = 0;

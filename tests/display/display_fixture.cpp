@@ -14,7 +14,6 @@ void prepareScreen(int16_t kind, int16_t width, int16_t height) {
     if (cell != OFFBOARD) cell = EMPTY;
   selectSpriteSet(0);
   initGraphicsScreen();
-  layout.panelColumn = computePanelColumn(layout.squareWidth, width);
 }
 
 int vgaColour(int pixel, int line) {

@@ -9,6 +9,7 @@
 #include "display_fixture.h"
 #include "engine/params.h"
 #include "game/switches.h"
+#include "platform/headless/headless.h"
 
 namespace {
 
@@ -134,8 +135,10 @@ TEST_F(Panel, SwitchLines) {
     int16_t value;
     const char* text;
   } cases[] = {{"Sound ", 0, "Sound Off"}, {"Invert ", 1, "Invert On"}, {"Cursor ", 5, "Cursor 3"}};
+  headlessReset();
   for (const auto& c : cases) {
     showSwitch(c.label, c.value);
+    EXPECT_EQ(headlessSoundLog(), "tone 2000 1\n");   // the click
     EXPECT_EQ(gridText(12, 52, 61), std::string(c.text) + std::string(10 - std::strlen(c.text), ' '));
     EXPECT_EQ(cellColour(52, 12), 12);
   }

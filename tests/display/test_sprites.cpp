@@ -169,9 +169,6 @@ TEST_F(Sprites, PanelColumnFollowsTheSquareSize) {
     selectSpriteSet(1);   // the title tiles first, as the title screen leaves them
     selectSpriteSet(0);
     initGraphicsScreen();
-    EXPECT_EQ(computePanelColumn(layout.squareWidth, c.width), c.panelColumn);
-    if (c.width == 8) {
-      EXPECT_EQ(layout.panelColumn, c.panelColumn);
-    }
+    EXPECT_EQ(layout.panelColumn, c.panelColumn);
   }
 }

@@ -9,6 +9,7 @@
 #include "platform/headless/script.h"
 #include "platform/host.h"
 #include "platform/keyboard.h"
+#include "rules/board.h"
 
 namespace {
 
@@ -86,6 +87,19 @@ TEST(ScriptDeathTest, WaitforGivesUpAfterTwentyThousandTicks) {
 
 TEST(ScriptDeathTest, ConsistencyStopIsCopiedToStderrWithStatusThree) {
   EXPECT_EXIT(consistencyStop("LISTPOS!"), ::testing::ExitedWithCode(3), "LISTPOS!");
+}
+
+TEST(Script, BoardLineShowsVariantPiecesSideAndRecord) {
+  gameVariant = GameVariant{};
+  setupBoard();
+  EXPECT_EQ(headlessBoardLine(), "board 8 8 1 " + std::string(12, 'b') + std::string(8, '.') + std::string(12, 'w') +
+                                     " white 0");
+  board[numberToSquare[1]] = WHITE_KING;
+  board[numberToSquare[32]] = EMPTY;
+  color = BLACK;
+  std::string line = headlessBoardLine();
+  EXPECT_EQ(line.substr(12, 2), "Wb");
+  EXPECT_EQ(line.substr(12 + 31, 8), ". black ");
 }
 
 }  // namespace

@@ -1,2 +1,9 @@
-// Placeholder until the SDL backend lands.
-int main() { return 0; }
+// brellowicksen: the game in an SDL window. It takes no command-line arguments.
+#define SDL_MAIN_HANDLED
+#include "game/program.h"
+#include "platform/sdl/sdl_backend.h"
+
+int main() {
+  if (!sdlStart()) return 1;
+  return programMain();
+}

@@ -1,0 +1,147 @@
+// libFuzzer target: any bytes as a stored-game file. A refused file must leave the game in
+// progress exactly as it was; an accepted one is rebuilt, taken back one entry, and the
+// engine thinks once on the position it leaves.
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include <vector>
+
+#include "engine/engine.h"
+#include "engine/random.h"
+#include "game/game_file.h"
+#include "game/record.h"
+#include "game/viewer.h"
+#include "rules/board.h"
+#include "rules/moves.h"
+#include "platform/headless/headless.h"
+
+namespace {
+
+// What a failed load must not touch.
+struct GameState {
+  GameVariant variant;
+  Board cells;
+  int16_t side;
+  int16_t count;
+  uint16_t entries[RECORD_WORDS];
+  int16_t fromStart;
+  char comment[GAME_COMMENT_SIZE];
+};
+
+void capture(GameState& s) {
+  s.variant = gameVariant;
+  std::memcpy(s.cells, board, sizeof board);
+  s.side = color;
+  s.count = recordCount;
+  std::memcpy(s.entries, record, sizeof record);
+  s.fromStart = fromStartPosition;
+  std::memcpy(s.comment, gameComment, sizeof gameComment);
+}
+
+bool same(const GameState& a, const GameState& b) {
+  return a.variant.width == b.variant.width && a.variant.height == b.variant.height &&
+         a.variant.corner == b.variant.corner && a.variant.menPerSide == b.variant.menPerSide &&
+         std::memcmp(a.cells, b.cells, sizeof a.cells) == 0 && a.side == b.side && a.count == b.count &&
+         std::memcmp(a.entries, b.entries, sizeof a.entries) == 0 && a.fromStart == b.fromStart &&
+         std::memcmp(a.comment, b.comment, sizeof a.comment) == 0;
+}
+
+[[noreturn]] void fail(const char* what) {
+  std::fprintf(stderr, "fuzz_game_file: %s\n", what);
+  std::abort();
+}
+
+// The board must keep its border and hold only known codes, whatever the file held.
+void checkBoard() {
+  for (int i = 0; i < BOARD_CELLS; ++i) {
+    const int16_t row = static_cast<int16_t>(i / stride), column = static_cast<int16_t>(i % stride);
+    const bool inside = i <= lastSquare && row >= 1 && row <= gameVariant.height && column >= 1 &&
+                        column <= gameVariant.width;
+    const int16_t code = board[i];
+    if (!inside && code != OFFBOARD) fail("a piece outside the board");
+    if (inside && code != OFFBOARD && code != EMPTY && (code < BLACK_MAN || code > WHITE_KING))
+      fail("an unknown cell code");
+  }
+  if (color != WHITE && color != BLACK) fail("no side to move");
+}
+
+// The fixed tables and a small transposition table, as start-up leaves them.
+void startEngine() {
+  static std::vector<uint16_t> block(20000 * 6 + 64);
+  headlessReset();
+  engineParams = EngineParams{};
+  fillKeyTables();
+  buildEvalNoise();
+  seedRandom(1);
+  transTable = block.data();
+  transElements = 20000;
+}
+
+// One easy-mode think for the side to move, as the computer turn starts it: in the middle
+// of a capture sequence only the jumping piece may go on. The position must come back
+// unchanged and the move chosen must be legal.
+void shortThink() {
+  resetMoveStack();
+  buildPieceLists();
+  captureFound = 0;
+  generateMoves(color);
+  const bool hasMove = moveCount > 0;
+  captureContinues = 0;
+  if (continuingSquare != 0 && (board[continuingSquare] & color) != 0) {
+    findLegalMove(continuingSquare, -1);
+    captureContinues = 1;
+  } else {
+    resetMoveStack();
+  }
+  static Board before;
+  std::memcpy(before, board, sizeof board);
+  const int16_t side = color;
+  engineParams.level = 0;
+  engineParams.iqLevel = 20;
+  countPieces();
+  computeTimeBudget();
+  prepareThink();
+  think();
+  if (std::memcmp(before, board, sizeof board) != 0 || color != side) fail("the think changed the position");
+  if (!hasMove) return;
+  const int16_t from = bestFrom[1];
+  if (from < 1 || from >= BOARD_CELLS) fail("the think chose no move");
+  if (findLegalMove(from, static_cast<int16_t>(from + bestDir[1])) == 0) fail("the think chose an illegal move");
+}
+
+// A game in progress on the standard board, one move played; the mode of the title
+// screen stays in force for a loaded game.
+void startBaseline(int16_t mode) {
+  gameVariant = GameVariant{};
+  gameVariant.mode = mode;
+  setupBoard();
+  std::strcpy(gameComment, "in progress");
+  if (playGameMove(squareIndex(3, 3), squareIndex(4, 4), 0) != 0) fail("baseline move refused");
+  color = BLACK;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  static uint8_t bytes[GAME_FILE_BYTES];
+  std::memset(bytes, 0, sizeof bytes);
+  std::memcpy(bytes, data, size < sizeof bytes ? size : sizeof bytes);
+
+  static const bool ready = (startEngine(), true);
+  (void)ready;
+  startBaseline(static_cast<int16_t>(size % 3));
+  static GameState before, after;
+  capture(before);
+  if (loadGameBytes(bytes) == 0) {
+    capture(after);
+    if (!same(before, after)) fail("a refused file changed the game in progress");
+    return 0;
+  }
+  checkBoard();
+  if (recordCount > GAME_FILE_MAX_MOVES) fail("record longer than the file");
+  shortThink();
+  undoMove();
+  checkBoard();
+  return 0;
+}

@@ -1,0 +1,62 @@
+// Finds the game so far at the start of book lines and picks the next move of one of them.
+#include "book/book.h"
+
+#include "engine/random.h"
+#include "game/record.h"
+#include "rules/board.h"
+
+int16_t bookMove = 0;
+int16_t transpositionCount = 0;
+uint16_t bookGame[BOOK_GAME_SIZE];
+
+uint16_t bookEntryToRecord(int16_t entry) {
+  const int16_t e = entry < 0 ? static_cast<int16_t>(-entry) : entry;
+  return recordEntry(numberToSquare[e / 100], numberToSquare[e % 100]);
+}
+
+// The book speaks in the square numbers of the standard game from its start.
+static bool bookApplies() {
+  const GameVariant& v = gameVariant;
+  return recordCount >= 0 && v.width == 8 && v.height == 8 && v.corner != 0 &&
+         fromStartPosition == 1 && v.menPerSide == 12 && v.mode == NORMAL;
+}
+
+// The record's own words, then zeros: the matching reads one past the last move.
+static void copyRecord() {
+  for (int16_t k = 0; k < BOOK_GAME_SIZE; ++k)
+    bookGame[k] = k <= recordCount ? record[k] : 0;
+}
+
+void bookLookupIn(const int16_t* book, int16_t size) {
+  bookMove = 0;
+  transpositionCount = 0;
+  if (!bookApplies()) return;
+  copyRecord();
+  int16_t i = 1;
+  while (i < size && book[i] != 0) {
+    // Match the line that begins at i against the whole game.
+    int16_t j = 1;
+    while (j <= recordCount && i < size && bookEntryToRecord(book[i]) == bookGame[j]) {
+      ++i;
+      ++j;
+    }
+    const int16_t e = i < size ? book[i] : 0;
+    if (j > recordCount && e > 100) {
+      // Each fitting line takes over with probability 1/2, so openings vary.
+      bookMove = e;
+      if (drawRandom() & 1) return;
+    }
+    if (e == BOOK_TRANSPOSITION) {
+      // The moves after the marker reach the same position: play them instead, look again.
+      for (int16_t k = 1; k < j && i + k < size; ++k)
+        bookGame[k] = bookEntryToRecord(book[i + k]);
+      if (++transpositionCount > BOOK_TRANSPOSITION_LIMIT) return;
+      i = 1;
+      continue;
+    }
+    while (i < size && book[i] != 0) ++i;
+    ++i;
+  }
+}
+
+void bookLookup() { bookLookupIn(openingBook, BOOK_SIZE); }

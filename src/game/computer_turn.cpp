@@ -1,0 +1,148 @@
+// The computer turn: time budget, book or think, the move played jump by jump.
+#include "game/computer_turn.h"
+
+#include "book/book.h"
+#include "display/panel.h"
+#include "display/text.h"
+#include "display/video.h"
+#include "engine/engine.h"
+#include "game/game_over.h"
+#include "game/switches.h"
+#include "platform/clock.h"
+#include "platform/host.h"
+#include "platform/keyboard.h"
+#include "platform/sound.h"
+#include "rules/board.h"
+#include "rules/moves.h"
+
+int32_t moveSeconds = 0;
+
+namespace {
+
+constexpr int16_t KEY_ESC = 27;
+constexpr int16_t BEST_LINE_ROW_WIDTH = 79;
+constexpr const char* ILLEGAL_COMPUTER_MOVE = "BUG! Illegal comp move ??\n";
+
+// The piece that has jumped and must jump again, when a capture sequence is in progress.
+bool captureInProgress() {
+  return continuingSquare != 0 && (board[continuingSquare] & color) != 0;
+}
+
+// The root list of the turn. In the middle of a capture sequence (say the user left it
+// with ESC) only the jumping piece may go on, so the think starts from its jumps.
+void prepareRootList() {
+  captureContinues = 0;
+  if (captureInProgress()) {
+    findLegalMove(continuingSquare, -1);
+    captureContinues = 1;
+  } else {
+    resetMoveStack();
+    buildPieceLists();
+    captureFound = 0;
+    generateMoves(color);
+    if (captureFound == 1) keepMaximumCaptures();
+  }
+  countPieces();
+}
+
+// The book's move as the turn's best move, when the rules accept it. ESC pressed just
+// before it is played abandons the move like ESC during a think.
+bool takeBookMove() {
+  if (engineParams.openingBookMode == 0) return false;
+  bookLookup();
+  if (bookMove == 0) return false;
+  const int16_t from = numberToSquare[bookMove / 100];
+  const int16_t to = numberToSquare[bookMove % 100];
+  bestFrom[1] = from;
+  bestDir[1] = static_cast<int16_t>(to - from);
+  bestValue[1] = 0;
+  if (findLegalMove(from, to) != 0) {
+    if (pollKey() == KEY_ESC) ++abortState;
+    return true;
+  }
+  sweepSound();
+  showPanelLine("Bad Book!", 12);
+  // The check replaced the continuation list that the think would start from.
+  if (captureContinues == 1) findLegalMove(continuingSquare, -1);
+  return false;
+}
+
+bool kingOnBoard() { return pieceCount[WHITE_KING] + pieceCount[BLACK_KING] != 0; }
+
+// The user pressed ESC: no move, and the same side is to move after the caller's pass.
+void abandonMove() {
+  autoPlay = 0;
+  color = static_cast<int16_t>(6 - color);
+  noiseSound();
+  while (pollKey() == KEY_ESC) {
+  }
+}
+
+void showMoveStatistics(int16_t from, int16_t to) {
+  setTextColour(2);
+  showPanelNumber("#Mov: ", computerMoveCount + 1, 5);
+  showPanelLine("#Sec: ", 6);
+  putNumber(computerSeconds);
+  showPanelLine("Sec: ", 7);
+  putNumber(moveSeconds);
+  showPanelLine("Pos: ", 8);
+  putNumber(positionCount);
+  setTextColour(7);
+  showPanelLine("Best: ", 9);
+  putMoveText(from, static_cast<int16_t>(to - from));
+  putChar(' ');
+  showPanelLine("Eval: ", 10);
+  putNumber(bestValue[1]);
+  showPanelLine("", 11);
+}
+
+}  // namespace
+
+void showBestLineState() {
+  const char* text = bestLineOn == 1 ? "Best-line ON. (CTRL-B disables)"
+                                     : "Best-line OFF. (CTRL-B enables)";
+  setTextCursor(1, layout.screenRows);
+  setTextColour(2);
+  int16_t written = 0;
+  for (; text[written] != 0; ++written) putChar(text[written]);
+  for (; written < BEST_LINE_ROW_WIDTH; ++written) putChar(' ');
+}
+
+void computerTurn() {
+  drawStatusPanel();
+  showBestLineState();
+  showPanelLine("", 12);
+  showPanelLine("", 13);
+  setTextColour(2);
+  countPieces();
+  computeTimeBudget();
+  prepareRootList();
+  for (;;) {
+    prepareThink();
+    if (!takeBookMove()) {
+      bookMove = 0;
+      think();
+      if (moveCount == 0 || (gameVariant.mode == KING_RACE && kingOnBoard())) {
+        checkGameOver();
+        sweepSound();
+        return;
+      }
+    }
+    if (abortState == 1) {
+      abandonMove();
+      return;
+    }
+    moveSeconds = (readTicks() - thinkStart) * 10 / 182;
+    computerSeconds += moveSeconds;
+    const int16_t from = bestFrom[1];
+    const int16_t to = static_cast<int16_t>(from + bestDir[1]);
+    showMoveStatistics(from, to);
+    if (playGameMove(from, to, 1) == 1) {
+      putString(ILLEGAL_COMPUTER_MOVE);
+      consistencyStop(ILLEGAL_COMPUTER_MOVE);
+    }
+    // The same piece jumps again: its continuations are the next think's root list.
+    if (captureContinues != 1 || promotedCount != 0) break;
+  }
+  ++computerMoveCount;
+}

@@ -1,0 +1,99 @@
+// Human move entry. Legality is the rules' affair; this only asks and reports.
+#include "game/human_move.h"
+
+#include "display/board_draw.h"
+#include "display/panel.h"
+#include "display/text.h"
+#include "game/game_keys.h"
+#include "game/switches.h"
+#include "platform/clock.h"
+#include "platform/keyboard.h"
+#include "platform/menu.h"
+#include "platform/mouse.h"
+#include "platform/sound.h"
+#include "rules/board.h"
+#include "rules/moves.h"
+
+void showCandidates(int16_t flag) {
+  for (int16_t i = 1; i <= moveCount; ++i) {
+    int16_t from = brd[i];
+    int16_t to = static_cast<int16_t>(from + dir[i]);
+    drawSquare(from, flag ? EMPTY : board[from]);
+    drawSquare(to, flag ? board[from] : EMPTY);
+  }
+}
+
+// One flicker cycle of the candidates; a key read at its start skips the tone and the
+// waits. Returns the key read.
+static int16_t flickerCandidates() {
+  int16_t key = pollKey();
+  waitRetrace();
+  mouseHide();
+  showCandidates(1);
+  putPanelText("Select Direction", 20);
+  putPanelText("(Hit 1,3,7,9)", 21);
+  mouseShow();
+  if (key == 0 && pollMouse() != 1) {
+    playTone(static_cast<int16_t>((cursorColumn + cursorRow) * 50 + 100), 3);
+    waitFrames(4);
+  }
+  mouseHide();
+  showCandidates(0);
+  showPanelLine("", 20);
+  showPanelLine("", 21);
+  mouseShow();
+  if (key == 0 && pollMouse() != 1) waitFrames(7);
+  return key;
+}
+
+// The displacement the user picks for the piece on `from`, or 0 when abandoned.
+static int16_t chooseDisplacement(int16_t from) {
+  if (moveCount == 1) {  // the only move is played without asking
+    lastKey = -1;
+    return dir[1];
+  }
+  for (;;) {
+    lastKey = flickerCandidates();
+    if (lastKey == 27 || lastKey == 13) return 0;
+    int16_t k = findChar(DIRECTION_KEYS, lastKey);
+    if (pollMouse() == 1) {
+      int16_t square = pointToSquare(mouseX, mouseY);
+      if (square != 0 && square != from) {  // a click on the piece itself is ignored
+        lastKey = -1;
+        return static_cast<int16_t>(square - from);
+      }
+    }
+    if (k != -1) {
+      if (k > 7) k = static_cast<int16_t>(k - 8);
+      int16_t dc, dr;
+      keyStep(k, &dc, &dr);
+      int16_t displacement = static_cast<int16_t>(dr * stride + dc);
+      return captureFound ? static_cast<int16_t>(2 * displacement) : displacement;
+    }
+  }
+}
+
+int16_t enterHumanMove() {
+  int16_t from = static_cast<int16_t>(cursorRow * stride + cursorColumn);
+  if (findLegalMove(from, -1) == 0) {
+    setTextColour(12);
+    showPanelLine(captureFound ? "YOU MUST JUMP!" : "BAD MOVE!", 21);
+    return 0;
+  }
+  for (;;) {  // one step, or one jump of a capture sequence
+    mouseShow();
+    int16_t displacement = chooseDisplacement(from);
+    if (displacement == 0) return 0;
+    mouseHide();
+    int16_t to = static_cast<int16_t>(from + displacement);
+    showPanelLine("Move:", 21);
+    // A direction off the edge of the padded board has no square number to show.
+    if (to < 1 || to >= BOARD_CELLS) return 0;
+    putMoveText(from, displacement);
+    if (playGameMove(from, to, 1) == 1) return 0;
+    if (!captureContinues) return 1;
+    from = to;  // the cursor follows the jumping piece
+    cursorColumn = static_cast<int16_t>(to % stride);
+    cursorRow = static_cast<int16_t>(to / stride);
+  }
+}

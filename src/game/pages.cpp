@@ -1,0 +1,141 @@
+// The help pages, the notice with the choice of display kind, and the information pages.
+#include "game/pages.h"
+
+#include "display/board_draw.h"
+#include "display/page.h"
+#include "display/panel.h"
+#include "display/text.h"
+#include "display/video.h"
+#include "game/page_texts.h"
+#include "game/title.h"
+#include "platform/keyboard.h"
+#include "platform/menu.h"
+#include "platform/mouse.h"
+#include "platform/screen.h"
+#include "platform/sound.h"
+
+static bool onVga() { return displayKind == DISPLAY_VGA; }
+
+void waitContinue() {
+  noiseSound();
+  putString(CONTINUE_PROMPT);
+  waitSpaceOrClick();
+}
+
+void showNotice(int16_t mode) {
+  colourTextScreen(14, 0);
+  colourTextScreen(15, 25);
+  putString(NOTICE_TEXT);
+  if (mode == NOTICE_ABOUT) {
+    waitContinue();
+    return;
+  }
+  if (mode == NOTICE_EXIT) return;
+  setTextCursor(1, 23);
+  putString(START_PROMPT);
+  noiseSound();
+  waitMouseRelease();
+  // "CEV ": the letters give the kinds by position; SPACE, the fourth, is VGA too.
+  do {
+    int16_t k = pollKey();
+    lastKey = k;
+    if (k > 96) k = static_cast<int16_t>(k - 32);
+    if (pollMouse() == 1) k = ' ';
+    displayKind = findChar("CEV ", k);
+  } while (displayKind == -1);
+  if (displayKind == 3) displayKind = DISPLAY_VGA;
+}
+
+void helpPagePause() {
+  drawTitleBorder();
+  setTextColour(15);
+  screenCurtain(false);
+  setTextCursor(6, onVga() ? 26 : 22);
+  waitContinue();
+  screenCurtain(true);
+  setTextCursor(1, onVga() ? 5 : 3);
+  setTextColour(14);
+}
+
+void showHelp() {
+  screenCurtain(true);
+  selectSpriteSet(1);
+  setTextCursor(1, 3);
+  if (onVga()) {
+    drawnAttribute = 25;
+    setTextCursor(29, 5);
+    putDrawnString(HELP_BANNER);
+    setTextCursor(1, 7);
+  }
+  setTextColour(14);
+  putString(HELP_RULES);
+  helpPagePause();
+  putString(HELP_CONTROLS);
+  helpPagePause();
+  setTextColour(15);
+  putString(HELP_SUMMARY_TITLE);
+  setTextColour(10);
+  putString(HELP_SUMMARY);
+  helpPagePause();
+  selectSpriteSet(0);
+}
+
+void showMakerPages() {
+  for (int i = 0; i < 2; ++i) {
+    screenCurtain(true);
+    printPage(MAKER_PAGES[i]);
+    setTextColour(15);
+    setTextCursor(1, layout.screenRows);
+    screenCurtain(false);
+    waitContinue();
+  }
+}
+
+int16_t showMakerSummary() {
+  initGraphicsScreen();
+  blankPalette();
+  printPage(MAKER_PAGES[2]);
+  setTextColour(15);
+  applyPalette();
+  noiseSound();
+  setTextCursor(1, layout.screenRows);
+  putString(SUMMARY_PROMPT);
+  waitMouseRelease();
+  for (;;) {
+    lastKey = pollKey();
+    if (lastKey == 27) return 1;
+    if (lastKey == ' ') return 0;
+    if (pollMouse() == 1) return 0;
+  }
+}
+
+// Moves the text cursor for an arrow key; it stays on the 80 x 25 text screen.
+static void stepTypingCursor(int16_t key) {
+  int16_t x = textCursorColumn;
+  int16_t y = textCursorRow;
+  if (key == -75) setTextCursor(static_cast<int16_t>(x - 1), y);
+  if (key == -77) setTextCursor(static_cast<int16_t>(x + 1), y);
+  if (key == -72) setTextCursor(x, static_cast<int16_t>(y - 1));
+  if (key == -80 && y < TEXT_ROWS) setTextCursor(x, static_cast<int16_t>(y + 1));
+}
+
+int16_t showTypingPage() {
+  colourTextScreen(14, 0);
+  putString(TYPING_PAGE);
+  setTextCursor(1, 10);
+  waitMouseRelease();
+  for (;;) {
+    lastKey = pollKey();
+    if (lastKey == KEY_EXTENDED) lastKey = static_cast<int16_t>(-pollKey());
+    if (pollMouse() != 0) return 0;
+    if (lastKey == '!') return 1;
+    if (lastKey == 13) putChar(10);  // the 13 written below then returns to column 1
+    if (lastKey == 8) {              // the 8 written below steps back onto the blank
+      putChar(8);
+      putChar(' ');
+    }
+    if (lastKey < 0) stepTypingCursor(lastKey);
+    if (lastKey > 0) putChar(lastKey);
+    if (lastKey == 27) return 0;
+  }
+}

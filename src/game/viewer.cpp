@@ -1,0 +1,169 @@
+// Undo and the viewer rebuild the game from its start by playing the record again; a
+// stored game file supplies a variant, a start, a record and a comment to watch.
+#include "game/viewer.h"
+
+#include <cstring>
+#include "display/board_draw.h"
+#include "display/panel.h"
+#include "display/text.h"
+#include "display/video.h"
+#include "game/game_file.h"
+#include "game/record.h"
+#include "game/switches.h"
+#include "platform/files.h"
+#include "platform/keyboard.h"
+#include "platform/sound.h"
+#include "rules/board.h"
+#include "rules/moves.h"
+
+char gameFileName[GAME_FILE_NAME_LENGTH + 1];
+
+namespace {
+
+constexpr int16_t KEY_ESC = 27;
+constexpr int16_t KEY_SPACE = ' ';
+
+// Cells 0..(height + 2) * stride: the board with its border and the cell after it.
+int16_t positionCells() { return static_cast<int16_t>((gameVariant.height + 2) * stride + 1); }
+
+// The viewer's step key: true for ESC, false for SPACE; other keys are ignored.
+bool waitSpaceOrEscape() {
+  for (;;) {
+    int16_t key = pollKey();
+    if (key == KEY_EXTENDED) {
+      pollKey();   // a scan code is never SPACE or ESC
+      continue;
+    }
+    if (key == KEY_SPACE) return false;
+    if (key == KEY_ESC) return true;
+  }
+}
+
+// The viewer's opening screen: the board and, below it unless a 10-row board fills the
+// screen, the comment of the loaded game.
+void showViewerStart() {
+  screenCurtain(true);
+  redrawBoard();
+  setTextColour(11);
+  if (gameVariant.height != 10) {
+    setTextCursor(1, layout.screenRows);
+    putString(gameComment);
+    setTextCursor(1, 1);
+  }
+  screenCurtain(false);
+  setTextColour(10);
+}
+
+}  // namespace
+
+void saveStartPosition() {
+  std::memcpy(startPosition, board, sizeof(int16_t) * static_cast<size_t>(positionCells()));
+}
+
+void makeStartPosition() {
+  saveStartPosition();
+  startColor = color;
+  computerSeconds = 0;
+  computerMoveCount = 0;
+  fromStartPosition = 0;
+  recordCount = 0;
+  // A jump left unfinished is not part of the new start: a rebuild could not repeat it.
+  continuingSquare = 0;
+}
+
+void replayRecord(int16_t show) {
+  const int16_t n = recordCount;
+  const int16_t keepFrom = fromStartPosition;
+  setupBoard();
+  fromStartPosition = keepFrom;
+  if (fromStartPosition == 0) {
+    std::memcpy(board, startPosition, sizeof(int16_t) * static_cast<size_t>(positionCells()));
+    color = startColor;
+  }
+  if (n == 0) return;
+  if (show == 1) showViewerStart();
+
+  for (int16_t i = 1; i <= n; ++i) {
+    if (show == 1) {
+      setTextColour(10);
+      showPanelLine("Hit SPACE/ESC..    ", 16);
+      showPanelLine("(CTRL-P =Printout) ", 17);
+    }
+    const int16_t from = recordFrom(record[i]);
+    const int16_t to = recordTo(record[i]);
+    const int16_t side = board[from] & 6;
+    if (side == 0) {
+      // No piece to move: the record is broken here. The turn passes as after the last
+      // entry played, unless that entry was a jump that must go on.
+      noiseSound();
+      if (i > 1 && captureContinues == 0) color = static_cast<int16_t>(6 - color);
+      return;
+    }
+    color = side;
+    if (show == 1) {
+      showPanelLine(":", 20);
+      putMoveText(from, static_cast<int16_t>(to - from));
+      if (waitSpaceOrEscape()) return;
+    }
+    if (playGameMove(from, to, static_cast<int16_t>(2 * show)) != 0) {
+      noiseSound();
+      return;
+    }
+  }
+  // The move belongs to the side that did not make the last entry; with the turn passed,
+  // no jump of the last piece is pending any more.
+  color = static_cast<int16_t>(6 - color);
+  captureContinues = 0;
+}
+
+void undoMove() {
+  if (recordCount < 1) return;
+  --recordCount;
+  replayRecord(0);
+  redrawBoard();
+}
+
+void installGameFile(const GameFile& game) {
+  gameVariant.width = game.width;
+  gameVariant.height = game.height;
+  gameVariant.corner = game.corner;
+  gameVariant.menPerSide = game.menPerSide;
+  setupBoard();
+  recordCount = game.moveCount;
+  fromStartPosition = game.fromStartPosition;
+  for (int16_t i = 0; i < game.moveCount; ++i) record[i + 1] = game.moves[i];
+  if (fromStartPosition == 0) {
+    startColor = game.startColor;
+    color = startColor;
+    const size_t cells = sizeof(int16_t) * static_cast<size_t>(positionCells());
+    std::memcpy(board, game.cells, cells);
+    std::memcpy(startPosition, game.cells, cells);
+  }
+  std::memcpy(gameComment, game.comment, sizeof gameComment);
+}
+
+int16_t loadGameBytes(const uint8_t* bytes) {
+  static GameFile game;
+  const int16_t result = parseGameFile(bytes, game);
+  if (result == GAME_FILE_NOT_GAME) return 0;
+  if (result == GAME_FILE_BAD) {
+    putString("Bad game file!\n");
+    return 0;
+  }
+  installGameFile(game);
+  initGraphicsScreen();   // the board size may have changed
+  selectSpriteSet(0);
+  replayRecord(0);        // the final position of the stored game
+  cursorColumn = 1;
+  cursorRow = 1;
+  redrawBoard();
+  return 1;
+}
+
+int16_t loadGameFile() {
+  static uint8_t buffer[GAME_FILE_BYTES];
+  std::memset(buffer, 0, sizeof buffer);   // bytes past the file's end read as 0
+  loadFile(gameFileName, buffer, GAME_FILE_BYTES);
+  if (fileError) return 0;
+  return loadGameBytes(buffer);
+}

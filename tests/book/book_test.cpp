@@ -1,0 +1,186 @@
+// The opening book's lines and the lookup against the game record.
+#include <gtest/gtest.h>
+
+#include <set>
+#include <vector>
+
+#include "book/book.h"
+#include "engine/random.h"
+#include "game/record.h"
+#include "rules/board.h"
+#include "rules/moves.h"
+
+namespace {
+
+// The standard game from its start, with the given moves (square numbers) played.
+void standardGame(const std::vector<int16_t>& moves) {
+  gameVariant = GameVariant{};
+  setupBoard();
+  for (int16_t m : moves) {
+    ASSERT_EQ(playGameMove(numberToSquare[m / 100], numberToSquare[m % 100], 0), 0) << m;
+    if (captureContinues == 0) color = static_cast<int16_t>(6 - color);
+  }
+}
+
+std::vector<std::vector<int16_t>> bookLines(const int16_t* book, int16_t size) {
+  std::vector<std::vector<int16_t>> lines;
+  for (int16_t i = 1; i < size && book[i] != 0; ++i) {
+    lines.emplace_back();
+    for (; book[i] != 0; ++i) lines.back().push_back(book[i]);
+  }
+  return lines;
+}
+
+// The lookup's choice among fitting lines: the first whose draw is odd, else the last.
+int16_t expectedChoice(const std::vector<int16_t>& candidates) {
+  for (size_t k = 0; k < candidates.size(); ++k)
+    if ((drawRandom() & 1) != 0 || k + 1 == candidates.size()) return candidates[k];
+  return 0;
+}
+
+TEST(OpeningBook, EighteenLinesEndedByZeros) {
+  const auto lines = bookLines(openingBook, BOOK_SIZE);
+  ASSERT_EQ(lines.size(), 18u);
+  EXPECT_EQ(openingBook[0], 0);
+  EXPECT_EQ(lines[3], (std::vector<int16_t>{2319, 1014, 1910, 514, 2823, 105}));
+  EXPECT_EQ(lines[17], (std::vector<int16_t>{2420, 1216, 2824, 812}));
+  size_t used = 1;
+  for (const auto& line : lines) used += line.size() + 1;
+  EXPECT_EQ(used, 110u);
+  for (size_t k = used; k < static_cast<size_t>(BOOK_SIZE); ++k) EXPECT_EQ(openingBook[k], 0);
+}
+
+// Every line is a legal game from the start; each jump in it ends the turn.
+TEST(OpeningBook, EveryLineIsLegal) {
+  for (const auto& line : bookLines(openingBook, BOOK_SIZE)) {
+    gameVariant = GameVariant{};
+    setupBoard();
+    for (int16_t m : line) {
+      ASSERT_EQ(playGameMove(numberToSquare[m / 100], numberToSquare[m % 100], 0), 0)
+          << "line from " << line[0] << ", move " << m;
+      EXPECT_EQ(captureContinues, 0) << m;
+      color = static_cast<int16_t>(6 - color);
+    }
+    EXPECT_EQ(recordCount, static_cast<int16_t>(line.size()));
+  }
+}
+
+TEST(BookLookup, FirstMoveCandidatesInBookOrder) {
+  const std::vector<int16_t> candidates = {2319, 2320, 2118, 2319, 2319, 2319, 2319, 2320, 2320,
+                                           2320, 2118, 2118, 2118, 2218, 2219, 2219, 2117, 2420};
+  standardGame({});
+  int16_t lineOneChosen = 0;
+  for (uint32_t seed = 1; seed <= 400; ++seed) {
+    seedRandom(seed);
+    const int16_t expected = expectedChoice(candidates);
+    seedRandom(seed);
+    const uint32_t before = randomState;
+    bookLookup();
+    ASSERT_EQ(bookMove, expected) << "seed " << seed;
+    if (randomState == before * 22695477u + 1u && bookMove == 2319) ++lineOneChosen;
+  }
+  // Line 1 alone is taken about half the time.
+  EXPECT_GT(lineOneChosen, 150);
+  EXPECT_LT(lineOneChosen, 250);
+}
+
+// The moves the lookup offers over many draws of the generator.
+TEST(BookLookup, ContinuationsAndLeavingTheBook) {
+  struct Case {
+    std::vector<int16_t> game;
+    std::set<int16_t> offered;
+  };
+  const Case cases[] = {
+      {{2319, 1014}, {1910}},                   // lines 4 and 7 both go on with the jump
+      {{2319, 1013}, {2823}},                   // line 5
+      {{2319, 1014, 1910, 514}, {2823, 2420}},  // lines 4 and 7 part here
+      {{2319, 1115, 2823, 1014}, {0}},          // left every line
+      {{2219, 1114}, {0}},                      // line 16 is over
+      {{2117, 1014, 2219, 510}, {0}},           // line 17 is over
+  };
+  for (const Case& c : cases) {
+    standardGame(c.game);
+    std::set<int16_t> offered;
+    for (uint32_t seed = 1; seed <= 40; ++seed) {
+      seedRandom(seed);
+      bookLookup();
+      offered.insert(bookMove);
+    }
+    EXPECT_EQ(offered, c.offered) << "after " << c.game.size() << " moves from " << c.game[0];
+  }
+}
+
+TEST(BookLookup, OnlyTheStandardGameFromItsStart) {
+  struct Case {
+    const char* what;
+    GameVariant variant;
+  };
+  const Case cases[] = {
+      {"10 by 10", {10, 10, 20, 1, NORMAL}},  {"corner 0", {8, 8, 12, 0, NORMAL}},
+      {"8 men", {8, 8, 8, 1, NORMAL}},         {"kamikazi", {8, 8, 12, 1, KAMIKAZI}},
+      {"king race", {8, 8, 12, 1, KING_RACE}}, {"8 by 10", {8, 10, 12, 1, NORMAL}},
+  };
+  for (const Case& c : cases) {
+    gameVariant = c.variant;
+    setupBoard();
+    seedRandom(7);
+    bookMove = 1234;
+    bookLookup();
+    EXPECT_EQ(bookMove, 0) << c.what;
+    EXPECT_EQ(randomState, 7u) << c.what << ": the book was looked at";
+  }
+  standardGame({});
+  fromStartPosition = 0;
+  seedRandom(7);
+  bookLookup();
+  EXPECT_EQ(bookMove, 0);
+  EXPECT_EQ(randomState, 7u);
+}
+
+// A full record is copied as far as it goes; the words after it read as 0.
+TEST(BookLookup, FullRecordCopiedOnlyAsFarAsItGoes) {
+  standardGame({});
+  for (int16_t k = 1; k <= RECORD_LIMIT; ++k) record[k] = static_cast<uint16_t>(0x1516 + k % 7);
+  recordCount = RECORD_LIMIT;
+  for (uint16_t& word : bookGame) word = 0xFFFF;
+  bookLookup();
+  EXPECT_EQ(bookMove, 0);
+  for (int16_t k = 1; k <= RECORD_LIMIT; ++k) ASSERT_EQ(bookGame[k], record[k]) << k;
+  for (int16_t k = RECORD_LIMIT + 1; k < BOOK_GAME_SIZE; ++k) EXPECT_EQ(bookGame[k], 0) << k;
+}
+
+TEST(BookLookup, NegativeEntriesMatchButAreNeverOffered) {
+  const int16_t book[] = {0, 2319, -1014, 1910, 0, 2319, -1013, 0, 2320, 50, 0, 0};
+  const int16_t size = sizeof book / sizeof book[0];
+  standardGame({2319});
+  bookLookupIn(book, size);
+  EXPECT_EQ(bookMove, 0);
+  standardGame({2319, 1014});
+  bookLookupIn(book, size);
+  EXPECT_EQ(bookMove, 1910);
+  standardGame({2320});
+  bookLookupIn(book, size);
+  EXPECT_EQ(bookMove, 0);   // 50 is not a move
+}
+
+TEST(BookLookup, TranspositionRewritesTheGameAndLooksAgain) {
+  // 2320 1014 stands in for 2319 1014, so the second line answers.
+  const int16_t book[] = {0, 2319, 1014, 1, 2320, 1014, 0, 2320, 1014, 2823, 0, 0};
+  standardGame({2319, 1014});
+  for (uint32_t seed = 1; seed <= 10; ++seed) {
+    seedRandom(seed);
+    bookLookupIn(book, sizeof book / sizeof book[0]);
+    EXPECT_EQ(bookMove, 2823);
+    EXPECT_EQ(transpositionCount, 1);
+  }
+  EXPECT_EQ(record[1], bookEntryToRecord(2319)) << "the game record itself never changes";
+
+  // A marker that leads back to itself gives up after 30 rewrites.
+  const int16_t loop[] = {0, 2319, 1, 2319, 0, 0};
+  standardGame({2319});
+  bookLookupIn(loop, sizeof loop / sizeof loop[0]);
+  EXPECT_EQ(bookMove, 0);
+  EXPECT_EQ(transpositionCount, BOOK_TRANSPOSITION_LIMIT + 1);
+}
+
+}  // namespace

@@ -1,0 +1,171 @@
+// The computer turn over the headless screen: book or think, capture sequences jump by
+// jump, ESC, the game already over, and the statistics it leaves on the panel.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "book/book.h"
+#include "display/text.h"
+#include "display/video.h"
+#include "engine/engine.h"
+#include "game/computer_turn.h"
+#include "game/record.h"
+#include "game/switches.h"
+#include "platform/headless/headless.h"
+#include "platform/sound.h"
+#include "rules/board.h"
+#include "rules/moves.h"
+
+namespace {
+
+using Piece = std::pair<int16_t, int16_t>;   // (column, row) on the board
+
+int16_t at(Piece p) { return squareIndex(p.first, p.second); }
+
+class ComputerTurn : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    headlessReset();
+    engineParams = EngineParams{};
+    engineParams.level = 0;   // one search at the IQ setting: quick and repeatable
+    autoPlay = 0;
+    positionCount = 0;
+    soundOn = 1;
+    displayKind = DISPLAY_VGA;
+    gameVariant = GameVariant{};
+    setupBoard();
+    initGraphicsScreen();
+    headlessSoundLog();
+  }
+
+  // An 8 x 8 position not from the start, with `side` to move and an empty record.
+  void position(GameVariant v, const std::vector<Piece>& pieces, const std::vector<int16_t>& codes,
+                int16_t side) {
+    gameVariant = v;
+    setupBoard();
+    for (int16_t n = 1; n <= playableCount; ++n) board[numberToSquare[n]] = EMPTY;
+    for (size_t k = 0; k < pieces.size(); ++k) board[at(pieces[k])] = codes[k];
+    fromStartPosition = 0;
+    color = side;
+  }
+};
+
+TEST_F(ComputerTurn, FirstMoveOfTheStandardGameComesFromTheBook) {
+  computerTurn();
+  EXPECT_EQ(recordCount, 1);
+  EXPECT_EQ(color, WHITE);
+  EXPECT_EQ(computerMoveCount, 1);
+  EXPECT_NE(bookMove, 0);
+  EXPECT_EQ(positionCount, 0);
+  EXPECT_EQ(record[1], bookEntryToRecord(bookMove));
+  const std::string grid = headlessGridText();
+  for (const char* label : {"#Mov: 1", "#Sec: 0", "Sec: 0", "Pos: 0", "Best: ", "Eval: 0"})
+    EXPECT_NE(grid.find(label), std::string::npos) << label;
+  EXPECT_NE(grid.find("Best-line OFF. (CTRL-B enables)"), std::string::npos);
+}
+
+TEST_F(ComputerTurn, OpeningBookOffIsNotConsulted) {
+  engineParams.openingBookMode = 0;
+  computerTurn();
+  EXPECT_EQ(recordCount, 1);
+  EXPECT_EQ(bookMove, 0);
+  EXPECT_GT(positionCount, 0);
+  EXPECT_EQ(computerMoveCount, 1);
+}
+
+// A book line that does not fit the board: the sweep, then a searched move (whose live
+// display writes over "Bad Book!").
+TEST_F(ComputerTurn, BookMoveTheRulesRefuseIsSearchedInstead) {
+  record[1] = bookEntryToRecord(2319);
+  record[2] = bookEntryToRecord(1014);
+  recordCount = 2;   // the board still stands at the start: 19-10 has nothing to jump
+  computerTurn();
+  EXPECT_NE(headlessSoundLog().find("sweep"), std::string::npos);
+  EXPECT_GT(positionCount, 0);
+  EXPECT_EQ(bookMove, 0);
+  ASSERT_EQ(recordCount, 3);
+  EXPECT_NE(record[3], bookEntryToRecord(1910));
+  EXPECT_EQ(computerMoveCount, 1);
+}
+
+// Two jumps in one turn: two record entries, one computer move, the side unchanged.
+TEST_F(ComputerTurn, CaptureSequenceJumpByJump) {
+  position(GameVariant{}, {{4, 6}, {3, 5}, {3, 3}, {7, 1}},
+           {BLACK_MAN, WHITE_MAN, WHITE_MAN, WHITE_MAN}, BLACK);
+  computerTurn();
+  ASSERT_EQ(recordCount, 2);
+  EXPECT_EQ(record[1], recordEntry(at({4, 6}), at({2, 4})));
+  EXPECT_EQ(record[2], recordEntry(at({2, 4}), at({4, 2})));
+  EXPECT_EQ(board[at({4, 2})], BLACK_MAN);
+  EXPECT_EQ(board[at({3, 5})], EMPTY);
+  EXPECT_EQ(board[at({3, 3})], EMPTY);
+  EXPECT_EQ(captureContinues, 0);
+  EXPECT_EQ(computerMoveCount, 1);
+  EXPECT_EQ(color, BLACK);
+  EXPECT_TRUE(headlessGridContains("#Mov: 1"));
+}
+
+// The user made the first jump of a chain and left it; the computer must go on with that
+// piece, although another white man could capture now and would be listed first.
+TEST_F(ComputerTurn, ChainInProgressGoesOnWithTheJumpingPiece) {
+  position(GameVariant{}, {{2, 2}, {1, 5}, {3, 3}, {5, 5}, {2, 6}, {8, 8}},
+           {WHITE_MAN, WHITE_MAN, BLACK_MAN, BLACK_MAN, BLACK_MAN, BLACK_MAN}, WHITE);
+  ASSERT_EQ(playGameMove(at({2, 2}), at({4, 4}), 0), 0);
+  ASSERT_EQ(captureContinues, 1);
+  computerTurn();
+  ASSERT_EQ(recordCount, 2);
+  EXPECT_EQ(record[2], recordEntry(at({4, 4}), at({6, 6})));
+  EXPECT_EQ(board[at({1, 5})], WHITE_MAN);
+  EXPECT_EQ(board[at({2, 6})], BLACK_MAN);
+  EXPECT_EQ(color, WHITE);
+}
+
+TEST_F(ComputerTurn, KingRaceWithAKingOnTheBoardMakesNoMove) {
+  GameVariant race;
+  race.mode = KING_RACE;
+  position(race, {{2, 8}, {5, 5}, {4, 4}}, {WHITE_KING, BLACK_MAN, WHITE_MAN}, BLACK);
+  computerTurn();
+  EXPECT_EQ(recordCount, 0);
+  EXPECT_EQ(computerMoveCount, 0);
+  EXPECT_EQ(color, BLACK);
+  EXPECT_NE(headlessSoundLog().find("sweep"), std::string::npos);
+}
+
+TEST_F(ComputerTurn, NoLegalMoveMakesNoMove) {
+  position(GameVariant{}, {{1, 1}, {2, 2}, {3, 3}}, {BLACK_MAN, WHITE_MAN, WHITE_MAN}, BLACK);
+  computerTurn();
+  EXPECT_EQ(recordCount, 0);
+  EXPECT_EQ(computerMoveCount, 0);
+}
+
+// ESC read just before the book move is played: no move, the turn passed once, automatic
+// play off, the noise, and the ESC presses behind it swallowed.
+TEST_F(ComputerTurn, EscapeBeforeTheBookMoveAbandonsIt) {
+  autoPlay = 1;
+  headlessQueueKey(27);
+  headlessQueueKey(27);
+  headlessQueueKey('g');
+  computerTurn();
+  EXPECT_EQ(recordCount, 0);
+  EXPECT_EQ(color, BLACK);
+  EXPECT_EQ(autoPlay, 0);
+  EXPECT_EQ(computerMoveCount, 0);
+  EXPECT_NE(headlessSoundLog().find("noise"), std::string::npos);
+  EXPECT_EQ(headlessQueuedKeys(), 0);
+}
+
+TEST_F(ComputerTurn, BestLineStateFillsTheBottomRow) {
+  for (int16_t on : {1, 0}) {
+    bestLineOn = on;
+    showBestLineState();
+    const std::string grid = headlessGridText();
+    const std::string want = on ? "Best-line ON. (CTRL-B disables)" : "Best-line OFF. (CTRL-B enables)";
+    size_t last = grid.rfind('\n', grid.size() - 2);
+    EXPECT_EQ(grid.substr(last + 1), want + "\n");
+    EXPECT_EQ(textCursorRow, layout.screenRows);
+  }
+}
+
+}  // namespace

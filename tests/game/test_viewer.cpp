@@ -1,0 +1,245 @@
+// Undo, the silent rebuild and loading stored games, on the real rules.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <vector>
+
+#include "game/game_file.h"
+#include "game/record.h"
+#include "game/viewer.h"
+#include "rules/board.h"
+#include "rules/moves.h"
+#include "test_game_file_fixtures.h"
+
+namespace {
+
+int16_t at(int16_t column, int16_t row) { return squareIndex(column, row); }
+int entry(int16_t from, int16_t to) { return from * 256 + to; }
+
+void standardGame() {
+  gameVariant = GameVariant{};
+  setupBoard();
+  gameComment[0] = 0;
+}
+
+// Plays one whole turn of plain moves or jumps and passes the move, as the game loop does.
+void playTurn(std::initializer_list<std::pair<int16_t, int16_t>> steps) {
+  for (auto [from, to] : steps) ASSERT_EQ(playGameMove(from, to, 0), 0) << from << "-" << to;
+  ASSERT_EQ(captureContinues, 0);
+  color = static_cast<int16_t>(6 - color);
+}
+
+std::vector<int16_t> cells() { return std::vector<int16_t>(board, board + BOARD_CELLS); }
+
+// The standard board emptied, then the given pieces placed, made the record's start.
+void positionGame(std::initializer_list<std::pair<int16_t, int16_t>> pieces, int16_t side) {
+  standardGame();
+  for (int i = 0; i < BOARD_CELLS; ++i)
+    if (board[i] != OFFBOARD) board[i] = EMPTY;
+  for (auto [square, code] : pieces) board[square] = code;
+  color = side;
+  makeStartPosition();
+}
+
+}  // namespace
+
+TEST(Undo, TakesBackTheReplyThenTheMoveBeforeIt) {
+  standardGame();
+  const auto start = cells();
+  playTurn({{at(3, 3), at(4, 4)}});
+  const auto afterWhite = cells();
+  playTurn({{at(2, 6), at(3, 5)}});   // the computer's reply
+  ASSERT_EQ(recordCount, 2);
+
+  undoMove();
+  EXPECT_EQ(recordCount, 1);
+  EXPECT_EQ(cells(), afterWhite);
+  EXPECT_EQ(color, BLACK);
+
+  undoMove();
+  EXPECT_EQ(recordCount, 0);
+  EXPECT_EQ(cells(), start);
+  EXPECT_EQ(color, WHITE);
+  EXPECT_EQ(fromStartPosition, 1);
+
+  undoMove();   // nothing left to take back
+  EXPECT_EQ(recordCount, 0);
+  EXPECT_EQ(cells(), start);
+  EXPECT_EQ(color, WHITE);
+}
+
+TEST(Undo, AfterTwoJumpsTakesBackTheSecondOnly) {
+  positionGame({{at(3, 1), WHITE_MAN}, {at(4, 2), BLACK_MAN}, {at(6, 4), BLACK_MAN}, {at(8, 8), BLACK_MAN}}, WHITE);
+  ASSERT_EQ(playGameMove(at(3, 1), at(5, 3), 0), 0);
+  ASSERT_EQ(captureContinues, 1);
+  ASSERT_EQ(playGameMove(at(5, 3), at(7, 5), 0), 0);
+  ASSERT_EQ(captureContinues, 0);
+  color = BLACK;
+  ASSERT_EQ(recordCount, 2);
+
+  undoMove();
+  EXPECT_EQ(recordCount, 1);
+  EXPECT_EQ(board[at(5, 3)], WHITE_MAN);
+  EXPECT_EQ(board[at(4, 2)], EMPTY);
+  EXPECT_EQ(board[at(6, 4)], BLACK_MAN);
+  EXPECT_EQ(board[at(7, 5)], EMPTY);
+  EXPECT_EQ(color, BLACK);
+}
+
+TEST(Undo, CannotGoBackPastANewStart) {
+  standardGame();
+  playTurn({{at(3, 3), at(4, 4)}});
+  playTurn({{at(2, 6), at(3, 5)}});
+  // "x": the move passes and the record starts again from here.
+  color = static_cast<int16_t>(6 - color);
+  makeStartPosition();
+  const auto here = cells();
+  EXPECT_EQ(recordCount, 0);
+  EXPECT_EQ(fromStartPosition, 0);
+  EXPECT_EQ(startColor, BLACK);
+
+  undoMove();
+  EXPECT_EQ(cells(), here);
+  EXPECT_EQ(color, BLACK);
+
+  // A rebuild starts from the saved position with its side to move.
+  playTurn({{at(4, 6), at(5, 5)}});
+  const auto afterBlack = cells();
+  replayRecord(0);
+  EXPECT_EQ(recordCount, 1);
+  EXPECT_EQ(cells(), afterBlack);
+  EXPECT_EQ(color, WHITE);
+  undoMove();
+  EXPECT_EQ(cells(), here);
+  EXPECT_EQ(color, BLACK);
+}
+
+TEST(Replay, ABrokenRecordStopsWhereItBreaks) {
+  standardGame();
+  playTurn({{at(3, 3), at(4, 4)}});
+  playTurn({{at(2, 6), at(3, 5)}});
+  const auto afterTwo = cells();
+  playTurn({{at(4, 4), at(2, 6)}});   // white takes
+  ASSERT_EQ(recordCount, 3);
+
+  // An entry the rules refuse: a white man moving backward.
+  record[3] = recordEntry(at(4, 4), at(3, 3));
+  replayRecord(0);
+  EXPECT_EQ(recordCount, 2);
+  EXPECT_EQ(cells(), afterTwo);
+  EXPECT_EQ(color, WHITE);
+
+  // An entry from an empty square: never a move for a side 0.
+  record[3] = recordEntry(at(5, 5), at(6, 6));
+  recordCount = 3;
+  replayRecord(0);
+  EXPECT_EQ(recordCount, 2);
+  EXPECT_EQ(cells(), afterTwo);
+  EXPECT_EQ(color, WHITE);
+
+  // From a border cell.
+  record[1] = recordEntry(0, 11);
+  recordCount = 3;
+  replayRecord(0);
+  EXPECT_EQ(recordCount, 0);
+  EXPECT_EQ(color, WHITE);
+}
+
+TEST(LoadGame, AFileWithoutMovesGivesTheStartPosition) {
+  gameVariant = GameVariant{};
+  gameVariant.mode = KING_RACE;
+  setupBoard();
+  const auto bytes = startFile({}, 6, 7, 0, 5, "Nothing yet");
+  ASSERT_EQ(loadGameBytes(bytes.data()), 1);
+  EXPECT_EQ(gameVariant.width, 6);
+  EXPECT_EQ(gameVariant.height, 7);
+  EXPECT_EQ(gameVariant.corner, 0);
+  EXPECT_EQ(gameVariant.menPerSide, 5);
+  EXPECT_EQ(gameVariant.mode, KING_RACE);   // the mode is not stored
+  EXPECT_EQ(recordCount, 0);
+  EXPECT_EQ(fromStartPosition, 1);
+  EXPECT_EQ(color, WHITE);
+  EXPECT_STREQ(gameComment, "Nothing yet");
+  const auto loaded = cells();
+  setupBoard();
+  EXPECT_EQ(cells(), loaded);
+}
+
+TEST(LoadGame, ReplaysToTheEndOfTheStoredGame) {
+  standardGame();
+  playTurn({{at(3, 3), at(4, 4)}});
+  playTurn({{at(2, 6), at(3, 5)}});
+  playTurn({{at(4, 4), at(2, 6)}});
+  const auto end = cells();
+  const std::vector<int> moves = {record[1], record[2], record[3]};
+
+  standardGame();
+  auto bytes = startFile(moves, 8, 8, 1, 12);
+  ASSERT_EQ(loadGameBytes(bytes.data()), 1);
+  EXPECT_EQ(recordCount, 3);
+  EXPECT_EQ(cells(), end);
+  EXPECT_EQ(color, BLACK);
+
+  // A second move the rules refuse: the load succeeds, the rebuild stops before it.
+  standardGame();
+  bytes = startFile({moves[0], entry(at(2, 6), at(2, 5)), moves[2]}, 8, 8, 1, 12);
+  ASSERT_EQ(loadGameBytes(bytes.data()), 1);
+  EXPECT_EQ(recordCount, 1);
+  EXPECT_EQ(board[at(4, 4)], WHITE_MAN);
+  EXPECT_EQ(board[at(2, 6)], BLACK_MAN);
+}
+
+TEST(LoadGame, StartsFromAStoredPosition) {
+  standardGame();
+  auto start = emptyCells(10, 10, 1);
+  start[1 * 12 + 1] = WHITE_KING;
+  start[10 * 12 + 10] = BLACK_MAN;
+  start[9 * 12 + 9] = BLACK_MAN;
+  // Black moves first: 9,9 up to 8,8; then the white king steps.
+  const std::vector<int> moves = {entry(9 * 12 + 9, 8 * 12 + 8), entry(1 * 12 + 1, 2 * 12 + 2)};
+  const auto bytes = positionFile(moves, start, 10, 10, 1, BLACK, 20, "ten by ten");
+  ASSERT_EQ(loadGameBytes(bytes.data()), 1);
+  EXPECT_EQ(fromStartPosition, 0);
+  EXPECT_EQ(startColor, BLACK);
+  EXPECT_EQ(recordCount, 2);
+  EXPECT_EQ(board[2 * 12 + 2], WHITE_KING);
+  EXPECT_EQ(board[8 * 12 + 8], BLACK_MAN);
+  EXPECT_EQ(color, BLACK);
+  EXPECT_EQ(startPosition[1 * 12 + 1], WHITE_KING);
+  EXPECT_STREQ(gameComment, "ten by ten");
+  undoMove();
+  undoMove();
+  EXPECT_EQ(board[9 * 12 + 9], BLACK_MAN);
+  EXPECT_EQ(color, BLACK);
+}
+
+TEST(LoadGame, ARefusedFileLeavesTheGameInProgress) {
+  standardGame();
+  std::strcpy(gameComment, "mine");
+  playTurn({{at(3, 3), at(4, 4)}});
+  const auto before = cells();
+  auto broken = emptyCells(8, 8, 1);
+  broken[0] = WHITE_MAN;
+  const std::vector<std::vector<uint8_t>> files = {
+      fileBytes({6999, 8, 8, 1, 1, 4, 12}),      // not a game file
+      startFile({}, 11, 8, 1, 12),               // too wide
+      startFile({}, 8, 8, 1, 0),                 // no men
+      startFile({}, 8, 8, 3, 12),                // no such corner
+      positionFile({}, emptyCells(8, 8, 1), 8, 8, 1, 0, 12),   // nobody to move
+      positionFile({}, broken, 8, 8, 1, WHITE, 12),            // a man on the border
+  };
+  for (const auto& bytes : files) {
+    EXPECT_EQ(loadGameBytes(bytes.data()), 0);
+    EXPECT_EQ(cells(), before);
+    EXPECT_EQ(gameVariant.width, 8);
+    EXPECT_EQ(gameVariant.menPerSide, 12);
+    EXPECT_EQ(recordCount, 1);
+    EXPECT_EQ(color, BLACK);
+    EXPECT_STREQ(gameComment, "mine");
+  }
+
+  std::strcpy(gameFileName, "no-such.gam");
+  EXPECT_EQ(loadGameFile(), 0);
+  EXPECT_EQ(cells(), before);
+  EXPECT_EQ(recordCount, 1);
+}

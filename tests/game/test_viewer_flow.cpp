@@ -1,0 +1,180 @@
+// The viewer as the user meets it: "v", a file name, then SPACE or ESC at each step, in
+// the real game loop over the headless backend, with the stored games of tests/e2e.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "display/board_draw.h"
+#include "display/video.h"
+#include "game/game_loop.h"
+#include "game/record.h"
+#include "game/switches.h"
+#include "platform/headless/headless.h"
+#include "platform/keyboard.h"
+#include "platform/sound.h"
+#include "rules/board.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr int16_t KEY_RETURN = 13;
+constexpr int16_t KEY_ESC = 27;
+constexpr int16_t SCAN_F5 = 63;
+
+fs::path fixtureDir() {
+  const char* data = std::getenv("BRELLO_TEST_DATA");
+  const fs::path tests = data ? fs::path(data) : fs::path(__FILE__).parent_path().parent_path();
+  return tests / "e2e" / "fixtures";
+}
+
+// The position by square number as the tool writes it: . w W b B.
+std::string position() {
+  std::string s;
+  for (int16_t n = 1; n <= playableCount; ++n) {
+    switch (board[numberToSquare[n]]) {
+      case WHITE_MAN: s += 'w'; break;
+      case WHITE_KING: s += 'W'; break;
+      case BLACK_MAN: s += 'b'; break;
+      case BLACK_KING: s += 'B'; break;
+      default: s += '.'; break;
+    }
+  }
+  return s;
+}
+
+int count(const std::string& text, const std::string& word) {
+  int n = 0;
+  for (size_t at = text.find(word); at != std::string::npos; at = text.find(word, at + 1)) ++n;
+  return n;
+}
+
+class ViewerFlow : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    alarm(60);   // a key sequence that does not end the game would otherwise hang here
+    home = fs::current_path();
+    work = fs::temp_directory_path() / ("viewer_flow_" + std::to_string(getpid()));
+    fs::create_directories(work);
+    // Names as a user types them after "View:", at most 12 characters.
+    for (auto [from, to] : {std::pair{"viewer_game.gam", "game.gam"}, {"viewer_bad.gam", "bad.gam"},
+                            {"viewer_10x10.gam", "ten.gam"}, {"viewer_empty.gam", "empty.gam"},
+                            {"viewer_wide.gam", "wide.gam"}, {"viewer_jump.gam", "jump.gam"}})
+      fs::copy_file(fixtureDir() / from, work / to, fs::copy_options::overwrite_existing);
+    fs::current_path(work);
+    headlessReset();
+    gameVariant = GameVariant{};
+    displayKind = DISPLAY_VGA;
+    initGraphicsScreen();
+    selectSpriteSet(0);
+    soundOn = 1;
+  }
+  void TearDown() override {
+    fs::current_path(home);
+    fs::remove_all(work);
+    alarm(0);
+  }
+  // Two players: no computer replies to the moves these flows enter.
+  void twoPlayers() { headlessQueueExtended(SCAN_F5); }
+  // "v", the name and RETURN.
+  void view(const char* name) {
+    headlessQueueKey('v');
+    headlessQueueText(name);
+    headlessQueueKey(KEY_RETURN);
+  }
+  void steps(int n) {
+    for (int i = 0; i < n; ++i) headlessQueueKey(' ');
+  }
+  // Leaves the game with ESC once every key before it has been used.
+  void play() {
+    headlessQueueKey(KEY_ESC);
+    playGame();
+    EXPECT_EQ(headlessQueuedKeys(), 0);
+  }
+  fs::path home, work;
+};
+
+}  // namespace
+
+TEST_F(ViewerFlow, EscapeAtTheThirdStepLeavesTwoEntriesAndTheGameGoesOn) {
+  twoPlayers();
+  view("game.gam");
+  steps(2);
+  headlessQueueKey(KEY_ESC);
+  // The cursor from A1 to 18, then RETURN: white's only move, 18x9, is played at once.
+  headlessQueueText("77744");
+  headlessQueueKey(KEY_RETURN);
+  play();
+  EXPECT_EQ(position(), "bbbbbbbbwbbb........w.wwwwwwwwww");
+  EXPECT_EQ(recordCount, 3);
+  EXPECT_EQ(color, BLACK);
+  EXPECT_EQ(count(headlessSoundLog(), "noise"), 0);
+  EXPECT_TRUE(headlessGridContains("Twelve turns of an even game"));
+}
+
+TEST_F(ViewerFlow, WatchingToTheEndLeavesTheStoredGame) {
+  view("jump.gam");
+  steps(31);
+  play();
+  // After black's closing double jump: as the tool's show ends it.
+  EXPECT_EQ(position(), "b..b..bb...b...w.wb....b..ww..ww");
+  EXPECT_EQ(recordCount, 31);
+  EXPECT_EQ(color, WHITE);
+  EXPECT_FALSE(headlessGridContains("Hit SPACE/ESC"));
+}
+
+TEST_F(ViewerFlow, AStoredIllegalMoveStopsTheRebuildWithTheNoise) {
+  // The load's rebuild stops before the third entry with the noise, so the record keeps
+  // two entries and the viewer shows just those.
+  view("bad.gam");
+  steps(2);
+  play();
+  EXPECT_EQ(position(), "bbbbbbbb.bbbb....w..w.wwwwwwwwww");
+  EXPECT_EQ(recordCount, 2);
+  EXPECT_EQ(color, WHITE);
+  const std::string sounds = headlessSoundLog();
+  EXPECT_EQ(count(sounds, "noise"), 1) << sounds;
+}
+
+TEST_F(ViewerFlow, ATenRowBoardLeavesTheCommentOff) {
+  view("ten.gam");
+  steps(4);
+  play();
+  EXPECT_EQ(gameVariant.width, 10);
+  EXPECT_EQ(gameVariant.height, 10);
+  EXPECT_EQ(recordCount, 4);
+  EXPECT_EQ(color, WHITE);
+  EXPECT_STREQ(gameComment, "Ten by ten");
+  EXPECT_FALSE(headlessGridContains("Ten by ten"));
+}
+
+TEST_F(ViewerFlow, AFileWithoutMovesShowsTheStartAndNoComment) {
+  view("empty.gam");
+  play();
+  EXPECT_EQ(position(), "bbbbbbbbbbbb........wwwwwwwwwwww");
+  EXPECT_EQ(recordCount, 0);
+  EXPECT_EQ(color, WHITE);
+  EXPECT_STREQ(gameComment, "Nothing played yet");
+  EXPECT_FALSE(headlessGridContains("Nothing played yet"));
+}
+
+TEST_F(ViewerFlow, RefusedFilesKeepTheGameInProgress) {
+  for (auto [name, message] : {std::pair{"wide.gam", "Bad game file!"}, {"nofile.gam", "Cannot load nofile.gam"}}) {
+    // A new game; white plays 22-18 first: cursor D4 to E3, RETURN, the direction 7.
+    twoPlayers();
+    headlessQueueText("1");
+    headlessQueueKey(KEY_RETURN);
+    headlessQueueText("7");
+    view(name);
+    play();
+    EXPECT_TRUE(headlessGridContains(message)) << headlessGridText();
+    EXPECT_EQ(gameVariant.width, 8);
+    EXPECT_EQ(position(), "bbbbbbbbbbbb.....w..w.wwwwwwwwww");
+    EXPECT_EQ(recordCount, 1);
+    EXPECT_EQ(color, BLACK);
+    EXPECT_EQ(count(headlessSoundLog(), "noise"), 0);
+  }
+}

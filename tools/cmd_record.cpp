@@ -1,0 +1,110 @@
+// record: writes a stored-game file from turns in the notation of the moves command, from
+// the variant's start or a given position, for the game's viewer to replay.
+#include <cstdio>
+#include <cstring>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "commands.h"
+#include "game/game_file.h"
+#include "game/record.h"
+#include "rules/board.h"
+#include "rules/moves.h"
+#include "variant_options.h"
+
+namespace {
+
+VariantOptions variantOptions;
+std::string movesText;
+std::string commentText;
+std::string outName;
+
+int refuse(const std::string& why) {
+  std::fprintf(stderr, "%s\n", why.c_str());
+  toolStatus = 2;
+  return 2;
+}
+
+// One turn: square numbers joined by '-' (a step) or 'x' (jumps), e.g. 22-18, 23x14x5.
+bool parseTurn(const std::string& text, std::vector<int>& squares) {
+  squares.clear();
+  size_t at = 0;
+  for (;;) {
+    size_t end = at;
+    while (end < text.size() && text[end] >= '0' && text[end] <= '9') ++end;
+    if (end == at || end - at > 3) return false;
+    const int number = std::stoi(text.substr(at, end - at));
+    if (number < 1 || number > playableCount) return false;
+    squares.push_back(number);
+    if (end == text.size()) return squares.size() >= 2;
+    if (text[end] != '-' && text[end] != 'x') return false;
+    at = end + 1;
+  }
+}
+
+// Plays one turn for color: empty when legal and complete, else the reason.
+std::string playTurn(const std::string& text) {
+  std::vector<int> squares;
+  if (!parseTurn(text, squares)) return "is not a turn like 22-18 or 23x14x5";
+  for (size_t i = 1; i < squares.size(); ++i) {
+    const int16_t from = numberToSquare[squares[i - 1]], to = numberToSquare[squares[i]];
+    if (playGameMove(from, to, 0) != 0) return "is illegal";
+    if (captureContinues == 0 && i + 1 < squares.size()) return "goes on after the turn has ended";
+  }
+  if (captureContinues != 0) return "stops before the capture is complete";
+  color = static_cast<int16_t>(6 - color);
+  return "";
+}
+
+int runRecord() {
+  if (commentText.size() > static_cast<size_t>(GAME_COMMENT_SIZE - 1))
+    return refuse("--comment is longer than " + std::to_string(GAME_COMMENT_SIZE - 1) + " characters");
+  if (!applyVariantOptionsOrRefuse(variantOptions)) return 2;
+
+  static GameFile game;
+  game = GameFile{};
+  // The viewer begins at the variant's start with white to move unless told otherwise.
+  game.fromStartPosition = (variantOptions.position.empty() && color == WHITE) ? 1 : 0;
+  game.startColor = color;
+  std::memcpy(game.cells, board, sizeof game.cells);
+  game.width = gameVariant.width;
+  game.height = gameVariant.height;
+  game.corner = gameVariant.corner;
+  game.menPerSide = gameVariant.menPerSide;
+  std::strcpy(game.comment, commentText.c_str());
+  recordCount = 0;
+
+  std::istringstream turns(movesText);
+  std::string turn;
+  int number = 0;
+  while (turns >> turn) {
+    ++number;
+    const std::string why = playTurn(turn);
+    if (!why.empty()) return refuse("move " + std::to_string(number) + " (" + turn + ") " + why);
+    if (recordCount > GAME_FILE_MAX_MOVES)
+      return refuse("more than " + std::to_string(GAME_FILE_MAX_MOVES) + " moves: a game file holds no more");
+  }
+  game.moveCount = recordCount;
+  for (int16_t i = 0; i < recordCount; ++i) game.moves[i] = record[i + 1];
+
+  static uint8_t bytes[GAME_FILE_BYTES];
+  const int32_t size = encodeGameFile(game, bytes);
+  FILE* out = std::fopen(outName.c_str(), "wb");
+  if (out == nullptr) return refuse("cannot write " + outName);
+  const bool written = std::fwrite(bytes, 1, static_cast<size_t>(size), out) == static_cast<size_t>(size);
+  if (std::fclose(out) != 0 || !written) return refuse("cannot write " + outName);
+  std::printf("%s: %d turns, %d entries, %d bytes\n", outName.c_str(), number, game.moveCount, size);
+  return 0;
+}
+
+ToolCommand recordCommand([](CLI::App& app) {
+  CLI::App* command = app.add_subcommand("record", "write a stored-game file for the game's viewer");
+  addVariantOptions(command, variantOptions);
+  command->add_option("--moves", movesText, "the turns, e.g. \"22-18 11-15 18x11\"")->required();
+  command->add_option("--comment", commentText, "shown under the board while the viewer runs");
+  command->add_option("--out", outName, "the file to write")->required();
+  command->callback([] { runRecord(); });
+});
+
+}  // namespace

@@ -1,0 +1,118 @@
+// show: prints a stored-game file: its variant, its start, its comment and its moves in
+// the notation of the moves command, grouped into turns.
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "commands.h"
+#include "game/game_file.h"
+#include "game/record.h"
+#include "game/viewer.h"
+#include "rules/board.h"
+#include "rules/moves.h"
+
+namespace {
+
+std::string fileName;
+
+const char* sideName(int16_t side) { return side == WHITE ? "white" : "black"; }
+
+char pieceLetter(int16_t code) {
+  switch (code) {
+    case WHITE_MAN: return 'w';
+    case WHITE_KING: return 'W';
+    case BLACK_MAN: return 'b';
+    case BLACK_KING: return 'B';
+    default: return '.';
+  }
+}
+
+// The position in the notation of --position: one letter per square number.
+std::string positionText() {
+  std::string position;
+  for (int16_t n = 1; n <= playableCount; ++n) position += pieceLetter(board[numberToSquare[n]]);
+  return position;
+}
+
+bool isJump(int16_t from, int16_t to) {
+  const int16_t d = static_cast<int16_t>(std::abs(to - from));
+  return d == 2 * (stride - 1) || d == 2 * (stride + 1);
+}
+
+void refuse(const std::string& why) {
+  std::fprintf(stderr, "%s: %s\n", fileName.c_str(), why.c_str());
+  toolStatus = 2;
+}
+
+// Replays the stored entries as the viewer does, one turn per line, and stops where the
+// viewer would: at an entry without a piece on its from-square or that the rules refuse.
+void printMoves(const GameFile& game) {
+  std::string line;
+  int16_t lineSide = 0;
+  int turn = 0;
+  recordCount = 0;
+  for (int16_t i = 0; i < game.moveCount; ++i) {
+    const int16_t from = recordFrom(game.moves[i]), to = recordTo(game.moves[i]);
+    const int16_t side = board[from] & 6;
+    if (!line.empty() && side != lineSide) {
+      std::printf("%s (the capture is not complete)\n", line.c_str());
+      line.clear();
+    }
+    if (side != 0) color = side;
+    if (side == 0 || playGameMove(from, to, 0) != 0) {
+      if (!line.empty()) std::printf("%s\n", line.c_str());
+      line.clear();
+      if (side == 0 && i > 0 && captureContinues == 0) color = static_cast<int16_t>(6 - color);
+      std::printf("entry %d (index %d to %d) is refused: the viewer stops before it\n", i + 1, from, to);
+      break;
+    }
+    if (line.empty()) {
+      lineSide = side;
+      line = std::to_string(++turn) + ". " + sideName(side) + " " + std::to_string(squareNumber[from]);
+    }
+    line += (isJump(from, to) ? "x" : "-") + std::to_string(squareNumber[to]);
+    if (captureContinues == 0) {
+      std::printf("%s\n", line.c_str());
+      line.clear();
+    }
+  }
+  if (!line.empty()) std::printf("%s (the capture is not complete)\n", line.c_str());
+  // The side to move at the end, as the viewer leaves it.
+  if (game.moveCount > 0 && recordCount == game.moveCount) color = static_cast<int16_t>(6 - color);
+  std::printf("end: %s, %s to move\n", positionText().c_str(), sideName(color));
+}
+
+void runShow() {
+  static uint8_t bytes[GAME_FILE_BYTES];
+  FILE* in = std::fopen(fileName.c_str(), "rb");
+  if (in == nullptr) return refuse("cannot be read");
+  const size_t size = std::fread(bytes, 1, sizeof bytes, in);
+  std::fclose(in);
+  static GameFile game;
+  const int16_t result = parseGameFile(bytes, game);
+  if (result == GAME_FILE_NOT_GAME) {
+    const int first = static_cast<int16_t>(bytes[0] | (bytes[1] << 8));
+    return refuse("not a game file (" + std::to_string(size) + " bytes, first word " + std::to_string(first) +
+                  ", not 7000 to 8000)");
+  }
+  if (result == GAME_FILE_BAD) return refuse(std::string("bad game file: ") + gameFileProblem());
+
+  installGameFile(game);
+  std::printf("variant: %dx%d, corner %d, %d men per side\n", game.width, game.height, game.corner, game.menPerSide);
+  if (game.fromStartPosition != 0) {
+    std::printf("start: the variant's start position, white to move\n");
+  } else {
+    std::printf("start: %s, %s to move\n", positionText().c_str(), sideName(color));
+  }
+  std::printf("comment: %s\n", game.comment);
+  std::printf("entries: %d\n", game.moveCount);
+  printMoves(game);
+}
+
+ToolCommand showCommand([](CLI::App& app) {
+  CLI::App* command = app.add_subcommand("show", "print a stored-game file");
+  command->add_option("file", fileName, "the game file")->required();
+  command->callback(runShow);
+});
+
+}  // namespace
