@@ -5,7 +5,7 @@
 #include <cstdio>
 #include "commands.h"
 #include "engine/engine.h"
-#include "engine_session.h"
+#include "tool_engine.h"
 #include "rules/moves.h"
 #include "variant_options.h"
 
@@ -57,7 +57,7 @@ void runBench() {
     options.position = b.position;
     options.side = b.side;
     if (!applyVariantOptionsOrRefuse(options)) return;
-    if (!startEngineSession(1)) {
+    if (!startToolEngine(1)) {
       toolStatus = 1;
       return;
     }

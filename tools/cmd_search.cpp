@@ -2,7 +2,7 @@
 #include <cstdio>
 #include "commands.h"
 #include "engine/engine.h"
-#include "engine_session.h"
+#include "tool_engine.h"
 #include "rules/moves.h"
 #include "variant_options.h"
 
@@ -26,7 +26,7 @@ void runSearch(const CLI::App& command) {
     return;
   }
   if (!applyVariantOptionsOrRefuse(variantOptions)) return;
-  if (!startEngineSession(seedOption)) {
+  if (!startToolEngine(seedOption)) {
     toolStatus = 1;
     return;
   }

@@ -9,7 +9,7 @@ constexpr int32_t TOOL_TABLE_BYTES = 12004000;   // 1,000,000 records
 
 // Key tables and noise as at start-up, the table, the real clock and the seed of the
 // varied play. False (with a message) when the table cannot be had.
-bool startEngineSession(uint32_t seed);
+bool startToolEngine(uint32_t seed);
 // One think for the side to move, as the first computer move of a game: level 0 searches
 // once at iq, any other level deepens within that level's budget. Returns the seconds.
 double runToolThink(int32_t level, int16_t iq);

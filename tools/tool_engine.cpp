@@ -1,4 +1,4 @@
-#include "engine_session.h"
+#include "tool_engine.h"
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -9,7 +9,7 @@
 #include "platform/memory.h"
 #include "rules/moves.h"
 
-bool startEngineSession(uint32_t seed) {
+bool startToolEngine(uint32_t seed) {
   headlessUseRealClock(true);
   fillKeyTables();
   buildEvalNoise();
