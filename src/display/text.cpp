@@ -3,6 +3,7 @@
 #include "display/text.h"
 #include <cstring>
 #include "display/font.h"
+#include "display/panel.h"
 #include "display/video.h"
 #include "platform/screen.h"
 
@@ -11,10 +12,6 @@ int16_t textCursorColumn = 1;
 int16_t textCursorRow = 1;
 int16_t outputColumn = 0;
 
-// The drawn-text writer's position follows the text cursor; the drawn-text writer itself
-// owns these (weak here so that its own definitions take precedence).
-[[gnu::weak]] int16_t drawnColumn = 1;
-[[gnu::weak]] int16_t drawnRow = 1;
 
 void setTextColour(int16_t colour) {
   if (displayKind == DISPLAY_CGA) return;

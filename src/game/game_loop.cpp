@@ -25,6 +25,7 @@ static int32_t blinkPhase = 0;   // the last (ticks AND 4) seen by the cursor bl
 static int16_t commandKey = 0;
 static int16_t keyIndex = -1;    // position in GAME_KEYS, -1 absent, 100 a mouse choice
 constexpr int16_t MOUSE_CHOICE = 100;
+static bool leftClick = false;   // the command is a left click on a square
 
 static void startGame() {
   gameComment[0] = 0;
@@ -70,6 +71,7 @@ static bool readMouse() {
       moveCursorTo(square);
       keyIndex = MOUSE_CHOICE;
       commandKey = 13;
+      leftClick = true;
     }
   } else if (buttons == 2) {
     int16_t item = pullDownMenu(MENU_WIDTH, MENU_ITEMS, MENU_TEXT);
@@ -86,6 +88,7 @@ static bool readMouse() {
 
 // Waits for a command while the cursor blinks. Returns false when the game ends.
 static bool waitForCommand() {
+  leftClick = false;
   for (;;) {
     commandKey = pollKey();
     lastKey = commandKey;
@@ -188,5 +191,7 @@ void playGame() {
       continue;
     }
     dispatch(commandKey);
+    // A click acts once: a button still held after the move is not a second click.
+    if (leftClick) waitMouseRelease();
   }
 }

@@ -23,8 +23,15 @@ int16_t pointToSquare(int16_t x, int16_t y) {
   return static_cast<int16_t>(row * stride + column);
 }
 
+// While a button is held the screen is modal: keys typed meanwhile are read and
+// dropped (both halves of an extended key), which also keeps the key service running
+// while only the mouse is watched.
+static void dropKey() {
+  if (pollKey() == KEY_EXTENDED) pollKey();
+}
+
 void waitMouseRelease() {
-  while (pollMouse() != 0) waitRetrace();
+  while (pollMouse() != 0) dropKey();
 }
 
 void waitSpaceOrClick() {
@@ -90,7 +97,7 @@ int16_t pullDownMenu(int16_t menuWidth, int16_t itemCount, const char* items) {
       if (selected != 0) markItem(selected, '*');
       mouseShow();
     }
-    waitRetrace();
+    dropKey();
   }
   mouseHide();  // the caller shows the pointer again once the board is repaired
   if (selected != 0) {

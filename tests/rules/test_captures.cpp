@@ -1,0 +1,157 @@
+// Capture priority: the valuation of whole sequences and the jumps kept.
+#include <gtest/gtest.h>
+
+#include <array>
+
+#include "platform/headless/headless.h"
+#include "rules_fixture.h"
+
+using namespace rulestest;
+
+namespace {
+
+// White to move on an empty standard board with the pieces given by (row, column).
+struct Piece {
+  int16_t row, column, code;
+};
+
+void listWhiteJumps(const std::vector<Piece>& pieces) {
+  emptyBoard(8, 8, 1, WHITE);
+  for (const Piece& p : pieces) put(p.row, p.column, p.code);
+  resetMoveStack();
+  buildPieceLists();
+  captureFound = 0;
+  generateMoves(WHITE);
+  ASSERT_EQ(captureFound, 1);
+}
+
+TEST(KeepMaximumCaptures, PrecedenceOfSequences) {
+  struct Case {
+    const char* what;
+    std::vector<Piece> pieces;
+    std::vector<std::array<int16_t, 4>> kept;   // from row, column, to row, column
+    int16_t best;                               // above the ply offset
+  };
+  const std::vector<Case> cases = {
+      {"two pieces in a chain beat one",
+       {{1, 1, WHITE_MAN}, {2, 2, BLACK_MAN}, {4, 4, BLACK_MAN}, {3, 7, WHITE_MAN}, {4, 6, BLACK_MAN}},
+       {{1, 1, 3, 3}}, 80},
+      {"a king capturing beats a man capturing as many",
+       {{5, 5, WHITE_KING}, {6, 6, BLACK_MAN}, {2, 2, WHITE_MAN}, {3, 3, BLACK_MAN}},
+       {{5, 5, 7, 7}}, 60},
+      {"the king taken first decides between equal sequences",
+       {{4, 6, WHITE_KING}, {5, 5, BLACK_MAN}, {7, 3, BLACK_KING}, {3, 5, BLACK_KING}, {3, 3, BLACK_MAN}},
+       {{4, 6, 2, 4}}, 103},
+      {"equal chains of different pieces are all kept in list order",
+       {{1, 1, WHITE_MAN}, {2, 2, BLACK_MAN}, {1, 5, WHITE_MAN}, {2, 6, BLACK_MAN}},
+       {{1, 5, 3, 7}, {1, 1, 3, 3}}, 40},
+      {"more kings taken beat fewer",
+       {{3, 3, WHITE_KING}, {4, 4, BLACK_MAN}, {2, 2, BLACK_KING}}, {{3, 3, 1, 1}}, 63},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    listWhiteJumps(c.pieces);
+    Board before;
+    std::copy(std::begin(board), std::end(board), before);
+    cply = 3;
+    keepMaximumCaptures();
+    EXPECT_EQ(cply, 3);
+    EXPECT_EQ(captureFound, 1);
+    EXPECT_EQ(bestSequenceValue, 3 + c.best);
+    std::vector<ListedMove> expected;
+    for (const auto& k : c.kept) {
+      expected.push_back({at(k[0], k[1]), static_cast<int16_t>(at(k[2], k[3]) - at(k[0], k[1]))});
+    }
+    EXPECT_EQ(currentList(), expected);
+    EXPECT_TRUE(std::equal(std::begin(board), std::end(board), before));
+    EXPECT_EQ(brd, brdStack);
+    EXPECT_EQ(capValue, capValueStack);
+  }
+}
+
+TEST(KeepMaximumCaptures, ValuesOfTheKingsTwoSequences) {
+  // Man then king: 40 + 42 + 20; king then man: 42 + 40 + 20 + 1.
+  listWhiteJumps({{4, 6, WHITE_KING}, {5, 5, BLACK_MAN}, {7, 3, BLACK_KING},
+                  {3, 5, BLACK_KING}, {3, 3, BLACK_MAN}});
+  ASSERT_EQ(moveCount, 2);
+  cply = 0;
+  keepMaximumCapturesFrom(at(4, 6));
+  EXPECT_EQ(capValueStack[1], 102);
+  EXPECT_EQ(capValueStack[2], 103);
+  EXPECT_EQ(moveCount, 1);
+}
+
+TEST(KeepMaximumCaptures, ACapturedPieceStaysInTheWay) {
+  // A king on (4,4) circles four men; back on its own square it would meet the first
+  // man again, but a piece taken earlier in the sequence cannot be jumped twice.
+  listWhiteJumps({{4, 4, WHITE_KING}, {5, 5, BLACK_MAN}, {5, 7, BLACK_MAN}, {3, 7, BLACK_MAN},
+                  {3, 5, BLACK_MAN}});
+  ASSERT_EQ(moveCount, 2);
+  cply = 0;
+  keepMaximumCaptures();
+  EXPECT_EQ(bestSequenceValue, 4 * 40 + 20);
+  EXPECT_EQ(moveCount, 2);   // around either way
+  EXPECT_EQ(dir[1], jumpDownRight);
+  EXPECT_EQ(dir[2], jumpUpRight);
+}
+
+TEST(KeepMaximumCaptures, ASingleJumpIsNotValued) {
+  listWhiteJumps({{1, 1, WHITE_MAN}, {2, 2, BLACK_MAN}, {3, 7, WHITE_MAN}});
+  ASSERT_EQ(moveCount, 1);
+  capValueStack[1] = -77;
+  keepMaximumCaptures();
+  EXPECT_EQ(moveCount, 1);
+  EXPECT_EQ(capValueStack[1], -77);
+  cply = 0;
+  keepMaximumCapturesFrom(at(1, 1));
+  EXPECT_EQ(moveCount, 1);
+  EXPECT_EQ(capValueStack[1], 40);
+  keepMaximumCapturesFrom(at(3, 7));
+  EXPECT_EQ(moveCount, 0);
+}
+
+TEST(KeepMaximumCapturesFrom, APieceThatTakesLessThanAnotherKeepsNothing) {
+  listWhiteJumps({{1, 1, WHITE_MAN}, {2, 2, BLACK_MAN}, {4, 4, BLACK_MAN}, {3, 7, WHITE_MAN},
+                  {4, 6, BLACK_MAN}});
+  cply = 0;
+  keepMaximumCapturesFrom(at(3, 7));
+  EXPECT_EQ(moveCount, 0);
+  EXPECT_EQ(bestSequenceValue, 80);
+  EXPECT_EQ(captureFound, 1);
+}
+
+TEST(KeepMaximumCaptures, AManStopsOnItsCrowningRow) {
+  // Crowned it could go on; as a man the sequence ends on row 8.
+  listWhiteJumps({{6, 2, WHITE_MAN}, {7, 3, BLACK_MAN}, {7, 5, BLACK_MAN}, {1, 1, WHITE_MAN},
+                  {2, 2, BLACK_MAN}});
+  cply = 0;
+  keepMaximumCaptures();
+  EXPECT_EQ(bestSequenceValue, 40);
+  EXPECT_EQ(moveCount, 2);
+}
+
+using KeepMaximumCapturesDeathTest = testing::Test;
+
+TEST(KeepMaximumCapturesDeathTest, TooDeepASequenceStopsTheRun) {
+  // A two-jump chain begun at ply 57 would pass the ply limit.
+  EXPECT_EXIT(
+      {
+        headlessQueueKey(' ');
+        listWhiteJumps({{1, 1, WHITE_MAN}, {2, 2, BLACK_MAN}, {4, 4, BLACK_MAN}, {1, 5, WHITE_MAN},
+                        {2, 6, BLACK_MAN}});
+        cply = 57;
+        keepMaximumCaptures();
+      },
+      testing::ExitedWithCode(3), "RECUR Ply overflow! Hit SPACE!");
+  EXPECT_EXIT(
+      {
+        listWhiteJumps({{1, 1, WHITE_MAN}, {2, 2, BLACK_MAN}, {4, 4, BLACK_MAN}, {1, 5, WHITE_MAN},
+                        {2, 6, BLACK_MAN}});
+        cply = 56;
+        keepMaximumCaptures();
+        std::exit(moveCount == 1 && bestSequenceValue == 56 + 80 ? 7 : 8);
+      },
+      testing::ExitedWithCode(7), "");
+}
+
+}  // namespace
