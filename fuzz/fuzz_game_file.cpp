@@ -131,6 +131,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
   static const bool ready = (startEngine(), true);
   (void)ready;
+  headlessSoundLog();   // nobody reads the sounds here: keep the log from growing
   startBaseline(static_cast<int16_t>(size % 3));
   static GameState before, after;
   capture(before);
