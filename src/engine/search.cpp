@@ -360,7 +360,8 @@ static void searchTreeNode() {
     return;
   } else if (iqUsed > engineParams.iqLevel && p > 1) {
     // Past the depth budget only captures are searched.
-    generateCapturesKnown(color, canJump(color));
+    if (!occupancyUsable) generateCaptures(color);
+    else if (!listJumps(color)) generateCapturesKnown(color, false);
     if (moveCount == 0) {
       evaluate();
       return;
@@ -373,7 +374,8 @@ static void searchTreeNode() {
     }
     if (hardLimitTicks != 0) checkTimeAndKeys();
     captureFound = 0;
-    generateMovesKnown(color, canJump(color));
+    if (!occupancyUsable) generateMoves(color);
+    else if (!listJumps(color)) generateMovesKnown(color, false);
   }
   if (captureFound) keepMaximumCaptures();
   if (terminalValue(p)) return;
