@@ -1,4 +1,5 @@
 #include "engine/occupancy.h"
+#include <initializer_list>
 #include "rules/moves.h"
 
 SquareSet occupancy[6];
@@ -6,6 +7,7 @@ SquareSet squareBit[BOARD_CELLS];
 unsigned shortShift;
 unsigned longShift;
 bool occupancyUsable;
+int16_t listSlot[BOARD_CELLS];
 
 void buildOccupancy() {
   for (SquareSet& s : occupancy) s = 0;
@@ -28,6 +30,12 @@ void buildOccupancy() {
     squareBit[i] = SquareSet{1} << bit;
     if (code == EMPTY || (code >= BLACK_MAN && code <= WHITE_KING)) occupancy[code] |= squareBit[i];
   }
+  for (const PieceList* list : {&whiteList, &blackList}) {
+    for (int16_t i = 0; i < list->count; ++i) {
+      const int16_t square = list->squares[i];
+      if (square > 0 && square < BOARD_CELLS) listSlot[square] = i;
+    }
+  }
 }
 
 namespace {
@@ -45,8 +53,10 @@ inline Toward jumpers(SquareSet from, SquareSet over, SquareSet empty) {
           from & ((over & (empty << l)) << l), from & ((over & (empty << s)) << s)};
 }
 
+}  // namespace
+
 template <int16_t SIDE>
-bool listSideJumps() {
+bool listJumpsOf() {
   const SquareSet empty = occupancy[EMPTY];
   const SquareSet theirMen = occupancy[6 - SIDE];
   const Toward k = jumpers(occupancy[SIDE + 1], theirMen | occupancy[7 - SIDE], empty);
@@ -96,8 +106,9 @@ bool listSideJumps() {
   return true;
 }
 
-}  // namespace
+template bool listJumpsOf<WHITE>();
+template bool listJumpsOf<BLACK>();
 
 bool listJumps(int16_t side) {
-  return side == WHITE ? listSideJumps<WHITE>() : listSideJumps<BLACK>();
+  return side == WHITE ? listJumpsOf<WHITE>() : listJumpsOf<BLACK>();
 }

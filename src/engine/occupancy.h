@@ -16,8 +16,11 @@ extern SquareSet squareBit[BOARD_CELLS];   // the bit of a playable index, 0 els
 extern unsigned shortShift;                 // the bits between diagonal neighbours going
 extern unsigned longShift;                  // down-left (short) and down-right (long)
 extern bool occupancyUsable;                // false: the board does not fit (never so far)
+// The list position of the piece on each occupied square, kept by the search beside the
+// lists so that a captured piece is found without walking its list.
+extern int16_t listSlot[BOARD_CELLS];
 
-// Rebuilds the sets and the bit table from the board.
+// Rebuilds the sets and the bit table from the board, and the list positions from the lists.
 void buildOccupancy();
 
 // Moves the bit of a piece between its set and the empty set; applied twice it undoes itself.
@@ -30,3 +33,5 @@ inline void toggleSquare(int16_t code, int16_t square) {
 // the last piece in the list), walking only the pieces whose bit says they can jump.
 // False, with nothing written, when side has no jump.
 bool listJumps(int16_t side);
+template <int16_t SIDE>
+bool listJumpsOf();

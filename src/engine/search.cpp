@@ -38,31 +38,21 @@ int16_t pollCount;
 
 namespace {
 
-// What a node and its current move must restore after the child returns.
-struct PlySave {
-  // Saved by the node before its move loop.
-  int16_t color;
-  uint16_t moveCount;
-  int16_t iqUsed;
-  int16_t positionalSum;
-  int16_t captureFound;
-  int16_t pieceCount[4];   // cell codes 2 to 5
-  // Saved by the move loop for each move.
-  int16_t moving;          // the moving piece's code before any crowning
-  int16_t captured;        // 0 when the move captures nothing
-  int16_t capturedPos;     // the captured piece's list position, -1 for none
-  uint16_t cmove;
-  int16_t alpha;
-  int16_t beta;
-};
-
-PlySave plySave[MAX_PLY + 1];
-
 constexpr int16_t KEY_CTRL_B = 2;
 constexpr int16_t KEY_CTRL_F = 6;
 constexpr int16_t KEY_ESC = 27;
 
 inline int16_t opponentOf(int16_t side) { return static_cast<int16_t>(6 - side); }
+
+// The list position of the piece of the opponent of SIDE taken on square c: the kept slot
+// when the list agrees, else the checked look-up, which reports a list that lost it.
+template <int16_t SIDE>
+inline int16_t capturedPosition(const PieceList& other, int16_t c, int16_t taken) {
+  listCheckTag = 0;
+  const int16_t pos = listSlot[c];
+  if (pos >= kindStart[taken] && pos < other.count && other.squares[pos] == c) return pos;
+  return SIDE == WHITE ? listPosBlack(c, taken) : listPosWhite(c, taken);
+}
 
 inline const int16_t* pieceTable(int16_t code) {
   switch (code) {
@@ -93,120 +83,6 @@ inline int16_t saturate(int v) {
   putString("Scan:");
   dumpPieceLists();
   consistencyStop("Scan:");
-}
-
-void saveNode(uint16_t p) {
-  PlySave& s = plySave[p];
-  s.color = color;
-  s.moveCount = moveCount;
-  s.iqUsed = iqUsed;
-  s.positionalSum = positionalSum;
-  s.captureFound = captureFound;
-  for (int i = 0; i < 4; ++i) s.pieceCount[i] = pieceCount[i + 2];
-}
-
-void makeMove(uint16_t p) {
-  PlySave& s = plySave[p];
-  const uint16_t k = cmove;
-  xbrd = brd[k];
-  const int16_t d = dir[k];
-  const int16_t to = static_cast<int16_t>(xbrd + d);
-  xindex = inx[k];
-  const int16_t moving = board[xbrd];
-  s.moving = moving;
-  board[xbrd] = EMPTY;
-  PieceList& own = color == WHITE ? whiteList : blackList;
-  PieceList& other = color == WHITE ? blackList : whiteList;
-  if (own.squares[xindex] != xbrd) scanFailure();
-  if (firstMoveExtension) --iqUsed;
-  firstMoveExtension = 0;
-  if (p == 1) {
-    if (engineParams.variedPlayMode) positionalSum = static_cast<int16_t>(positionalSum + drawRandom() % 4);
-    // Later root moves are searched less deep.
-    if (engineParams.deepScanPrefMoves && engineParams.shortLookAhead < engineParams.iqLevel &&
-        !shallowSearch) {
-      iqUsed = static_cast<int16_t>(iqUsed + k / 2);
-    }
-  }
-  own.squares[xindex] = to;
-  const int16_t* table = pieceTable(moving);
-  const int16_t gain = static_cast<int16_t>(table[to] - table[xbrd]);
-  positionalSum = static_cast<int16_t>(color == WHITE ? positionalSum + gain : positionalSum - gain);
-  int16_t piece = moving;
-  bool crowned = false;
-  if (promotionRow[to] && !(moving & 1)) {
-    --pieceCount[moving];
-    ++pieceCount[moving + 1];
-    piece = static_cast<int16_t>(moving | 1);
-    crowned = true;
-  }
-  board[to] = piece;
-  toggleSquare(moving, xbrd);
-  toggleSquare(piece, to);
-  if (captureFound) {
-    const int16_t c = static_cast<int16_t>(xbrd + d / 2);
-    const int16_t taken = board[c];
-    s.captured = taken;
-    --pieceCount[taken];
-    board[c] = EMPTY;
-    toggleSquare(taken, c);
-    listCheckTag = 0;
-    const int16_t pos = color == WHITE ? listPosBlack(c, taken) : listPosWhite(c, taken);
-    other.squares[pos] = 0;   // a hole that every reader of the list skips
-    s.capturedPos = pos;
-    const int16_t lost = pieceTable(taken)[c];
-    positionalSum = static_cast<int16_t>(color == WHITE ? positionalSum + lost : positionalSum - lost);
-  } else {
-    s.captured = 0;
-    s.capturedPos = -1;
-  }
-  s.cmove = k;
-  s.alpha = alpha;
-  s.beta = beta;
-  openMoveList(moveCount);
-  // A man crowned by a jump ends the capture; otherwise the same piece jumps on if it can.
-  captureContinues = 0;
-  if (captureFound && !crowned && moveListBase() < MOVE_STACK_SIZE) {
-    moveCount = 0;
-    pieceIndex = xindex;
-    generatePieceMoves(color, to);   // captureFound is 1: its jumps only
-    if (moveCount != 0) {
-      captureContinues = 1;
-      return;
-    }
-  }
-  color = opponentOf(color);
-}
-
-void unmakeMove(uint16_t p) {
-  const PlySave& s = plySave[p];
-  iqUsed = s.iqUsed;
-  color = s.color;
-  cmove = s.cmove;
-  moveCount = s.moveCount;
-  positionalSum = s.positionalSum;
-  captureFound = s.captureFound;
-  for (int i = 0; i < 4; ++i) pieceCount[i + 2] = s.pieceCount[i];
-  alpha = s.alpha;
-  beta = s.beta;
-  closeMoveList(moveCount);
-  xbrd = brd[cmove];
-  const int16_t d = dir[cmove];
-  xindex = inx[cmove];
-  toggleSquare(board[xbrd + d], static_cast<int16_t>(xbrd + d));
-  toggleSquare(s.moving, xbrd);
-  board[xbrd + d] = EMPTY;
-  board[xbrd] = s.moving;
-  PieceList& own = color == WHITE ? whiteList : blackList;
-  own.squares[xindex] = xbrd;
-  own.kinds[xindex] = s.moving;
-  if (s.captured) {
-    const int16_t c = static_cast<int16_t>(xbrd + d / 2);
-    board[c] = s.captured;
-    toggleSquare(s.captured, c);
-    PieceList& other = color == WHITE ? blackList : whiteList;
-    other.squares[s.capturedPos] = c;
-  }
 }
 
 void updateBestLine(uint16_t p, int16_t to) {
@@ -345,10 +221,37 @@ void promoteKiller() {
   }
 }
 
-static void searchTreeMoves();
+namespace {
 
-// A node inside the tree: the bit sets agree with the board here.
-static void searchTreeNode() {
+template <int16_t SIDE>
+void searchTreeMoves(uint16_t picks);
+
+// The leading picks a move loop needs. The scores of the moves not yet searched do not
+// change during the loop, so once they are all equal the picking would keep the list
+// order: it can stop there.
+uint16_t picksNeeded() {
+  uint16_t marked = 0;
+  for (uint16_t i = 1; i <= moveCount && marked < 2; ++i) marked = static_cast<uint16_t>(marked + (score[i] != 0));
+  return marked == 0 ? 0 : marked == 1 ? 1 : moveCount;
+}
+
+// promoteKiller for a freshly generated list; true when the killer was found.
+template <int16_t SIDE>
+bool promoteKillerOf(uint16_t p) {
+  const int16_t from = bestFrom[p];
+  const int16_t offset = bestDir[p];
+  for (uint16_t i = 1; i <= moveCount; ++i) {
+    if (brd[i] == from && dir[i] == offset) {
+      score[i] = SIDE == WHITE ? 10000 : -10000;
+      return true;
+    }
+  }
+  return false;
+}
+
+// A node inside the tree for SIDE (= color) to move: the bit sets agree with the board here.
+template <int16_t SIDE>
+void searchTreeNode() {
   const uint16_t p = cply;
   whiteTotal = static_cast<int16_t>(pieceCount[WHITE_MAN] + pieceCount[WHITE_KING]);
   blackTotal = static_cast<int16_t>(pieceCount[BLACK_MAN] + pieceCount[BLACK_KING]);
@@ -360,8 +263,8 @@ static void searchTreeNode() {
     return;
   } else if (iqUsed > engineParams.iqLevel && p > 1) {
     // Past the depth budget only captures are searched.
-    if (!occupancyUsable) generateCaptures(color);
-    else if (!listJumps(color)) generateCapturesKnown(color, false);
+    if (!occupancyUsable) generateCaptures(SIDE);
+    else if (!listJumpsOf<SIDE>()) generateCapturesKnown(SIDE, false);
     if (moveCount == 0) {
       evaluate();
       return;
@@ -374,8 +277,8 @@ static void searchTreeNode() {
     }
     if (hardLimitTicks != 0) checkTimeAndKeys();
     captureFound = 0;
-    if (!occupancyUsable) generateMoves(color);
-    else if (!listJumps(color)) generateMovesKnown(color, false);
+    if (!occupancyUsable) generateMoves(SIDE);
+    else if (!listJumpsOf<SIDE>()) generateMovesKnown(SIDE, false);
   }
   if (captureFound) keepMaximumCaptures();
   if (terminalValue(p)) return;
@@ -384,8 +287,9 @@ static void searchTreeNode() {
     return;
   }
   iqUsed = static_cast<int16_t>(iqUsed + plyCost(moveCount));
-  if (engineParams.killerMode && moveCount > 2 && bestFrom[p] != 0) promoteKiller();
-  saveNode(p);
+  // Every generated move scores 0, so only a killer needs picking.
+  uint16_t picks = 0;
+  if (engineParams.killerMode && moveCount > 2 && bestFrom[p] != 0 && promoteKillerOf<SIDE>(p)) picks = 1;
   if (p == 1) {
     fullWidthPly = 1;
     if (budgetTicks != 0 && moveCount > 1) {
@@ -404,7 +308,7 @@ static void searchTreeNode() {
     engineParams.iqLevel = static_cast<int16_t>(engineParams.iqLevel >> 1);
     fullWidthPly = static_cast<int16_t>(p);
     firstMoveExtension = 0;
-    searchTreeMoves();
+    searchTreeMoves<SIDE>(picks);
     engineParams.iqLevel = keptIq;
     if (abortState != 0) return;
     alpha = keptAlpha;
@@ -412,68 +316,171 @@ static void searchTreeNode() {
     shallowSearch = 0;
     fullWidthPly = 1;
     firstMoveExtension = 1;
-    searchTreeMoves();
+    searchTreeMoves<SIDE>(picksNeeded());
     return;
   }
   firstMoveExtension = 0;
-  searchTreeMoves();
+  searchTreeMoves<SIDE>(picks);
 }
 
-static void searchTreeMoves() {
+// The move loop of the node for SIDE to move. What every move must restore is held here,
+// taken as the loop begins: each unmake leaves the node's state as it found it.
+template <int16_t SIDE>
+void searchTreeMoves(uint16_t picks) {
+  constexpr int16_t OTHER = 6 - SIDE;
+  constexpr bool black = SIDE == BLACK;
+  PieceList& own = SIDE == WHITE ? whiteList : blackList;
+  PieceList& other = SIDE == WHITE ? blackList : whiteList;
+  const int16_t* const manSquares = SIDE == WHITE ? whiteManTable : blackManTable;
+  const int16_t* const kingSquares = SIDE == WHITE ? whiteKingTable : blackKingTable;
   const uint16_t p = cply;
-  const bool black = color == BLACK;
+  const uint16_t count = moveCount;
+  const int16_t nodeIq = iqUsed;
+  const int16_t nodeSum = positionalSum;
+  const int16_t nodeCapture = captureFound;
+  const int16_t counts[4] = {pieceCount[2], pieceCount[3], pieceCount[4], pieceCount[5]};
+  int16_t best = black ? OPEN_WINDOW : -OPEN_WINDOW;
   bestFrom[p] = 0;
   bestDir[p] = 0;
-  bestValue[p] = black ? OPEN_WINDOW : -OPEN_WINDOW;
-  // The scores of the moves not yet searched do not change during the loop, so once they
-  // are all equal the picking would keep the list order: it can stop there. Generated
-  // lists carry zeros and at most a killer, which the first pick brings forward.
-  uint16_t picks = moveCount;
-  uint16_t marked = 0;
-  for (uint16_t i = 1; i <= moveCount && marked < 2; ++i) marked = static_cast<uint16_t>(marked + (score[i] != 0));
-  if (marked == 0) picks = 0;
-  else if (marked == 1) picks = 1;
-  for (uint16_t k = 1; k <= moveCount; ++k) {
+  bestValue[p] = best;
+  int16_t low = alpha;
+  int16_t high = beta;
+  for (uint16_t k = 1; k <= count; ++k) {
     cmove = k;
     if (k <= picks) pickNextMove();
-    makeMove(p);
+    // Make the move.
+    const int16_t from = brd[k];
+    const int16_t d = dir[k];
+    const int16_t to = static_cast<int16_t>(from + d);
+    const int16_t index = inx[k];
+    xbrd = from;
+    xindex = index;
+    const int16_t moving = board[from];
+    board[from] = EMPTY;
+    if (own.squares[index] != from) scanFailure();
+    int16_t iq = nodeIq;
+    if (firstMoveExtension) --iq;
+    firstMoveExtension = 0;
+    int sum = nodeSum;
+    if (p == 1) {
+      if (engineParams.variedPlayMode) sum += drawRandom() % 4;
+      // Later root moves are searched less deep.
+      if (engineParams.deepScanPrefMoves && engineParams.shortLookAhead < engineParams.iqLevel &&
+          !shallowSearch) {
+        iq = static_cast<int16_t>(iq + k / 2);
+      }
+    }
+    own.squares[index] = to;
+    listSlot[to] = index;
+    const int16_t* table = (moving & 1) ? kingSquares : manSquares;
+    sum += SIDE == WHITE ? table[to] - table[from] : table[from] - table[to];
+    int16_t piece = moving;
+    bool crowned = false;
+    if (promotionRow[to] && !(moving & 1)) {
+      --pieceCount[moving];
+      ++pieceCount[moving + 1];
+      piece = static_cast<int16_t>(moving | 1);
+      crowned = true;
+    }
+    board[to] = piece;
+    toggleSquare(moving, from);
+    toggleSquare(piece, to);
+    int16_t taken = 0;
+    int16_t takenPos = -1;
+    const int16_t over = static_cast<int16_t>(from + d / 2);
+    if (nodeCapture) {
+      taken = board[over];
+      --pieceCount[taken];
+      board[over] = EMPTY;
+      toggleSquare(taken, over);
+      takenPos = capturedPosition<SIDE>(other, over, taken);
+      other.squares[takenPos] = 0;   // a hole that every reader of the list skips
+      const int16_t lost = pieceTable(taken)[over];
+      sum += SIDE == WHITE ? lost : -lost;
+    }
+    positionalSum = static_cast<int16_t>(sum);
+    iqUsed = iq;
+    openMoveList(count);
+    // A man crowned by a jump ends the capture; otherwise the same piece jumps on if it can.
+    captureContinues = 0;
+    bool again = false;
+    if (nodeCapture && !crowned && moveListBase() < MOVE_STACK_SIZE) {
+      moveCount = 0;
+      pieceIndex = index;
+      generatePieceMoves(SIDE, to);   // captureFound is 1: its jumps only
+      again = moveCount != 0;
+      captureContinues = again;
+    }
+    color = again ? SIDE : OTHER;
     if (++cply > MAX_PLY) plyOverflow();
-    searchTreeNode();
+    if (again) searchTreeNode<SIDE>();
+    else searchTreeNode<OTHER>();
     --cply;
-    unmakeMove(p);
+    // Unmake it.
+    iqUsed = nodeIq;
+    color = SIDE;
+    cmove = k;
+    moveCount = count;
+    positionalSum = nodeSum;
+    captureFound = nodeCapture;
+    for (int i = 0; i < 4; ++i) pieceCount[i + 2] = counts[i];
+    alpha = low;
+    beta = high;
+    closeMoveList(count);
+    xbrd = from;
+    xindex = index;
+    toggleSquare(piece, to);
+    toggleSquare(moving, from);
+    board[to] = EMPTY;
+    board[from] = moving;
+    own.squares[index] = from;
+    own.kinds[index] = moving;
+    listSlot[from] = index;
+    if (taken) {
+      board[over] = taken;
+      toggleSquare(taken, over);
+      other.squares[takenPos] = over;
+      listSlot[over] = takenPos;
+    }
     if (abortState != 0) return;
     const int16_t v = nodeValue;
     score[k] = v;
-    if (black ? v < bestValue[p] : v > bestValue[p]) {
+    if (black ? v < best : v > best) {
       if (!timeUp) {
+        best = v;
         bestValue[p] = v;
-        bestFrom[p] = xbrd;
-        bestDir[p] = dir[k];
-        updateBestLine(p, static_cast<int16_t>(xbrd + dir[k]));
+        bestFrom[p] = from;
+        bestDir[p] = d;
+        updateBestLine(p, to);
       }
-      if (p > fullWidthPly && (black ? v <= alpha : v >= beta)) {
+      if (p > fullWidthPly && (black ? v <= low : v >= high)) {
         if (storeAllowed()) storePosition();
         return;
       }
     }
     if (black) {
-      if (v < beta) beta = v;
-    } else if (v > alpha) {
-      alpha = v;
+      if (v < high) beta = high = v;
+    } else if (v > low) {
+      alpha = low = v;
     }
     if (p == 1 && rootMoveChecks()) return;
   }
-  nodeValue = bestValue[p];
+  nodeValue = best;
   if (storeAllowed()) storePosition();
 }
+
+}  // namespace
 
 // The entries from outside the tree build the bit sets from the board once.
 void searchNode() {
   buildOccupancy();
-  searchTreeNode();
+  if (color == WHITE) searchTreeNode<WHITE>();
+  else searchTreeNode<BLACK>();
 }
 
 void searchMoves() {
   buildOccupancy();
-  searchTreeMoves();
+  const uint16_t picks = picksNeeded();
+  if (color == WHITE) searchTreeMoves<WHITE>(picks);
+  else searchTreeMoves<BLACK>(picks);
 }
