@@ -1,6 +1,8 @@
 // Position keys: sums of per-square random numbers over the occupied squares, and the
 // transposition table addressed by the index key.
 #include "engine/transtable.h"
+#include <algorithm>
+#include <bit>
 #include "engine/evaluate.h"
 #include "engine/params.h"
 #include "engine/random.h"
@@ -51,9 +53,46 @@ void computeKeys() {
   checkKey = check;
 }
 
-void clearTransTable() {
+namespace {
+
+// Blocks of records written since the last clear, one bit each, so that a clear touches
+// only those: a think stores into few of the table's records. The marks describe the
+// table they were made for; any other table is cleared whole first.
+constexpr int32_t MARK_WORDS = 1024;
+uint64_t writtenBlocks[MARK_WORDS];
+int blockShift;                          // records per block: 1 << blockShift
+const uint16_t* markedTable = nullptr;
+int32_t markedElements = 0;
+
+void clearRecords(int32_t first, int32_t end) {
   TransEntry* entries = transEntries();
-  for (int32_t i = 0; i < transElements; ++i) entries[i].depthLeft = 0;
+  for (int32_t i = first; i < end; ++i) entries[i].depthLeft = 0;
+}
+
+}  // namespace
+
+void markTransSlot(int32_t slot) {
+  const int32_t block = slot >> blockShift;
+  writtenBlocks[block >> 6] |= uint64_t{1} << (block & 63);
+}
+
+void clearTransTable() {
+  if (transTable != markedTable || transElements != markedElements) {
+    clearRecords(0, transElements);
+    blockShift = 0;
+    while ((static_cast<int64_t>(MARK_WORDS) * 64 << blockShift) < transElements) ++blockShift;
+    for (uint64_t& w : writtenBlocks) w = 0;
+    markedTable = transTable;
+    markedElements = transElements;
+    return;
+  }
+  for (int32_t w = 0; w < MARK_WORDS; ++w) {
+    for (uint64_t bits = writtenBlocks[w]; bits != 0; bits &= bits - 1) {
+      const int32_t first = (w * 64 + std::countr_zero(bits)) << blockShift;
+      clearRecords(first, std::min(first + (int32_t{1} << blockShift), transElements));
+    }
+    writtenBlocks[w] = 0;
+  }
 }
 
 // A table too small for one slot of each parity is treated as absent.
@@ -71,6 +110,7 @@ void storePosition() {
   e.beta = beta;
   e.checkLow = static_cast<uint16_t>(checkKey);
   e.checkHigh = static_cast<uint16_t>(checkKey >> 16);
+  markTransSlot(indexKey);
 }
 
 bool probePosition() {

@@ -28,6 +28,9 @@ inline TransEntry* transEntries() { return reinterpret_cast<TransEntry*>(transTa
 
 void computeKeys();              // both keys of the position, from the piece lists
 void clearTransTable();
+// Records the slot as written, for the next clear: whatever writes a record other than
+// storePosition calls it.
+void markTransSlot(int32_t slot);
 // Stores nodeValue with the current window at depth iqLevel - iqUsed, unless the slot
 // holds a record more than 10 units deeper.
 void storePosition();

@@ -139,6 +139,23 @@ TEST_F(TransTableTest, SameSlotOtherPositionIsRejectedByTheCheckKey) {
   ASSERT_NE(checkKey, saved);
   TransEntry& e = transEntries()[indexKey];
   e = transEntries()[slot];   // the stored record seen from a different position
+  markTransSlot(indexKey);
   EXPECT_FALSE(probePosition());
   buildPieceLists();
+}
+
+// The clear visits only the blocks written since the last one; after a search that stored
+// all over the table, every record must still read depth 0 as after a clear of the whole.
+TEST_F(TransTableTest, ClearAfterASearchLeavesEveryRecordEmpty) {
+  engineParams.level = 0;
+  engineParams.iqLevel = 110;
+  countPieces();
+  computeTimeBudget();
+  prepareThink();
+  think();
+  int32_t written = 0;
+  for (int32_t i = 0; i < transElements; ++i) written += transEntries()[i].depthLeft != 0;
+  ASSERT_GT(written, 100);
+  clearTransTable();
+  for (int32_t i = 0; i < transElements; ++i) ASSERT_EQ(transEntries()[i].depthLeft, 0) << i;
 }
