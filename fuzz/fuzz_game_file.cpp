@@ -104,7 +104,8 @@ void shortThink() {
   prepareThink();
   think();
   if (std::memcmp(before, board, sizeof board) != 0 || color != side) fail("the think changed the position");
-  if (!hasMove) return;
+  // A king on the board has already decided a king race: the computer turn plays nothing.
+  if (!hasMove || (gameVariant.mode == KING_RACE && pieceCount[WHITE_KING] + pieceCount[BLACK_KING] != 0)) return;
   const int16_t from = bestFrom[1];
   if (from < 1 || from >= BOARD_CELLS) fail("the think chose no move");
   if (findLegalMove(from, static_cast<int16_t>(from + bestDir[1])) == 0) fail("the think chose an illegal move");
@@ -130,6 +131,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
   static const bool ready = (startEngine(), true);
   (void)ready;
+  headlessSoundLog();   // nobody reads the sounds here: keep the log from growing
   startBaseline(static_cast<int16_t>(size % 3));
   static GameState before, after;
   capture(before);

@@ -13,8 +13,10 @@ cmake --build "$build" -j4 --target fuzz_game_file
 
 corpus="$build/corpus"
 mkdir -p "$corpus"
-cp -n "$here"/seeds/* "$corpus"/ 2>/dev/null || true
+cp -n "$here"/seeds/* "$here"/regressions/* "$corpus"/ 2>/dev/null || true
 cp -n "$root"/tests/e2e/fixtures/viewer_*.gam "$corpus"/ 2>/dev/null || true
 
 cd "$build"
+# Inputs that once failed must pass before the search goes on.
+./fuzz_game_file -runs=1 "$here"/regressions/*
 ./fuzz_game_file -max_len=3998 -max_total_time="$seconds" -print_final_stats=1 "$@" "$corpus"

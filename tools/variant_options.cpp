@@ -11,7 +11,7 @@ void addVariantOptions(CLI::App* command, VariantOptions& options) {
   command->add_option("--height", options.height, "board rows, 4 to 10 [8]");
   command->add_option("--men", options.men,
                       "men per side [12, or the setup screen's rule for the width and height]");
-  command->add_option("--corner", options.corner, "1: the lower left corner is playable [1]");
+  command->add_option("--corner", options.corner, "1: the square of row 1, column 1 is playable, 0: its neighbour [1]");
   command->add_option("--mode", options.mode, "normal, kamikazi or kingrace [normal]");
   command->add_option("--position", options.position,
                       "one of . w W b B per square number, from 1 [the start position]");

@@ -17,6 +17,7 @@ int16_t iterationBeta = OPEN_WINDOW;
 int16_t windowFailed;
 int16_t timeUsedPercent;
 uint16_t lastShownFirstMove;
+int16_t iterationIq;
 
 namespace {
 
@@ -74,6 +75,7 @@ void deepenRoot() {
   elapsedTicks = readTicks() - thinkStart;
   bool completed = false;   // an iteration of this think has been completed
   for (;;) {
+    iterationIq = engineParams.iqLevel;
     showIterationStart(engineParams.iqLevel, elapsedTicks);
     alpha = -OPEN_WINDOW;
     beta = OPEN_WINDOW;

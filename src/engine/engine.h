@@ -25,6 +25,7 @@ extern int16_t iterationBeta;
 extern int16_t windowFailed;
 extern int16_t timeUsedPercent;
 extern uint16_t lastShownFirstMove;
+extern int16_t iterationIq;           // iqLevel of the latest iteration begun ("IQ:" shown)
 
 // Ticks to think for the next computer move, the hard limit, and the table's probe margin.
 void computeTimeBudget();

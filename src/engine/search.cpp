@@ -413,9 +413,17 @@ void searchMoves() {
   bestFrom[p] = 0;
   bestDir[p] = 0;
   bestValue[p] = black ? OPEN_WINDOW : -OPEN_WINDOW;
+  // The scores of the moves not yet searched do not change during the loop, so once they
+  // are all equal the picking would keep the list order: it can stop there. Generated
+  // lists carry zeros and at most a killer, which the first pick brings forward.
+  uint16_t picks = moveCount;
+  uint16_t marked = 0;
+  for (uint16_t i = 1; i <= moveCount && marked < 2; ++i) marked = static_cast<uint16_t>(marked + (score[i] != 0));
+  if (marked == 0) picks = 0;
+  else if (marked == 1) picks = 1;
   for (uint16_t k = 1; k <= moveCount; ++k) {
     cmove = k;
-    pickNextMove();
+    if (k <= picks) pickNextMove();
     makeMove(p);
     if (++cply > MAX_PLY) plyOverflow();
     searchNode();

@@ -12,6 +12,7 @@
 #include "game/switches.h"
 #include "platform/files.h"
 #include "platform/keyboard.h"
+#include "platform/screen.h"
 #include "platform/sound.h"
 #include "rules/board.h"
 #include "rules/moves.h"
@@ -46,8 +47,17 @@ void showViewerStart() {
   redrawBoard();
   setTextColour(11);
   if (gameVariant.height != 10) {
+    // Only what fits the bottom row: a longer comment, or a line break in it, would wrap
+    // and scroll the whole screen, board and all.
+    char line[TEXT_COLUMNS];
+    size_t length = 0;
+    while (length < TEXT_COLUMNS - 1 && gameComment[length] != 0 && gameComment[length] != '\n') {
+      line[length] = gameComment[length];
+      ++length;
+    }
+    line[length] = 0;
     setTextCursor(1, layout.screenRows);
-    putString(gameComment);
+    putString(line);
     setTextCursor(1, 1);
   }
   screenCurtain(false);

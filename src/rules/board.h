@@ -74,7 +74,7 @@ int16_t squareIndex(int16_t column, int16_t row);
 void setupBoard();
 void buildPieceLists();
 
-// Built by the evaluation from the new geometry; setupBoard calls it last.
+// The evaluation's corner groups for the new geometry; setupBoard calls it last.
 void buildCornerGroups();
 
 // Checked look-ups of a piece's list position. Who asked is shown in the failure line:

@@ -37,16 +37,19 @@ namespace {
 // The generation state held in locals while one generator runs, so the stores into the
 // list do not force the globals to be reloaded.
 struct Generation {
-  int16_t* b;
-  int16_t* d;
-  int16_t* s;
-  int16_t* x;
+  int16_t* __restrict b;
+  int16_t* __restrict d;
+  int16_t* __restrict s;
+  int16_t* __restrict x;
+  const int16_t* __restrict cells;   // the board: never written while generating
   uint16_t n;
   int16_t capture;
   int16_t steps[4];   // the side's forward pair first, then the backward pair
 
+  template <bool STORE>
   inline void append(int16_t from, int16_t offset, int16_t index) {
     ++n;
+    if constexpr (!STORE) return;
     b[n] = from;
     d[n] = offset;
     s[n] = 0;
@@ -56,7 +59,7 @@ struct Generation {
 
 template <int16_t SIDE>
 Generation beginGeneration() {
-  Generation g{brd, dir, score, inx, moveCount, captureFound, {}};
+  Generation g{brd, dir, score, inx, board, moveCount, captureFound, {}};
   if constexpr (SIDE == WHITE) {
     g.steps[0] = stepDownLeft; g.steps[1] = stepDownRight;
     g.steps[2] = stepUpLeft;   g.steps[3] = stepUpRight;
@@ -75,41 +78,66 @@ inline void endGeneration(const Generation& g) {
 // One direction: a plain step unless a jump has been found somewhere, else a jump over a
 // piece this one may take onto an empty square. The far cell is read only after the near
 // one held an opponent, so the one-cell border is enough.
-template <int16_t SIDE, bool KING>
+template <int16_t SIDE, bool KING, bool STORE>
 inline void tryDirection(Generation& g, int16_t from, int16_t step, int16_t index) {
   constexpr int16_t OPPONENT = 6 - SIDE;
-  int16_t near = board[from + step];
+  int16_t near = g.cells[from + step];
   if (near == EMPTY) {
-    if (!g.capture) g.append(from, step, index);
+    if (!g.capture) g.append<STORE>(from, step, index);
     return;
   }
   bool mayTake = KING ? (near & OPPONENT) != 0 : near == OPPONENT;
-  if (!mayTake || board[from + 2 * step] != EMPTY) return;
+  if (!mayTake || g.cells[from + 2 * step] != EMPTY) return;
   if (!g.capture) {
     g.capture = 1;
     g.n = 0;   // the plain moves listed so far give way to the jump
   }
-  g.append(from, static_cast<int16_t>(2 * step), index);
+  g.append<STORE>(from, static_cast<int16_t>(2 * step), index);
 }
 
-template <int16_t SIDE>
-inline void addPieceMoves(Generation& g, int16_t from, int16_t index) {
-  if (board[from] == SIDE) {
-    tryDirection<SIDE, false>(g, from, g.steps[0], index);
-    tryDirection<SIDE, false>(g, from, g.steps[1], index);
+// A man's two steps without branching on the board in the common case, where neither
+// neighbour is a man it could take: the move is written in the next slot and the count
+// grows only when the square is empty.
+template <int16_t SIDE, bool STORE>
+inline void addManMoves(Generation& g, int16_t from, int16_t index) {
+  constexpr int16_t OPPONENT = 6 - SIDE;
+  const int16_t first = g.cells[from + g.steps[0]];
+  const int16_t second = g.cells[from + g.steps[1]];
+  if (first == OPPONENT || second == OPPONENT) {
+    tryDirection<SIDE, false, STORE>(g, from, g.steps[0], index);
+    tryDirection<SIDE, false, STORE>(g, from, g.steps[1], index);
+    return;
+  }
+  if (g.capture) return;
+  if constexpr (STORE) {
+    uint16_t n = g.n;
+    g.b[n + 1] = from; g.d[n + 1] = g.steps[0]; g.s[n + 1] = 0; g.x[n + 1] = index;
+    n = static_cast<uint16_t>(n + (first == EMPTY));
+    g.b[n + 1] = from; g.d[n + 1] = g.steps[1]; g.s[n + 1] = 0; g.x[n + 1] = index;
+    g.n = static_cast<uint16_t>(n + (second == EMPTY));
   } else {
-    for (int16_t step : g.steps) tryDirection<SIDE, true>(g, from, step, index);
+    g.n = static_cast<uint16_t>(g.n + (first == EMPTY) + (second == EMPTY));
   }
 }
 
+template <int16_t SIDE, bool STORE = true>
+inline void addPieceMoves(Generation& g, int16_t from, int16_t index) {
+  if (g.cells[from] == SIDE) {
+    addManMoves<SIDE, STORE>(g, from, index);
+  } else {
+    for (int16_t step : g.steps) tryDirection<SIDE, true, STORE>(g, from, step, index);
+  }
+}
+
+// The pieces before firstIndex are known to have no jump when captureOnly is set.
 template <int16_t SIDE>
-void generateSide(int16_t captureOnly) {
+void generateSide(int16_t captureOnly, uint16_t firstIndex = 0) {
   const PieceList& list = SIDE == WHITE ? whiteList : blackList;
   if (captureOnly) captureFound = 1;
   moveCount = 0;
   Generation g = beginGeneration<SIDE>();
   int16_t last = pieceIndex;
-  for (uint16_t i = 0; i < static_cast<uint16_t>(list.count); ++i) {
+  for (uint16_t i = firstIndex; i < static_cast<uint16_t>(list.count); ++i) {
     int16_t sq = list.squares[i];
     if (sq == 0) continue;   // captured inside the search
     last = static_cast<int16_t>(i);
@@ -126,7 +154,34 @@ void generateOne(int16_t square) {
   endGeneration(g);
 }
 
+// The same generation without writing the list, for counting leaves. At the first piece
+// that can jump it stops, or with LIST_CAPTURES lists the jumps from that piece on.
+template <int16_t SIDE, bool LIST_CAPTURES>
+int16_t countSide() {
+  const PieceList& list = SIDE == WHITE ? whiteList : blackList;
+  Generation g = beginGeneration<SIDE>();
+  g.n = 0;
+  g.capture = 0;
+  for (uint16_t i = 0; i < static_cast<uint16_t>(list.count); ++i) {
+    int16_t sq = list.squares[i];
+    if (sq == 0) continue;
+    addPieceMoves<SIDE, false>(g, sq, 0);
+    if (!g.capture) continue;
+    if (LIST_CAPTURES) generateSide<SIDE>(1, i);
+    return -1;
+  }
+  return static_cast<int16_t>(g.n);
+}
+
 }  // namespace
+
+int16_t countPlainMoves(int16_t side) {
+  return side == WHITE ? countSide<WHITE, false>() : countSide<BLACK, false>();
+}
+
+int16_t countPlainMovesOrListCaptures(int16_t side) {
+  return side == WHITE ? countSide<WHITE, true>() : countSide<BLACK, true>();
+}
 
 void generateMoves(int16_t side) {
   if (side == WHITE) generateSide<WHITE>(0);

@@ -58,6 +58,11 @@ void generateCaptures(int16_t side);
 void generatePieceMoves(int16_t side, int16_t square);
 // The moves of the piece on square for color, looked up in its list.
 void pieceMoves(int16_t square);
+// The number of plain moves generateMoves would list for side, or -1 when side must
+// capture; the move stack and the generation state are left untouched.
+int16_t countPlainMoves(int16_t side);
+// The same, but when side must capture its jumps are listed as generateCaptures lists them.
+int16_t countPlainMovesOrListCaptures(int16_t side);
 
 // Capture priority: most pieces, then a king capturing, then more kings, then a king
 // first. Values per captured man 40, king 42; first jump by a king 20; first captured

@@ -21,6 +21,9 @@ struct Played {
 
 inline PieceList& listOf(int16_t side) { return side == WHITE ? whiteList : blackList; }
 
+// LISTS false: the board alone, for the last turn of a count, after which nothing reads
+// the piece lists.
+template <bool LISTS = true>
 inline void makeMove(uint16_t k, int16_t jump, Played& p) {
   p.from = brd[k];
   int16_t offset = dir[k];
@@ -28,25 +31,27 @@ inline void makeMove(uint16_t k, int16_t jump, Played& p) {
   p.index = inx[k];
   p.mover = board[p.from];
   board[p.from] = EMPTY;
-  listOf(color).squares[p.index] = p.to;
+  if (LISTS) listOf(color).squares[p.index] = p.to;
   p.crowned = promotionRow[p.to] && (p.mover & 1) == 0;
   board[p.to] = p.crowned ? static_cast<int16_t>(p.mover | 1) : p.mover;
   if (!jump) return;
   p.over = static_cast<int16_t>(p.from + offset / 2);
   p.captured = board[p.over];
   board[p.over] = EMPTY;
+  if (!LISTS) return;
   listCheckTag = 0;
   p.capturedPos = color == WHITE ? listPosBlack(p.over, p.captured) : listPosWhite(p.over, p.captured);
   listOf(static_cast<int16_t>(6 - color)).squares[p.capturedPos] = 0;
 }
 
+template <bool LISTS = true>
 inline void unmakeMove(int16_t jump, const Played& p) {
   board[p.to] = EMPTY;
   board[p.from] = p.mover;
-  listOf(color).squares[p.index] = p.from;
+  if (LISTS) listOf(color).squares[p.index] = p.from;
   if (!jump) return;
   board[p.over] = p.captured;
-  listOf(static_cast<int16_t>(6 - color)).squares[p.capturedPos] = p.over;
+  if (LISTS) listOf(static_cast<int16_t>(6 - color)).squares[p.capturedPos] = p.over;
 }
 
 // The jumps the piece that has just jumped may make next, in the window already opened
@@ -70,8 +75,29 @@ inline bool windowFits(uint16_t n) {
 
 int64_t countTurns(int16_t depth);
 
+// The last turn of a count: each complete sequence is one leaf.
+int64_t countLastList() {
+  const uint16_t n = moveCount;
+  const int16_t jump = captureFound;
+  if (!jump) return n;
+  if (!windowFits(n)) return 0;
+  int64_t total = 0;
+  for (uint16_t k = 1; k <= n; ++k) {
+    Played p{};
+    makeMove<false>(k, jump, p);
+    openMoveList(n);
+    total += listContinuation(p) ? countLastList() : 1;
+    closeMoveList(n);
+    unmakeMove<false>(jump, p);
+  }
+  moveCount = n;
+  captureFound = jump;
+  return total;
+}
+
 // The current list's moves for color; a capture continues at the same depth.
 int64_t countList(int16_t depth) {
+  if (depth == 1) return countLastList();
   const uint16_t n = moveCount;
   const int16_t jump = captureFound;
   if (!windowFits(n)) return 0;
@@ -82,12 +108,10 @@ int64_t countList(int16_t depth) {
     openMoveList(n);
     if (jump && listContinuation(p)) {
       total += countList(depth);
-    } else if (depth > 1) {
+    } else {
       color = static_cast<int16_t>(6 - color);
       total += countTurns(static_cast<int16_t>(depth - 1));
       color = static_cast<int16_t>(6 - color);
-    } else {
-      ++total;
     }
     closeMoveList(n);
     unmakeMove(jump, p);
@@ -98,10 +122,15 @@ int64_t countList(int16_t depth) {
 }
 
 int64_t countTurns(int16_t depth) {
+  if (depth == 1) {
+    int16_t plain = countPlainMovesOrListCaptures(color);   // plain moves are one turn each
+    if (plain >= 0) return plain;
+    keepMaximumCaptures();
+    return countLastList();
+  }
   captureFound = 0;
   generateMoves(color);
   if (captureFound) keepMaximumCaptures();
-  else if (depth == 1) return moveCount;   // plain moves are one turn each
   return countList(depth);
 }
 

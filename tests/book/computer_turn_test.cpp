@@ -156,6 +156,43 @@ TEST_F(ComputerTurn, EscapeBeforeTheBookMoveAbandonsIt) {
   EXPECT_EQ(headlessQueuedKeys(), 0);
 }
 
+// A timed think abandoned by ESC: nothing played, the turn passed once, the noise.
+TEST_F(ComputerTurn, EscapeDuringATimedThinkGivesTheMoveBack) {
+  engineParams.level = 1;
+  position(GameVariant{}, {{2, 2}, {4, 2}, {6, 2}, {3, 7}, {5, 7}, {7, 7}},
+           {WHITE_MAN, WHITE_MAN, WHITE_MAN, BLACK_MAN, BLACK_MAN, BLACK_MAN}, WHITE);
+  headlessQueueKey(27);
+  computerTurn();
+  EXPECT_EQ(recordCount, 0);
+  EXPECT_EQ(color, BLACK);
+  EXPECT_EQ(computerMoveCount, 0);
+  EXPECT_EQ(computerSeconds, 0);
+  EXPECT_NE(headlessSoundLog().find("noise"), std::string::npos);
+  EXPECT_FALSE(headlessGridContains("#Mov:"));
+}
+
+// The figures of a timed think on the panel, and the game's thinking time summed.
+TEST_F(ComputerTurn, TimedThinkStatistics) {
+  engineParams.level = 1;
+  position(GameVariant{}, {{2, 2}, {4, 2}, {6, 2}, {3, 7}, {5, 7}, {7, 7}},
+           {WHITE_MAN, WHITE_MAN, WHITE_MAN, BLACK_MAN, BLACK_MAN, BLACK_MAN}, WHITE);
+  computerTurn();
+  ASSERT_EQ(recordCount, 1);
+  EXPECT_EQ(computerMoveCount, 1);
+  EXPECT_GT(positionCount, 0);
+  EXPECT_EQ(computerSeconds, moveSeconds);
+  const std::string pos = "Pos: " + std::to_string(positionCount);
+  const std::string sec = "Sec: " + std::to_string(moveSeconds);
+  EXPECT_TRUE(headlessGridContains(pos.c_str())) << headlessGridText();
+  EXPECT_TRUE(headlessGridContains(sec.c_str()));
+  color = BLACK;
+  computerTurn();
+  EXPECT_EQ(computerMoveCount, 2);
+  EXPECT_TRUE(headlessGridContains("#Mov: 2"));
+  const std::string total = "#Sec: " + std::to_string(computerSeconds);
+  EXPECT_TRUE(headlessGridContains(total.c_str()));
+}
+
 TEST_F(ComputerTurn, BestLineStateFillsTheBottomRow) {
   for (int16_t on : {1, 0}) {
     bestLineOn = on;

@@ -3,12 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <unistd.h>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
 
 #include "display/board_draw.h"
 #include "display/video.h"
+#include "game/game_file.h"
 #include "game/game_loop.h"
 #include "game/record.h"
 #include "game/switches.h"
@@ -137,6 +139,38 @@ TEST_F(ViewerFlow, AStoredIllegalMoveStopsTheRebuildWithTheNoise) {
   EXPECT_EQ(color, WHITE);
   const std::string sounds = headlessSoundLog();
   EXPECT_EQ(count(sounds, "noise"), 1) << sounds;
+}
+
+TEST_F(ViewerFlow, ALongCommentKeepsToTheBottomRow) {
+  // Written whole, 150 characters or a line break would wrap and scroll the screen.
+  const std::string first = std::string(40, 'a') + "\xE9" + std::string(38, 'b');
+  for (const std::string& comment : {first + std::string(70, 'c'), first + "\nsecond line"}) {
+    GameFile game{};
+    game.moveCount = 1;
+    game.moves[0] = static_cast<uint16_t>(squareIndex(5, 3) * 256 + squareIndex(6, 4));   // 22-18
+    game.width = 8;
+    game.height = 8;
+    game.corner = 1;
+    game.fromStartPosition = 1;
+    game.menPerSide = 12;
+    std::snprintf(game.comment, sizeof game.comment, "%s", comment.c_str());
+    uint8_t bytes[GAME_FILE_BYTES];
+    const int32_t size = encodeGameFile(game, bytes);
+    FILE* out = std::fopen("long.gam", "wb");
+    ASSERT_NE(out, nullptr);
+    std::fwrite(bytes, 1, static_cast<size_t>(size), out);
+    std::fclose(out);
+
+    headlessReset();
+    view("long.gam");
+    headlessQueueKey(KEY_ESC);   // at the first step, the comment on the screen
+    play();
+    const std::string grid = headlessGridText();
+    const size_t lastRow = grid.rfind('\n', grid.size() - 2) + 1;
+    EXPECT_EQ(grid.substr(lastRow), first + "\n");
+    EXPECT_NE(grid.find("BRELLOWICKSEN"), std::string::npos) << grid;
+    EXPECT_STREQ(gameComment, comment.c_str());
+  }
 }
 
 TEST_F(ViewerFlow, ATenRowBoardLeavesTheCommentOff) {

@@ -84,10 +84,24 @@ TEST(GenerateMoves, AJumpDiscardsThePlainMovesFoundBeforeIt) {
   generateFor(WHITE);
   EXPECT_EQ(captureFound, 1);
   EXPECT_EQ(currentList(), (std::vector<ListedMove>{{at(1, 5), jumpDownRight}}));
-  // Captures only: the same list.
+  // Captures only, and counting that falls back to the jumps: the same list.
   resetMoveStack();
   generateCaptures(WHITE);
   EXPECT_EQ(currentList(), (std::vector<ListedMove>{{at(1, 5), jumpDownRight}}));
+  EXPECT_EQ(countPlainMoves(WHITE), -1);
+  resetMoveStack();
+  moveCount = 0;
+  EXPECT_EQ(countPlainMovesOrListCaptures(WHITE), -1);
+  EXPECT_EQ(captureFound, 1);
+  EXPECT_EQ(currentList(), (std::vector<ListedMove>{{at(1, 5), jumpDownRight}}));
+  EXPECT_EQ(inx[1], 2);
+  // Without a jump the plain moves are counted and nothing is listed.
+  put(2, 6, EMPTY);
+  captureFound = 0;
+  moveCount = 0;
+  EXPECT_EQ(countPlainMovesOrListCaptures(WHITE), 2 + 2 + 2);
+  EXPECT_EQ(moveCount, 0);
+  EXPECT_EQ(captureFound, 0);
 }
 
 TEST(GenerateMoves, KingOrderEdgesAndBorders) {

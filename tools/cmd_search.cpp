@@ -1,0 +1,65 @@
+// search: one think for the side to move, as the computer turn runs it (no book).
+#include <cstdio>
+#include "commands.h"
+#include "engine/engine.h"
+#include "tool_engine.h"
+#include "rules/moves.h"
+#include "variant_options.h"
+
+namespace {
+
+VariantOptions variantOptions;
+int iqOption = 0;
+int levelOption = 0;
+unsigned seedOption = 1;
+
+void runSearch(const CLI::App& command) {
+  const bool byIq = command.count("--iq") > 0;
+  if (byIq && (iqOption < 1 || iqOption > 250)) {
+    std::fprintf(stderr, "--iq must be 1 to 250\n");
+    toolStatus = 2;
+    return;
+  }
+  if (!byIq && (levelOption < 1 || levelOption > 10)) {
+    std::fprintf(stderr, "--level must be 1 to 10\n");
+    toolStatus = 2;
+    return;
+  }
+  if (!applyVariantOptionsOrRefuse(variantOptions)) return;
+  if (!startToolEngine(seedOption)) {
+    toolStatus = 1;
+    return;
+  }
+  const double seconds = runToolThink(byIq ? 0 : levelOption, static_cast<int16_t>(byIq ? iqOption : 20));
+  const int16_t iq = byIq ? static_cast<int16_t>(iqOption) : iterationIq;
+  if (moveCount == 0 || bestFrom[1] < 1) {
+    std::printf("best none value 0 positions %d maxply %u iq %d seconds %.2f\n", positionCount,
+                static_cast<unsigned>(maxPly), iq, seconds);
+    return;
+  }
+  const int16_t from = bestFrom[1];
+  std::printf("best %s value %d positions %d maxply %u iq %d seconds %.2f\n",
+              moveText(from, static_cast<int16_t>(from + bestDir[1])).c_str(), bestValue[1],
+              positionCount, static_cast<unsigned>(maxPly), iq, seconds);
+  std::printf("line %s\n", bestLineText().c_str());
+}
+
+ToolCommand searchCommand([](CLI::App& app) {
+  CLI::App* command = app.add_subcommand("search", "one think of the engine for the side to move");
+  addVariantOptions(command, variantOptions);
+  auto* iq = command->add_option("--iq", iqOption, "search once at this IQ level, no time budget");
+  auto* level = command->add_option("--level", levelOption, "think within the budget of this level, 1 to 10");
+  iq->excludes(level);
+  level->excludes(iq);
+  command->add_option("--seed", seedOption, "seed of the varied play [1]");
+  command->callback([command] {
+    if (command->count("--iq") == 0 && command->count("--level") == 0) {
+      std::fprintf(stderr, "search needs --iq N or --level S\n");
+      toolStatus = 2;
+      return;
+    }
+    runSearch(*command);
+  });
+});
+
+}  // namespace

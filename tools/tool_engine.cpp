@@ -1,0 +1,56 @@
+#include "tool_engine.h"
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include "engine/engine.h"
+#include "engine/random.h"
+#include "game/switches.h"
+#include "platform/headless/headless.h"
+#include "platform/memory.h"
+#include "rules/moves.h"
+
+bool startToolEngine(uint32_t seed) {
+  headlessUseRealClock(true);
+  fillKeyTables();
+  buildEvalNoise();
+  seedRandom(seed);
+  if (transTable == nullptr) {
+    transElements = ((TOOL_TABLE_BYTES - 4000) / 1200) * 100;
+    transTable = static_cast<uint16_t*>(requestBlock(TOOL_TABLE_BYTES - 3900));
+    if (transTable == nullptr) {
+      std::fprintf(stderr, "Out of memory!\n");
+      return false;
+    }
+  }
+  return true;
+}
+
+double runToolThink(int32_t level, int16_t iq) {
+  engineParams.level = level;
+  engineParams.iqLevel = iq;
+  computerMoveCount = 0;
+  computerSeconds = 0;
+  captureContinues = 0;
+  lastIterationValue = 0;
+  const auto start = std::chrono::steady_clock::now();
+  countPieces();
+  computeTimeBudget();
+  prepareThink();
+  think();
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+std::string moveText(int16_t from, int16_t to) {
+  const int distance = std::abs(to - from);
+  const bool jump = distance > stride + 1;
+  return std::to_string(squareNumber[from]) + (jump ? "x" : "-") + std::to_string(squareNumber[to]);
+}
+
+std::string bestLineText() {
+  std::string line;
+  for (int k = 1; k < BEST_LINE_SIZE && bestLine[1][k] != 0; ++k) {
+    if (!line.empty()) line += ' ';
+    line += moveText(static_cast<int16_t>(bestLine[1][k] & 0xFF), static_cast<int16_t>(bestLine[1][k] >> 8));
+  }
+  return line;
+}
