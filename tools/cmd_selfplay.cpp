@@ -47,6 +47,11 @@ std::vector<uint16_t> tableBlock;
 bool checking = false;
 int64_t thinksChecked = 0;
 std::string thinkFailure;   // the first fault found in the current game
+// How near the thinks came to the fixed stores: the deepest ply evaluated and the highest
+// move-stack entry written, found by a mark left above the root list before each think.
+uint16_t deepestPly = 0;
+int highestEntry = 0;
+constexpr int16_t UNWRITTEN = -32768;
 
 void fail(const std::string& what) {
   if (thinkFailure.empty()) thinkFailure = what;
@@ -221,12 +226,14 @@ int runSelfplay() {
   twoPlayer = 0;
 
   Tally byMode[3];
+  bool seen[7][7][2] = {};
   int64_t totalMoves = 0, failures = 0;
   const auto start = std::chrono::steady_clock::now();
   for (int g = 0; g < gamesOption; ++g) {
     const int64_t gameSeed = seedOption + g;
     uint64_t state = static_cast<uint64_t>(gameSeed);
     const Variant v = drawVariant(state);
+    seen[v.width - 4][v.height - 4][v.corner] = true;
     seedRandom(static_cast<uint32_t>(scramble(state)));
     std::printf("game %d seed %" PRId64 " %dx%d corner %d men %d %s:", g + 1, gameSeed, v.width, v.height, v.corner,
                 v.men, MODE_NAMES[v.mode]);
@@ -265,6 +272,12 @@ int runSelfplay() {
   const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   std::printf("games %d moves %" PRId64 " thinks %" PRId64 " seconds %.1f failures %" PRId64 "\n", gamesOption,
               totalMoves, thinksChecked, seconds, failures);
+  int shapes = 0;
+  for (const auto& byWidth : seen) {
+    for (const auto& byHeight : byWidth) shapes += byHeight[0] + byHeight[1];
+  }
+  std::printf("board shapes %d of 98, deepest ply %d of %d, highest move-stack entry %d (bound %d)\n", shapes,
+              deepestPly, MAX_PLY, highestEntry, MOVE_STACK_SIZE);
   for (int m = 0; m < 3; ++m) {
     std::printf("%s: games %" PRId64 " white %" PRId64 " black %" PRId64 " move-limit %" PRId64 "\n", MODE_NAMES[m],
                 byMode[m].games, byMode[m].whiteWins, byMode[m].blackWins, byMode[m].unfinished);
@@ -296,6 +309,15 @@ extern "C" void __wrap__Z5thinkv() {
   static Board before;
   std::memcpy(before, board, sizeof board);
   const int16_t side = color;
+  // A continuing capture roots at the list at the bottom of the stack: keep it.
+  for (int i = moveCount + 1; i < MOVE_STACK_CELLS; ++i) brdStack[i] = UNWRITTEN;
   __real__Z5thinkv();
+  for (int i = MOVE_STACK_CELLS - 1; i > highestEntry; --i) {
+    if (brdStack[i] != UNWRITTEN) {
+      highestEntry = i;
+      break;
+    }
+  }
+  if (maxPly > deepestPly) deepestPly = maxPly;
   checkThink(before, side);
 }
