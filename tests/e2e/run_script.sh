@@ -3,6 +3,8 @@
 #   # args: ...            arguments for the runner after the script (first such line)
 #   # status: N            expected exit status (default 0)
 #   # expect-stderr: TEXT  stderr must contain TEXT (any number of such lines)
+#   # files: A B ...       files of tests/e2e/fixtures copied into the run's directory, so
+#                          the program can open them by their short names
 # and, when NAME.expected sits next to NAME.script, stdout must equal it exactly.
 # The run happens in a fresh temporary directory, so `shot` files land there.
 set -u
@@ -18,6 +20,9 @@ status=${status:-0}
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 cd "$work" || exit 1
+for file in $(sed -n 's/^[[:space:]]*#[[:space:]]*files:[[:space:]]*//p' "$script"); do
+  cp "$dir/fixtures/$file" . || exit 1
+done
 # shellcheck disable=SC2086 # the args line is split into words on purpose
 "$runner" "$script" $args >stdout.txt 2>stderr.txt
 actual=$?

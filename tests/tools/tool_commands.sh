@@ -1,0 +1,47 @@
+#!/usr/bin/env bash
+# The tool's commands as a user calls them: perft counts, the move list, refusals of bad
+# options, and a stored game written by `record` and read back by `show`.
+set -u
+tool=$(realpath "$1")
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+cd "$work" || exit 1
+fail=0
+check() {  # check NAME EXPECTED ACTUAL
+  if [ "$2" != "$3" ]; then
+    printf 'FAIL %s\n--- expected\n%s\n--- actual\n%s\n' "$1" "$2" "$3"
+    fail=1
+  fi
+}
+
+check "perft of the standard start" "perft 1 7
+perft 2 49
+perft 3 302
+perft 4 1469
+perft 5 7361
+perft 6 36473" "$("$tool" perft --depth 6 | grep '^perft')"
+
+check "moves of the standard start" "21-18 21-17 22-19 22-18 23-20 23-19 24-20" "$("$tool" moves | tr '\n' ' ' | sed 's/ $//')"
+
+# White man on 23 with black men on 19 and 10: one two-piece sequence, written in full.
+pos=$(printf '%.0s.' {1..32})
+pos=${pos:0:9}b${pos:10}; pos=${pos:0:18}b${pos:19}; pos=${pos:0:22}w${pos:23}
+check "a capture sequence" "23x14x5" "$("$tool" moves --position "$pos" --side white)"
+
+for bad in "--width 3" "--width 11" "--corner 2" "--position www" "--side red" "--men 0"; do
+  # shellcheck disable=SC2086
+  "$tool" moves $bad >out.txt 2>err.txt
+  status=$?
+  check "refusal of $bad" "2 1" "$status $(wc -l <err.txt)"
+done
+
+"$tool" record --moves "22-18 9-13 18x9 11-15" --comment "four turns" --out game.gam >/dev/null
+check "record writes a file" "0" "$?"
+check "show reads it back" "4. black 11-15" "$("$tool" show game.gam | grep "^4\.")"
+"$tool" record --moves "22-18 22-17" --out bad.gam >/dev/null 2>err.txt
+check "record refuses an illegal move and writes nothing" "2 no" "$? $([ -e bad.gam ] && echo yes || echo no)"
+grep -q 2 err.txt || { echo "FAIL the refusal names the move's number"; cat err.txt; fail=1; }
+printf 'not a game' >junk.gam
+"$tool" show junk.gam >/dev/null 2>&1
+check "show refuses a file that is not a game" "2" "$?"
+exit "$fail"
