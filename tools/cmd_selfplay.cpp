@@ -38,8 +38,9 @@ constexpr const char* MODE_NAMES[3] = {"normal", "kamikazi", "kingrace"};
 
 int gamesOption = 100;
 int64_t seedOption = 1;
-int iqOption = -1;
-int levelOption = -1;
+constexpr int UNSET = -1000000;
+int iqOption = UNSET;
+int levelOption = UNSET;
 
 std::vector<uint16_t> tableBlock;
 
@@ -202,17 +203,18 @@ int runSelfplay() {
     std::fprintf(stderr, "--games must be 1 or more\n");
     return toolStatus = 2;
   }
-  if (iqOption >= 0 && levelOption >= 0) {
-    std::fprintf(stderr, "--iq and --level exclude each other\n");
+  if (iqOption != UNSET && (iqOption < 0 || iqOption > 250)) {
+    std::fprintf(stderr, "--iq must be 0 to 250\n");
     return toolStatus = 2;
   }
-  if (iqOption > 250 || levelOption > 10) {
-    std::fprintf(stderr, "--iq must be 0 to 250, --level 0 to 10\n");
+  if (levelOption != UNSET && (levelOption < 0 || levelOption > 10)) {
+    std::fprintf(stderr, "--level must be 0 to 10\n");
     return toolStatus = 2;
   }
-  const int32_t level = levelOption >= 0 ? levelOption : 0;
-  const int16_t iq = static_cast<int16_t>(iqOption >= 0 ? iqOption : 20);
-  headlessUseRealClock(levelOption > 0);   // a time budget is real time
+  // --level 0 is the game's easy mode: no time budget, IQ 20.
+  const int32_t level = levelOption != UNSET ? levelOption : 0;
+  const int16_t iq = static_cast<int16_t>(iqOption != UNSET ? iqOption : 20);
+  headlessUseRealClock(level > 0);   // a time budget is real time
 
   fillKeyTables();
   buildEvalNoise();

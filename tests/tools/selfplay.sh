@@ -26,6 +26,9 @@ check "a game repeats from its seed" "$(printf '%s\n' "$out" | grep '^game 7 ' |
 
 "$tool" selfplay --games 1 --iq 20 --level 1 >/dev/null 2>&1
 check "--iq with --level is refused" "2" "$?"
-"$tool" selfplay --games 0 >/dev/null 2>&1
-check "--games 0 is refused" "2" "$?"
+for bad in "--games 0" "--iq -1" "--iq 251" "--level 11"; do
+  # shellcheck disable=SC2086
+  "$tool" selfplay $bad >/dev/null 2>&1
+  check "refusal of $bad" "2" "$?"
+done
 exit "$fail"
