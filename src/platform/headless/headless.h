@@ -29,6 +29,8 @@ uint16_t headlessToneDivisor();
 
 // The script runner's hook: runs the script's commands at a screen loop's key poll.
 void scriptAtScreenPoll();
+// The search's key read runs only the input commands (type, key, code, scan, wait).
+void scriptAtSearchPoll();
 extern bool scriptActive;
 // Ends the run: the final screen when logging, all output flushed.
 [[noreturn]] void headlessExit(int status);

@@ -142,7 +142,10 @@ int32_t hostTicksSinceMidnight() {
 }
 
 int16_t hostNextKey(bool mayIdle) {
-  if (mayIdle && scriptActive) scriptAtScreenPoll();
+  if (scriptActive) {
+    if (mayIdle) scriptAtScreenPoll();
+    else scriptAtSearchPoll();
+  }
   if (!state.keys.empty()) {
     int16_t key = state.keys.front();
     state.keys.pop_front();

@@ -189,3 +189,14 @@ void scriptAtScreenPoll() {
     execute(commands[nextCommand++]);
   }
 }
+
+void scriptAtSearchPoll() {
+  // Typing goes on while the computer thinks, so keys reach the search's own reads; the
+  // output commands and waitfor wait for the next screen-loop poll.
+  while (!waitforActive && nextCommand < commands.size() && elapsedTicks() >= waitUntil &&
+         headlessQueuedKeys() == 0) {
+    CommandKind kind = commands[nextCommand].kind;
+    if (kind != TYPE && kind != KEY && kind != CODE && kind != SCAN && kind != WAIT) return;
+    execute(commands[nextCommand++]);
+  }
+}
