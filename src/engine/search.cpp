@@ -427,12 +427,19 @@ static void searchTreeMoves() {
   bestValue[p] = black ? OPEN_WINDOW : -OPEN_WINDOW;
   // The scores of the moves not yet searched do not change during the loop, so once they
   // are all equal the picking would keep the list order: it can stop there. Generated
-  // lists carry zeros and at most a killer, which the first pick brings forward.
+  // lists carry zeros and at most a killer, which the first pick brings forward; a lone
+  // score on the wrong side of zero would instead sink to the end, so it needs them all.
   uint16_t picks = moveCount;
   uint16_t marked = 0;
-  for (uint16_t i = 1; i <= moveCount && marked < 2; ++i) marked = static_cast<uint16_t>(marked + (score[i] != 0));
+  int16_t lone = 0;
+  for (uint16_t i = 1; i <= moveCount && marked < 2; ++i) {
+    if (score[i] != 0) {
+      ++marked;
+      lone = score[i];
+    }
+  }
   if (marked == 0) picks = 0;
-  else if (marked == 1) picks = 1;
+  else if (marked == 1 && (black ? lone < 0 : lone > 0)) picks = 1;
   for (uint16_t k = 1; k <= moveCount; ++k) {
     cmove = k;
     if (k <= picks) pickNextMove();
