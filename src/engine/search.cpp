@@ -5,6 +5,7 @@
 #include <utility>
 #include "display/text.h"
 #include "engine/evaluate.h"
+#include "engine/occupancy.h"
 #include "engine/params.h"
 #include "engine/random.h"
 #include "engine/transtable.h"
@@ -140,12 +141,15 @@ void makeMove(uint16_t p) {
     crowned = true;
   }
   board[to] = piece;
+  toggleSquare(moving, xbrd);
+  toggleSquare(piece, to);
   if (captureFound) {
     const int16_t c = static_cast<int16_t>(xbrd + d / 2);
     const int16_t taken = board[c];
     s.captured = taken;
     --pieceCount[taken];
     board[c] = EMPTY;
+    toggleSquare(taken, c);
     listCheckTag = 0;
     const int16_t pos = color == WHITE ? listPosBlack(c, taken) : listPosWhite(c, taken);
     other.squares[pos] = 0;   // a hole that every reader of the list skips
@@ -189,6 +193,8 @@ void unmakeMove(uint16_t p) {
   xbrd = brd[cmove];
   const int16_t d = dir[cmove];
   xindex = inx[cmove];
+  toggleSquare(board[xbrd + d], static_cast<int16_t>(xbrd + d));
+  toggleSquare(s.moving, xbrd);
   board[xbrd + d] = EMPTY;
   board[xbrd] = s.moving;
   PieceList& own = color == WHITE ? whiteList : blackList;
@@ -197,6 +203,7 @@ void unmakeMove(uint16_t p) {
   if (s.captured) {
     const int16_t c = static_cast<int16_t>(xbrd + d / 2);
     board[c] = s.captured;
+    toggleSquare(s.captured, c);
     PieceList& other = color == WHITE ? blackList : whiteList;
     other.squares[s.capturedPos] = c;
   }
@@ -338,7 +345,10 @@ void promoteKiller() {
   }
 }
 
-void searchNode() {
+static void searchTreeMoves();
+
+// A node inside the tree: the bit sets agree with the board here.
+static void searchTreeNode() {
   const uint16_t p = cply;
   whiteTotal = static_cast<int16_t>(pieceCount[WHITE_MAN] + pieceCount[WHITE_KING]);
   blackTotal = static_cast<int16_t>(pieceCount[BLACK_MAN] + pieceCount[BLACK_KING]);
@@ -350,7 +360,8 @@ void searchNode() {
     return;
   } else if (iqUsed > engineParams.iqLevel && p > 1) {
     // Past the depth budget only captures are searched.
-    generateCaptures(color);
+    if (!occupancyUsable) generateCaptures(color);
+    else if (!listJumps(color)) generateCapturesKnown(color, false);
     if (moveCount == 0) {
       evaluate();
       return;
@@ -363,7 +374,8 @@ void searchNode() {
     }
     if (hardLimitTicks != 0) checkTimeAndKeys();
     captureFound = 0;
-    generateMoves(color);
+    if (!occupancyUsable) generateMoves(color);
+    else if (!listJumps(color)) generateMovesKnown(color, false);
   }
   if (captureFound) keepMaximumCaptures();
   if (terminalValue(p)) return;
@@ -392,7 +404,7 @@ void searchNode() {
     engineParams.iqLevel = static_cast<int16_t>(engineParams.iqLevel >> 1);
     fullWidthPly = static_cast<int16_t>(p);
     firstMoveExtension = 0;
-    searchMoves();
+    searchTreeMoves();
     engineParams.iqLevel = keptIq;
     if (abortState != 0) return;
     alpha = keptAlpha;
@@ -400,14 +412,14 @@ void searchNode() {
     shallowSearch = 0;
     fullWidthPly = 1;
     firstMoveExtension = 1;
-    searchMoves();
+    searchTreeMoves();
     return;
   }
   firstMoveExtension = 0;
-  searchMoves();
+  searchTreeMoves();
 }
 
-void searchMoves() {
+static void searchTreeMoves() {
   const uint16_t p = cply;
   const bool black = color == BLACK;
   bestFrom[p] = 0;
@@ -415,18 +427,25 @@ void searchMoves() {
   bestValue[p] = black ? OPEN_WINDOW : -OPEN_WINDOW;
   // The scores of the moves not yet searched do not change during the loop, so once they
   // are all equal the picking would keep the list order: it can stop there. Generated
-  // lists carry zeros and at most a killer, which the first pick brings forward.
+  // lists carry zeros and at most a killer, which the first pick brings forward; a lone
+  // score on the wrong side of zero would instead sink to the end, so it needs them all.
   uint16_t picks = moveCount;
   uint16_t marked = 0;
-  for (uint16_t i = 1; i <= moveCount && marked < 2; ++i) marked = static_cast<uint16_t>(marked + (score[i] != 0));
+  int16_t lone = 0;
+  for (uint16_t i = 1; i <= moveCount && marked < 2; ++i) {
+    if (score[i] != 0) {
+      ++marked;
+      lone = score[i];
+    }
+  }
   if (marked == 0) picks = 0;
-  else if (marked == 1) picks = 1;
+  else if (marked == 1 && (black ? lone < 0 : lone > 0)) picks = 1;
   for (uint16_t k = 1; k <= moveCount; ++k) {
     cmove = k;
     if (k <= picks) pickNextMove();
     makeMove(p);
     if (++cply > MAX_PLY) plyOverflow();
-    searchNode();
+    searchTreeNode();
     --cply;
     unmakeMove(p);
     if (abortState != 0) return;
@@ -453,4 +472,15 @@ void searchMoves() {
   }
   nodeValue = bestValue[p];
   if (storeAllowed()) storePosition();
+}
+
+// The entries from outside the tree build the bit sets from the board once.
+void searchNode() {
+  buildOccupancy();
+  searchTreeNode();
+}
+
+void searchMoves() {
+  buildOccupancy();
+  searchTreeMoves();
 }

@@ -129,6 +129,48 @@ inline void addPieceMoves(Generation& g, int16_t from, int16_t index) {
   }
 }
 
+// One step into the next slot, kept only when the square is empty: no branch on the board.
+inline void addStepIfEmpty(Generation& g, int16_t from, int16_t step, int16_t index) {
+  const uint16_t n = static_cast<uint16_t>(g.n + 1);
+  g.b[n] = from; g.d[n] = step; g.s[n] = 0; g.x[n] = index;
+  g.n = static_cast<uint16_t>(g.n + (g.cells[from + step] == EMPTY));
+}
+
+// The plain moves of a side that is known to have no jump, in the order addPieceMoves
+// lists them then.
+template <int16_t SIDE>
+void generatePlainSide() {
+  const PieceList& list = SIDE == WHITE ? whiteList : blackList;
+  moveCount = 0;
+  Generation g = beginGeneration<SIDE>();
+  int16_t last = pieceIndex;
+  for (uint16_t i = 0; i < static_cast<uint16_t>(list.count); ++i) {
+    const int16_t sq = list.squares[i];
+    if (sq == 0) continue;
+    last = static_cast<int16_t>(i);
+    addStepIfEmpty(g, sq, g.steps[0], last);
+    addStepIfEmpty(g, sq, g.steps[1], last);
+    if (g.cells[sq] != SIDE) {
+      addStepIfEmpty(g, sq, g.steps[2], last);
+      addStepIfEmpty(g, sq, g.steps[3], last);
+    }
+  }
+  pieceIndex = last;
+  endGeneration(g);
+}
+
+// What generateSide leaves when no piece can jump and only jumps are wanted.
+void noCapturesFor(const PieceList& list) {
+  captureFound = 1;
+  moveCount = 0;
+  for (int16_t i = static_cast<int16_t>(list.count - 1); i >= 0; --i) {
+    if (list.squares[i] != 0) {
+      pieceIndex = i;
+      return;
+    }
+  }
+}
+
 // The pieces before firstIndex are known to have no jump when captureOnly is set.
 template <int16_t SIDE>
 void generateSide(int16_t captureOnly, uint16_t firstIndex = 0) {
@@ -191,6 +233,17 @@ void generateMoves(int16_t side) {
 void generateCaptures(int16_t side) {
   if (side == WHITE) generateSide<WHITE>(1);
   else generateSide<BLACK>(1);
+}
+
+void generateMovesKnown(int16_t side, bool canJump) {
+  if (canJump) generateMoves(side);
+  else if (side == WHITE) generatePlainSide<WHITE>();
+  else generatePlainSide<BLACK>();
+}
+
+void generateCapturesKnown(int16_t side, bool canJump) {
+  if (canJump) generateCaptures(side);
+  else noCapturesFor(side == WHITE ? whiteList : blackList);
 }
 
 void generatePieceMoves(int16_t side, int16_t square) {

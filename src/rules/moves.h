@@ -53,6 +53,10 @@ void resetMoveStack();
 void generateMoves(int16_t side);
 // Jumps only.
 void generateCaptures(int16_t side);
+// The same lists as generateMoves and generateCaptures for a caller that already knows
+// whether side can jump anywhere (the search keeps bit sets of the board for that).
+void generateMovesKnown(int16_t side, bool canJump);
+void generateCapturesKnown(int16_t side, bool canJump);
 // The moves of one piece from the start of the current list (moveCount must be 0):
 // captureFound 0 gives its jumps or else its plain moves, 1 its jumps only.
 void generatePieceMoves(int16_t side, int16_t square);

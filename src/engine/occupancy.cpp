@@ -1,0 +1,103 @@
+#include "engine/occupancy.h"
+#include "rules/moves.h"
+
+SquareSet occupancy[6];
+SquareSet squareBit[BOARD_CELLS];
+unsigned shortShift;
+unsigned longShift;
+bool occupancyUsable;
+
+void buildOccupancy() {
+  for (SquareSet& s : occupancy) s = 0;
+  for (SquareSet& b : squareBit) b = 0;
+  const int rowStride = stride | 1;
+  shortShift = static_cast<unsigned>((rowStride - 1) / 2);
+  longShift = static_cast<unsigned>((rowStride + 1) / 2);
+  occupancyUsable = true;
+  int base = -1;
+  for (int i = 0; i < BOARD_CELLS && i <= lastSquare; ++i) {
+    const int16_t code = board[i];
+    if (code == OFFBOARD) continue;
+    const int cell = (i / stride) * rowStride + i % stride;
+    if (base < 0) base = cell;
+    const int bit = (cell - base) / 2;
+    if ((cell - base) % 2 != 0 || bit >= 64) {
+      occupancyUsable = false;
+      continue;
+    }
+    squareBit[i] = SquareSet{1} << bit;
+    if (code == EMPTY || (code >= BLACK_MAN && code <= WHITE_KING)) occupancy[code] |= squareBit[i];
+  }
+}
+
+namespace {
+
+// The pieces of `from` that can jump over a piece of `over` onto an empty square, in each
+// direction: down the board the bit index rises.
+struct Toward {
+  SquareSet downLeft, downRight, upLeft, upRight;
+};
+
+inline Toward jumpers(SquareSet from, SquareSet over, SquareSet empty) {
+  const unsigned s = shortShift;
+  const unsigned l = longShift;
+  return {from & ((over & (empty >> s)) >> s), from & ((over & (empty >> l)) >> l),
+          from & ((over & (empty << l)) << l), from & ((over & (empty << s)) << s)};
+}
+
+template <int16_t SIDE>
+bool listSideJumps() {
+  const SquareSet empty = occupancy[EMPTY];
+  const SquareSet theirMen = occupancy[6 - SIDE];
+  const Toward k = jumpers(occupancy[SIDE + 1], theirMen | occupancy[7 - SIDE], empty);
+  const Toward m = jumpers(occupancy[SIDE], theirMen, empty);
+  // The generators' direction order: the side's forward pair first, then the backward pair;
+  // men jump forward only.
+  SquareSet toward[4];
+  int16_t offsets[4];
+  if constexpr (SIDE == WHITE) {
+    toward[0] = k.downLeft | m.downLeft;  offsets[0] = jumpDownLeft;
+    toward[1] = k.downRight | m.downRight; offsets[1] = jumpDownRight;
+    toward[2] = k.upLeft;                 offsets[2] = jumpUpLeft;
+    toward[3] = k.upRight;                offsets[3] = jumpUpRight;
+  } else {
+    toward[0] = k.upLeft | m.upLeft;       offsets[0] = jumpUpLeft;
+    toward[1] = k.upRight | m.upRight;     offsets[1] = jumpUpRight;
+    toward[2] = k.downLeft;                offsets[2] = jumpDownLeft;
+    toward[3] = k.downRight;               offsets[3] = jumpDownRight;
+  }
+  const SquareSet any = toward[0] | toward[1] | toward[2] | toward[3];
+  if (!any) return false;
+  const PieceList& list = SIDE == WHITE ? whiteList : blackList;
+  int16_t* const b = brd;
+  int16_t* const d = dir;
+  int16_t* const s = score;
+  int16_t* const x = inx;
+  uint16_t n = 0;
+  int16_t last = pieceIndex;
+  for (int16_t i = 0; i < list.count; ++i) {
+    const int16_t sq = list.squares[i];
+    if (sq == 0) continue;
+    last = i;
+    const SquareSet bit = squareBit[sq];
+    if (!(bit & any)) continue;
+    for (int j = 0; j < 4; ++j) {
+      if (!(bit & toward[j])) continue;
+      ++n;
+      b[n] = sq;
+      d[n] = offsets[j];
+      s[n] = 0;
+      x[n] = i;
+    }
+  }
+  moveCount = n;
+  captureFound = 1;
+  pieceIndex = last;
+  return true;
+}
+
+}  // namespace
+
+bool listJumps(int16_t side) {
+  return side == WHITE ? listSideJumps<WHITE>() : listSideJumps<BLACK>();
+}

@@ -1,0 +1,109 @@
+// The search's bit-set short cuts against the plain generators: on random positions of
+// every board shape, with captured pieces left as holes in the lists, the jumps listed from
+// the bit sets and the plain moves listed without jump tests must be the generators' lists.
+#include <gtest/gtest.h>
+#include <cstdint>
+#include <random>
+#include <vector>
+#include "engine/occupancy.h"
+#include "engine_fixture.h"
+#include "rules/moves.h"
+
+namespace {
+
+struct Listed {
+  std::vector<int16_t> moves;   // from, offset, score, index for each move
+  uint16_t count;
+  int16_t found;
+  int16_t index;
+  bool operator==(const Listed&) const = default;
+};
+
+Listed current() {
+  Listed l{{}, moveCount, captureFound, pieceIndex};
+  for (uint16_t k = 1; k <= moveCount; ++k) l.moves.insert(l.moves.end(), {brd[k], dir[k], score[k], inx[k]});
+  return l;
+}
+
+void fillRandomly(std::mt19937& rng) {
+  const int16_t codes[] = {EMPTY, EMPTY, EMPTY, WHITE_MAN, WHITE_MAN, BLACK_MAN, BLACK_MAN, WHITE_KING, BLACK_KING};
+  setupBoard();
+  for (int16_t n = 1; n <= playableCount; ++n) board[numberToSquare[n]] = codes[rng() % 9];
+  buildPieceLists();
+  // Some pieces taken as the search takes them: off the board, a hole in the list.
+  for (PieceList* list : {&whiteList, &blackList}) {
+    for (int16_t i = 0; i < list->count; ++i) {
+      if (rng() % 5 != 0) continue;
+      board[list->squares[i]] = EMPTY;
+      list->squares[i] = 0;
+    }
+  }
+}
+
+}  // namespace
+
+TEST(Occupancy, ShortCutsListWhatTheGeneratorsList) {
+  struct Shape {
+    int16_t width, height, corner;
+  };
+  const Shape shapes[] = {{8, 8, 1}, {8, 8, 0}, {10, 10, 1}, {10, 10, 0}, {7, 9, 0},
+                          {9, 10, 1}, {10, 8, 1}, {4, 5, 0}, {5, 5, 1}, {6, 6, 1}};
+  std::mt19937 rng(7);
+  int withJumps = 0;
+  int withoutJumps = 0;
+  for (const Shape& shape : shapes) {
+    startEngine(shape.width, shape.height, shape.corner);
+    for (int trial = 0; trial < 300; ++trial) {
+      fillRandomly(rng);
+      buildOccupancy();
+      ASSERT_TRUE(occupancyUsable);
+      for (int16_t side : {WHITE, BLACK}) {
+        resetMoveStack();
+        pieceIndex = -5;
+        captureFound = 0;
+        generateCaptures(side);
+        const Listed jumps = current();
+        pieceIndex = -5;
+        captureFound = 0;
+        moveCount = 0;
+        const bool listed = listJumps(side);
+        ASSERT_EQ(listed, jumps.count != 0) << shape.width << "x" << shape.height << " trial " << trial;
+        if (listed) {
+          ++withJumps;
+          ASSERT_EQ(current(), jumps) << shape.width << "x" << shape.height << " trial " << trial;
+          continue;
+        }
+        ++withoutJumps;
+        pieceIndex = -5;
+        generateCapturesKnown(side, false);
+        EXPECT_EQ(current(), jumps);
+        pieceIndex = -5;
+        captureFound = 0;
+        generateMoves(side);
+        const Listed plain = current();
+        pieceIndex = -5;
+        captureFound = 0;
+        generateMovesKnown(side, false);
+        ASSERT_EQ(current(), plain) << shape.width << "x" << shape.height << " trial " << trial;
+      }
+    }
+  }
+  // Both branches were exercised many times.
+  EXPECT_GT(withJumps, 1000);
+  EXPECT_GT(withoutJumps, 1000);
+}
+
+// The sets follow a made and unmade move: the search toggles them as it plays.
+TEST(Occupancy, TogglingTwiceRestoresTheSets) {
+  startEngine();
+  placePosition("", WHITE);
+  buildOccupancy();
+  SquareSet before[6];
+  for (int i = 0; i < 6; ++i) before[i] = occupancy[i];
+  const int16_t from = numberToSquare[22];
+  toggleSquare(WHITE_MAN, from);
+  EXPECT_EQ(occupancy[WHITE_MAN] & squareBit[from], 0u);
+  EXPECT_NE(occupancy[EMPTY] & squareBit[from], 0u);
+  toggleSquare(WHITE_MAN, from);
+  for (int i = 0; i < 6; ++i) EXPECT_EQ(occupancy[i], before[i]) << i;
+}
