@@ -77,7 +77,9 @@ void drawStatusPanel() {
   drawnColumn = column;
   drawnRow = 1;
   drawnAttribute = 19;
-  putDrawnString("   BRELLOWICKSEN   ");
+  // The title stops at the right edge: from column 64 its trailing blanks would wrap
+  // into the board's top-left corner.
+  for (const char* c = "   BRELLOWICKSEN   "; *c && drawnRow == 1; ++c) putDrawnChar(*c);
 
   setTextColour(12);
   putPanelText(modeLine(), 14);

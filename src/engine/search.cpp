@@ -228,11 +228,20 @@ void searchTreeMoves(uint16_t picks);
 
 // The leading picks a move loop needs. The scores of the moves not yet searched do not
 // change during the loop, so once they are all equal the picking would keep the list
-// order: it can stop there.
-uint16_t picksNeeded() {
+// order: it can stop there. A lone score on the side the picking prefers comes forward at
+// the first pick; one on the other side sinks to the end, which needs every pick.
+uint16_t picksNeeded(bool black) {
   uint16_t marked = 0;
-  for (uint16_t i = 1; i <= moveCount && marked < 2; ++i) marked = static_cast<uint16_t>(marked + (score[i] != 0));
-  return marked == 0 ? 0 : marked == 1 ? 1 : moveCount;
+  int16_t lone = 0;
+  for (uint16_t i = 1; i <= moveCount && marked < 2; ++i) {
+    if (score[i] != 0) {
+      ++marked;
+      lone = score[i];
+    }
+  }
+  if (marked == 0) return 0;
+  if (marked == 1 && (black ? lone < 0 : lone > 0)) return 1;
+  return moveCount;
 }
 
 // promoteKiller for a freshly generated list; true when the killer was found.
@@ -287,7 +296,7 @@ void searchTreeNode() {
     return;
   }
   iqUsed = static_cast<int16_t>(iqUsed + plyCost(moveCount));
-  // Every generated move scores 0, so only a killer needs picking.
+  // Every generated move scores 0, so only a killer, scored toward the side, needs picking.
   uint16_t picks = 0;
   if (engineParams.killerMode && moveCount > 2 && bestFrom[p] != 0 && promoteKillerOf<SIDE>(p)) picks = 1;
   if (p == 1) {
@@ -316,7 +325,7 @@ void searchTreeNode() {
     shallowSearch = 0;
     fullWidthPly = 1;
     firstMoveExtension = 1;
-    searchTreeMoves<SIDE>(picksNeeded());
+    searchTreeMoves<SIDE>(picksNeeded(SIDE == BLACK));
     return;
   }
   firstMoveExtension = 0;
@@ -480,7 +489,7 @@ void searchNode() {
 
 void searchMoves() {
   buildOccupancy();
-  const uint16_t picks = picksNeeded();
+  const uint16_t picks = picksNeeded(color == BLACK);
   if (color == WHITE) searchTreeMoves<WHITE>(picks);
   else searchTreeMoves<BLACK>(picks);
 }

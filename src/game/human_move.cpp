@@ -87,9 +87,8 @@ int16_t enterHumanMove() {
     mouseHide();
     int16_t to = static_cast<int16_t>(from + displacement);
     showPanelLine("Move:", 21);
-    // A direction off the edge of the padded board has no square number to show.
-    if (to < 1 || to >= BOARD_CELLS) return 0;
-    putMoveText(from, displacement);
+    putMoveText(from, displacement);  // a square off the board shows as 0
+    if (to < 1) return 0;
     if (playGameMove(from, to, 1) == 1) return 0;
     if (!captureContinues) return 1;
     from = to;  // the cursor follows the jumping piece

@@ -105,7 +105,7 @@ const char* const MAKER_PAGES[3] = {
     GREEN_TEXT
     "    The computer looks ahead move by move, a little deeper on every pass,\n"
     "  until the time you allowed it is spent. Its depth is counted in IQ\n"
-    "  units: the IQ on the panel shows how far the last search reached.\n\n"
+    "  units: the IQ on the panel shows how deep it looks while it thinks.\n\n"
     "    It remembers the positions it has already judged, tries first the\n"
     "  moves that worked elsewhere in the search, and keeps a small book of\n"
     "  openings for the standard 8 by 8 board.\n\n"
@@ -114,8 +114,8 @@ const char* const MAKER_PAGES[3] = {
     "  0 to 10 seconds a move. Level 0 is the easy mode.\n"
     TALL_ONLY
     "\n" TAN_TEXT
-    "    Hold CTRL-B to watch the line of play it expects, and press CTRL-F to\n"
-    "  make it move at once with the best move found so far.\n"
+    "    CTRL-B switches on or off the line of play it expects, and CTRL-F\n"
+    "  while it thinks makes it move at once with the best move found so far.\n"
     TALL_ONLY
     "\n" GREY_TEXT
     "    In KAMIKAZI it turns its judgement around and tries to lose its\n"

@@ -46,7 +46,8 @@ static void animateMove(int16_t from, int16_t to, int16_t moverCode) {
 }
 
 int16_t playGameMove(int16_t from, int16_t to, int16_t show) {
-  if (findLegalMove(from, to) == 0) return 1;
+  // A negative to-square is findLegalMove's "any move"; here it would be written to.
+  if (to < 0 || findLegalMove(from, to) == 0) return 1;
   promotedCount = 0;
   int16_t jumped = captureFound;
   int16_t over = static_cast<int16_t>(from + (to - from) / 2);

@@ -39,11 +39,30 @@ int16_t expectedChoice(const std::vector<int16_t>& candidates) {
 }
 
 TEST(OpeningBook, EighteenLinesEndedByZeros) {
+  const std::vector<std::vector<int16_t>> expected = {
+      {2319},
+      {2320},
+      {2118},
+      {2319, 1014, 1910, 514, 2823, 105},
+      {2319, 1013, 2823, 1115, 3228, 1317, 1914, 1216, 2319},
+      {2319, 1115, 2823, 1013, 3228, 1317, 1914, 1216, 2319},
+      {2319, 1014, 1910, 514, 2420, 105, 2218},
+      {2320, 1216, 2015, 1120, 2415, 1014},
+      {2320, 1014, 2823, 1216, 2015},
+      {2320, 1215, 2118, 1014, 2521},
+      {2118, 1013, 2319, 510, 2823, 1317},
+      {2118, 1014, 2521, 610, 2320, 1215},
+      {2118, 1014, 2521, 510, 2320, 1419},
+      {2218, 1014, 2320, 510, 2823},
+      {2219, 1014, 1910, 514, 2319, 1423, 2819, 105},
+      {2219, 1114},
+      {2117, 1014, 2219, 510},
+      {2420, 1216, 2824, 812},
+  };
   const auto lines = bookLines(openingBook, BOOK_SIZE);
-  ASSERT_EQ(lines.size(), 18u);
   EXPECT_EQ(openingBook[0], 0);
-  EXPECT_EQ(lines[3], (std::vector<int16_t>{2319, 1014, 1910, 514, 2823, 105}));
-  EXPECT_EQ(lines[17], (std::vector<int16_t>{2420, 1216, 2824, 812}));
+  ASSERT_EQ(lines.size(), expected.size());
+  for (size_t k = 0; k < lines.size(); ++k) EXPECT_EQ(lines[k], expected[k]) << "line " << k + 1;
   size_t used = 1;
   for (const auto& line : lines) used += line.size() + 1;
   EXPECT_EQ(used, 110u);

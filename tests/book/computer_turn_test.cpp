@@ -52,6 +52,16 @@ class ComputerTurn : public ::testing::Test {
   }
 };
 
+// The panel's text on one row, from the panel's column on.
+std::string panelRow(int16_t row) {
+  const std::string grid = headlessGridText();
+  size_t start = 0;
+  for (int16_t r = 1; r < row; ++r) start = grid.find('\n', start) + 1;
+  const std::string line = grid.substr(start, grid.find('\n', start) - start);
+  const size_t column = static_cast<size_t>(layout.panelColumn - 1);
+  return line.size() > column ? line.substr(column) : "";
+}
+
 TEST_F(ComputerTurn, FirstMoveOfTheStandardGameComesFromTheBook) {
   computerTurn();
   EXPECT_EQ(recordCount, 1);
@@ -60,10 +70,15 @@ TEST_F(ComputerTurn, FirstMoveOfTheStandardGameComesFromTheBook) {
   EXPECT_NE(bookMove, 0);
   EXPECT_EQ(positionCount, 0);
   EXPECT_EQ(record[1], bookEntryToRecord(bookMove));
-  const std::string grid = headlessGridText();
-  for (const char* label : {"#Mov: 1", "#Sec: 0", "Sec: 0", "Pos: 0", "Best: ", "Eval: 0"})
-    EXPECT_NE(grid.find(label), std::string::npos) << label;
-  EXPECT_NE(grid.find("Best-line OFF. (CTRL-B enables)"), std::string::npos);
+  // Each figure on its own row of the panel; the best move in square numbers.
+  const std::string best =
+      "Best: " + std::to_string(bookMove / 100) + "-" + std::to_string(bookMove % 100);
+  const std::pair<int16_t, std::string> rows[] = {
+      {5, "#Mov: 1"}, {6, "#Sec: 0"}, {7, "Sec: 0"}, {8, "Pos: 0"}, {9, best}, {10, "Eval: 0"}};
+  for (const auto& [row, text] : rows)
+    EXPECT_EQ(panelRow(row).rfind(text, 0), 0u) << row << ": " << panelRow(row);
+  EXPECT_EQ(panelRow(11), "");
+  EXPECT_NE(headlessGridText().find("Best-line OFF. (CTRL-B enables)"), std::string::npos);
 }
 
 TEST_F(ComputerTurn, OpeningBookOffIsNotConsulted) {
@@ -120,6 +135,19 @@ TEST_F(ComputerTurn, ChainInProgressGoesOnWithTheJumpingPiece) {
   EXPECT_EQ(board[at({1, 5})], WHITE_MAN);
   EXPECT_EQ(board[at({2, 6})], BLACK_MAN);
   EXPECT_EQ(color, WHITE);
+}
+
+// A man crowned by its jump stops there, though as a king it could jump again.
+TEST_F(ComputerTurn, AManCrownedByItsJumpEndsTheMove) {
+  position(GameVariant{}, {{5, 3}, {4, 2}, {2, 2}}, {BLACK_MAN, WHITE_MAN, WHITE_MAN}, BLACK);
+  computerTurn();
+  ASSERT_EQ(recordCount, 1);
+  EXPECT_EQ(record[1], recordEntry(at({5, 3}), at({3, 1})));
+  EXPECT_EQ(board[at({3, 1})], BLACK_KING);
+  EXPECT_EQ(board[at({2, 2})], WHITE_MAN);
+  EXPECT_EQ(captureContinues, 0);
+  EXPECT_EQ(computerMoveCount, 1);
+  EXPECT_EQ(color, BLACK);
 }
 
 TEST_F(ComputerTurn, KingRaceWithAKingOnTheBoardMakesNoMove) {

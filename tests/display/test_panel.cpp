@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <vector>
 
 #include "display/panel.h"
 #include "display/text.h"
@@ -111,6 +112,22 @@ TEST_F(Panel, StatusPanelLinesAndColours) {
   EXPECT_EQ(gridText(18, 60, 70), "BLACK move.");
   EXPECT_EQ(gridText(20, 60, 73), "Cursor:B1     ");
   cursorColumn = 1;
+}
+
+TEST_F(Panel, TitleOfTheWidestPanelStaysOnItsRow) {
+  // A 10-wide board on the two-colour screen puts the panel at column 64: the title's
+  // trailing blanks would run past column 80 into the board's corner and its frame.
+  prepareScreen(DISPLAY_CGA, 10, 10);
+  redrawBoard();
+  std::vector<uint8_t> corner;
+  for (int line = 0; line < 16; ++line)
+    for (int byte = 0; byte < 3; ++byte) corner.push_back(screen.mono[line * 80 + byte]);
+  drawStatusPanel();
+  EXPECT_EQ(gridText(1, 64, 79), "   BRELLOWICKSEN");
+  for (int line = 0; line < 16; ++line)
+    for (int byte = 0; byte < 3; ++byte)
+      EXPECT_EQ(screen.mono[line * 80 + byte], corner[size_t(line * 3 + byte)]) << byte << "," << line;
+  EXPECT_EQ(gridText(2, 1, 3), "___");
 }
 
 TEST_F(Panel, ModeLineForEachMode) {

@@ -85,6 +85,30 @@ TEST(ScriptDeathTest, WaitforGivesUpAfterTwentyThousandTicks) {
       ::testing::ExitedWithCode(2), "waitfor never there");
 }
 
+TEST(ScriptDeathTest, MouseStateThatIsNeverReadDoesNotHangTheRun) {
+  // echoKeys reads only keys, as the file-name prompt does: a second mouse state waits
+  // for a read that never comes, and the run fails like a waitfor; a last one is given
+  // the same time and then the used-up script ends the run normally.
+  std::string stuck = writeScript("mouse1.script", "mouse 5 5 1\nmouse 5 5 0\ntype x\n");
+  EXPECT_EXIT(
+      {
+        headlessReset();
+        std::string error;
+        loadScript(stuck.c_str(), error);
+        echoKeys(1);
+      },
+      ::testing::ExitedWithCode(2), "line 1: mouse");
+  std::string last = writeScript("mouse2.script", "type x\nmouse 5 5 1\n");
+  EXPECT_EXIT(
+      {
+        headlessReset();
+        std::string error;
+        loadScript(last.c_str(), error);
+        echoKeys(2);
+      },
+      ::testing::ExitedWithCode(0), "");
+}
+
 TEST(ScriptDeathTest, ConsistencyStopIsCopiedToStderrWithStatusThree) {
   EXPECT_EXIT(consistencyStop("LISTPOS!"), ::testing::ExitedWithCode(3), "LISTPOS!");
 }

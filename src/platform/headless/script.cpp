@@ -44,6 +44,8 @@ bool waitforActive = false;
 int64_t waitforStart = 0;
 int64_t waitUntil = 0;
 constexpr int64_t WAITFOR_LIMIT = 20000;
+size_t lastMouse = 0;        // the mouse command whose state the program must read
+int64_t mouseSetAt = 0;
 
 // Ticks of virtual time since the run began; never restarts at midnight.
 int64_t elapsedTicks() { return headlessFrames() * TICKS_PER_DAY / 5184000; }
@@ -135,6 +137,7 @@ void execute(const Command& c) {
     case MOUSE:
       headlessSetMouse(int16_t(c.n[0]), int16_t(c.n[1]), int16_t(c.n[2]));
       headlessMouseReadFlag = false;
+      mouseSetAt = elapsedTicks();
       break;
     case TEXT: std::printf("--- text\n%s---\n", headlessGridText().c_str()); break;
     case SHOT:
@@ -184,8 +187,18 @@ void scriptAtScreenPoll() {
     if (elapsedTicks() < waitUntil || headlessQueuedKeys() > 0) return;
     // A new mouse state waits until the program has seen the one before it.
     bool mouseNext = nextCommand < commands.size() && commands[nextCommand].kind == MOUSE;
-    if ((nextCommand == commands.size() || mouseNext) && !headlessMouseReadFlag) return;
-    if (nextCommand == commands.size()) headlessExit(0);
+    const bool used = nextCommand == commands.size();
+    if ((used || mouseNext) && !headlessMouseReadFlag) {
+      // A screen that never reads the mouse (the file-name prompt) must not hang the run.
+      if (elapsedTicks() - mouseSetAt <= WAITFOR_LIMIT) return;
+      if (!used) {
+        std::fprintf(stderr, "line %d: mouse state not read by the program after %lld ticks\n",
+                     commands[lastMouse].line, (long long)WAITFOR_LIMIT);
+        headlessExit(2);
+      }
+    }
+    if (used) headlessExit(0);
+    if (commands[nextCommand].kind == MOUSE) lastMouse = nextCommand;
     execute(commands[nextCommand++]);
   }
 }

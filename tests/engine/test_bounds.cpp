@@ -1,0 +1,123 @@
+// The search at its fixed limits: a node whose list would not fit on the move stack is a
+// leaf, a capture that cannot go on there ends in one, and the ply limit stops the run.
+#include <gtest/gtest.h>
+#include "engine/engine.h"
+#include "engine_fixture.h"
+#include "rules/moves.h"
+
+namespace {
+
+// The state a think leaves before its root, with the move stack's window at `base`, then
+// one node at ply p. The noise is off so that a leaf's value can be recomputed.
+void searchAtBase(int base, uint16_t p, int16_t iq, int16_t used) {
+  engineParams.evalRndOffset = 0;
+  resetMoveStack();
+  countPieces();
+  buildMaterialTables();
+  buildPositionalTables();
+  clearTransTable();
+  positionalSum = 0;
+  positionCount = 0;
+  maxPly = 0;
+  budgetTicks = hardLimitTicks = 0;
+  shallowSearch = 0;
+  abortState = 0;
+  timeUp = 0;
+  captureContinues = 0;
+  alpha = -OPEN_WINDOW;
+  beta = OPEN_WINDOW;
+  fullWidthPly = 1;
+  probeMargin = 22;
+  engineParams.iqLevel = iq;
+  iqUsed = used;
+  for (int16_t& b : bestFrom) b = 0;
+  openMoveList(static_cast<uint16_t>(base));
+  cply = p;
+  searchNode();
+}
+
+// evaluate() on the board as it stands, with the tables of the last searchAtBase.
+int16_t leafValue(int16_t sum) {
+  countPieces();
+  positionalSum = sum;
+  evaluate();
+  return nodeValue;
+}
+
+TEST(SearchBound, ANodeWhoseListWouldNotFitIsALeaf) {
+  // Searched as usual, the start position at IQ 200 visits many positions; at the top of
+  // the stack it is evaluated once where it stands.
+  startEngine();
+  placePosition("", WHITE);
+  const Snapshot before = takeSnapshot();
+  searchAtBase(MOVE_STACK_SIZE, 4, 200, 0);
+  const int16_t value = nodeValue;
+  EXPECT_EQ(positionCount, 1);
+  EXPECT_EQ(moveListBase(), MOVE_STACK_SIZE);
+  expectRestored(before);
+  EXPECT_EQ(value, leafValue(0));
+
+  // A side without a move loses, one entry below the top, where the node still fits; at
+  // the top nothing is generated, and the node is not taken for one without moves.
+  placePieces({{1, 1, WHITE_MAN}, {2, 2, BLACK_MAN}, {3, 3, BLACK_MAN}}, WHITE);
+  searchAtBase(MOVE_STACK_SIZE - 1, 4, 20, 0);
+  EXPECT_EQ(nodeValue, 4 - WIN_VALUE);
+  searchAtBase(MOVE_STACK_SIZE, 4, 20, 0);
+  const int16_t top = nodeValue;
+  EXPECT_EQ(top, leafValue(0));
+  EXPECT_GT(top, -30000);
+}
+
+TEST(SearchBound, ACaptureThatCannotGoOnAtTheTopEndsInALeaf) {
+  // A white man's two-jump chain: (3,3) over (4,4) to (5,5), then over (6,6) to (7,7).
+  startEngine();
+  const int16_t from = at(3, 3), over = at(4, 4), to = at(5, 5);
+  placePieces({{3, 3, WHITE_MAN}, {4, 4, BLACK_MAN}, {6, 6, BLACK_MAN}, {8, 2, BLACK_MAN}, {1, 7, WHITE_MAN}},
+              WHITE);
+  const Snapshot before = takeSnapshot();
+
+  // With room, the second jump is searched a ply deeper.
+  searchAtBase(0, 3, 20, 0);
+  expectRestored(before);
+  EXPECT_GT(maxPly, 4);
+
+  // The one jump is listed in the last entry below the top; its continuation has no room,
+  // so the position after the first jump is the leaf.
+  searchAtBase(MOVE_STACK_SIZE - 1, 3, 20, 0);
+  const int16_t value = nodeValue;
+  const int32_t leaves = positionCount;
+  const uint16_t deepest = maxPly;
+  expectRestored(before);
+  EXPECT_EQ(moveListBase(), MOVE_STACK_SIZE - 1);
+  EXPECT_EQ(leaves, 1);
+  EXPECT_EQ(deepest, 4);
+
+  board[from] = EMPTY;
+  board[over] = EMPTY;
+  board[to] = WHITE_MAN;
+  const int16_t sum = static_cast<int16_t>(whiteManTable[to] - whiteManTable[from] + blackManTable[over]);
+  EXPECT_EQ(value, leafValue(sum));
+}
+
+// A node with one capture whose child, past the depth budget, has nothing to capture.
+void placeOneCapture() {
+  startEngine();
+  placePieces({{3, 3, WHITE_MAN}, {4, 4, BLACK_MAN}, {8, 8, BLACK_MAN}, {1, 1, WHITE_MAN}}, WHITE);
+}
+
+using SearchBoundDeathTest = testing::Test;
+
+TEST(SearchBoundDeathTest, PastSixtyPliesTheRunStops) {
+  placeOneCapture();
+  const Snapshot before = takeSnapshot();
+  searchAtBase(0, MAX_PLY - 1, 20, 21);   // the child is at ply 60: allowed
+  expectRestored(before);
+  EXPECT_EQ(maxPly, MAX_PLY);
+  EXPECT_GT(nodeValue, -30000);
+  EXPECT_LT(nodeValue, 30000);
+
+  placeOneCapture();
+  EXPECT_EXIT(searchAtBase(0, MAX_PLY, 20, 21), testing::ExitedWithCode(3), "Ply overflow!");
+}
+
+}  // namespace

@@ -1,0 +1,74 @@
+// Human move entry from a set position: the direction key picks the jump, and a key that
+// points off the board still shows the attempted move before it is refused.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "display/board_draw.h"
+#include "display/video.h"
+#include "game/human_move.h"
+#include "game/switches.h"
+#include "platform/headless/headless.h"
+#include "rules/board.h"
+
+namespace {
+
+// A white man on row 1 between two black men it can jump either way, on the turned
+// board (row 1 at the bottom of the screen), with the cursor on the white man.
+void whiteManWithTwoJumps() {
+  headlessReset();
+  gameVariant = GameVariant{};
+  displayKind = DISPLAY_VGA;
+  initGraphicsScreen();
+  selectSpriteSet(0);
+  setupBoard();
+  for (int16_t i = 0; i <= lastSquare; ++i)
+    if (board[i] != OFFBOARD) board[i] = EMPTY;
+  board[squareIndex(3, 1)] = WHITE_MAN;
+  board[squareIndex(2, 2)] = BLACK_MAN;
+  board[squareIndex(4, 2)] = BLACK_MAN;
+  color = WHITE;
+  boardInverted = 1;
+  cursorColumn = 3;
+  cursorRow = 1;
+}
+
+std::string number(int16_t column, int16_t row) {
+  return std::to_string(squareNumber[squareIndex(column, row)]);
+}
+
+struct Case {
+  char key;
+  int16_t played;           // what enterHumanMove returns
+  int16_t landColumn;       // where the man lands; 0 when nothing is played
+  const char* to;           // the second number of the move text; "0" off the board
+};
+
+TEST(EnterHumanMove, DirectionKeysOnTheTurnedBoard) {
+  // On the turned board 7 and 9 point up the screen, toward row 3: the two jumps.
+  // 1 and 3 point down, past row 1: nothing is played, but the attempt is shown.
+  const Case cases[] = {
+      {'7', 1, 5, nullptr}, {'9', 1, 1, nullptr}, {'1', 0, 0, "0"}, {'3', 0, 0, "0"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string("key ") + c.key);
+    whiteManWithTwoJumps();
+    const std::string from = number(3, 1);
+    headlessQueueKey(c.key);
+    EXPECT_EQ(enterHumanMove(), c.played);
+    EXPECT_EQ(headlessQueuedKeys(), 0);
+    if (c.played) {
+      EXPECT_EQ(board[squareIndex(c.landColumn, 3)], WHITE_MAN);
+      EXPECT_EQ(board[squareIndex(3, 1)], EMPTY);
+      const std::string text = "Move:" + from + "-" + number(c.landColumn, 3);
+      EXPECT_TRUE(headlessGridContains(text.c_str())) << headlessGridText();
+    } else {
+      EXPECT_EQ(board[squareIndex(3, 1)], WHITE_MAN);
+      EXPECT_EQ(board[squareIndex(2, 2)], BLACK_MAN);
+      EXPECT_EQ(board[squareIndex(4, 2)], BLACK_MAN);
+      const std::string text = "Move:" + from + "-" + c.to;
+      EXPECT_TRUE(headlessGridContains(text.c_str())) << headlessGridText();
+    }
+  }
+}
+
+}  // namespace

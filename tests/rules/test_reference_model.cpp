@@ -1,0 +1,176 @@
+// The generators and the capture valuation checked against a plain model of the Italian
+// rules written from scratch here: list order, capture obligation, who may take whom, the
+// values of whole sequences and the jumps kept, on random positions of several boards.
+// The generators may be made faster in any way; this must keep holding.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "rules_fixture.h"
+
+using namespace rulestest;
+
+namespace {
+
+struct ModelMove {
+  int16_t from;
+  int16_t offset;
+  int16_t index;   // the piece's position in its side's list
+  bool operator==(const ModelMove&) const = default;
+};
+
+// The side's pieces as the lists hold them: kings, then men, each by rising number.
+std::vector<int16_t> modelPieces(int16_t side) {
+  std::vector<int16_t> squares;
+  const int16_t kinds[2] = {static_cast<int16_t>(side + 1), side};
+  for (int16_t kind : kinds)
+    for (int16_t n = 1; n <= playableCount; ++n)
+      if (board[numberToSquare[n]] == kind) squares.push_back(numberToSquare[n]);
+  return squares;
+}
+
+// A man steps and takes forward only, first to the left; a king tries its forward pair
+// first, then the backward pair.
+std::vector<int16_t> modelDirections(int16_t side, int16_t code) {
+  std::vector<int16_t> forward = side == WHITE ? std::vector<int16_t>{stepDownLeft, stepDownRight}
+                                               : std::vector<int16_t>{stepUpLeft, stepUpRight};
+  if (code == side) return forward;
+  std::vector<int16_t> backward = side == WHITE ? std::vector<int16_t>{stepUpLeft, stepUpRight}
+                                                : std::vector<int16_t>{stepDownLeft, stepDownRight};
+  forward.insert(forward.end(), backward.begin(), backward.end());
+  return forward;
+}
+
+bool modelMayTake(int16_t moverCode, int16_t victim, int16_t side) {
+  const int16_t other = static_cast<int16_t>(6 - side);
+  if (moverCode & 1) return victim == other || victim == other + 1;
+  return victim == other;   // a man never takes a king
+}
+
+std::vector<ModelMove> modelJumpsFrom(int16_t side, int16_t square, int16_t index) {
+  std::vector<ModelMove> jumps;
+  const int16_t code = board[square];
+  for (int16_t step : modelDirections(side, code))
+    if (modelMayTake(code, board[square + step], side) && board[square + 2 * step] == EMPTY)
+      jumps.push_back({square, static_cast<int16_t>(2 * step), index});
+  return jumps;
+}
+
+// All jumps of the side if there is one (and `capture` set), else all plain moves.
+std::vector<ModelMove> modelMoves(int16_t side, bool& capture) {
+  std::vector<ModelMove> jumps, steps;
+  const std::vector<int16_t> pieces = modelPieces(side);
+  for (size_t i = 0; i < pieces.size(); ++i) {
+    const int16_t index = static_cast<int16_t>(i);
+    for (const ModelMove& j : modelJumpsFrom(side, pieces[i], index)) jumps.push_back(j);
+    for (int16_t step : modelDirections(side, board[pieces[i]]))
+      if (board[pieces[i] + step] == EMPTY) steps.push_back({pieces[i], step, index});
+  }
+  // The list interleaves per piece; the jumps alone keep that order.
+  capture = !jumps.empty();
+  return capture ? jumps : steps;
+}
+
+// The best value of the sequences that begin with jump m: 40 a man, 42 a king, 20 when a
+// king starts, 1 when the first piece taken is a king. A taken piece stays in the way.
+int16_t modelSequenceValue(int16_t side, const ModelMove& m, bool first) {
+  const int16_t to = static_cast<int16_t>(m.from + m.offset);
+  const int16_t over = static_cast<int16_t>(m.from + m.offset / 2);
+  const int16_t mover = board[m.from], victim = board[over];
+  int16_t value = (victim & 1) ? 42 : 40;
+  if (first && (mover & 1)) value += 20;
+  if (first && (victim & 1)) value += 1;
+  board[m.from] = EMPTY;
+  board[over] = OFFBOARD;
+  board[to] = mover;
+  int16_t best = 0;
+  for (const ModelMove& next : modelJumpsFrom(side, to, m.index))
+    best = std::max(best, modelSequenceValue(side, next, false));
+  board[to] = EMPTY;
+  board[over] = victim;
+  board[m.from] = mover;
+  return static_cast<int16_t>(value + best);
+}
+
+std::vector<ModelMove> generatedList() {
+  std::vector<ModelMove> moves;
+  for (uint16_t k = 1; k <= moveCount; ++k) moves.push_back({brd[k], dir[k], inx[k]});
+  return moves;
+}
+
+std::string randomPosition(std::mt19937& random, const char* mix) {
+  const size_t kinds = std::char_traits<char>::length(mix);
+  std::string s;
+  for (int16_t n = 1; n <= playableCount; ++n) s += mix[random() % kinds];
+  return s;
+}
+
+struct BoardCase {
+  int16_t width, height, corner;
+};
+
+TEST(ReferenceModel, GenerationOrderAndCapturePriorityOnRandomPositions) {
+  const BoardCase boards[] = {{8, 8, 1}, {8, 8, 0}, {10, 10, 1}, {5, 7, 0}, {4, 4, 1}};
+  // Sparse boards with many kings give long sequences; crowded ones many plain moves.
+  const char* mixes[] = {"......wbWB", "...wwbb", "........wWbB"};
+  std::mt19937 random(1997);
+  int capturing = 0, chooserCut = 0;
+  for (const BoardCase& b : boards) {
+    emptyBoard(b.width, b.height, b.corner, WHITE);
+    for (int round = 0; round < 600; ++round) {
+      const std::string p = randomPosition(random, mixes[round % 3]);
+      const int16_t side = round % 2 ? BLACK : WHITE;
+      setPosition(p, side);
+      SCOPED_TRACE(testing::Message() << b.width << "x" << b.height << " corner " << b.corner
+                                      << " " << p << (side == WHITE ? " white" : " black"));
+      bool mustTake = false;
+      const std::vector<ModelMove> expected = modelMoves(side, mustTake);
+
+      resetMoveStack();
+      buildPieceLists();
+      cply = 0;
+      captureFound = 0;
+      generateMoves(side);
+      ASSERT_EQ(generatedList(), expected);
+      ASSERT_EQ(captureFound, mustTake ? 1 : 0);
+      resetMoveStack();
+      generateCaptures(side);
+      ASSERT_EQ(captureFound, 1);
+      ASSERT_EQ(generatedList(), mustTake ? expected : std::vector<ModelMove>{});
+      if (!mustTake) continue;
+      ++capturing;
+
+      // Every jump valued over its whole sequences; the best ones kept in list order.
+      std::vector<int16_t> values;
+      for (const ModelMove& m : expected) values.push_back(modelSequenceValue(side, m, true));
+      const int16_t best = *std::max_element(values.begin(), values.end());
+      std::vector<ModelMove> kept;
+      for (size_t k = 0; k < expected.size(); ++k)
+        if (values[k] == best) kept.push_back(expected[k]);
+      if (kept.size() < expected.size()) ++chooserCut;
+      const std::string before = positionText();
+      keepMaximumCaptures();
+      ASSERT_EQ(positionText(), before) << "the valuation left the board changed";
+      ASSERT_EQ(generatedList(), kept);
+      if (expected.size() >= 2) {
+        ASSERT_EQ(bestSequenceValue, best) << "values carry the ply offset 0 here";
+      }
+
+      // The game's legality check agrees on every listed jump.
+      for (size_t k = 0; k < expected.size(); ++k) {
+        const ModelMove& m = expected[k];
+        const bool legal = values[k] == best;
+        ASSERT_EQ(findLegalMove(m.from, static_cast<int16_t>(m.from + m.offset)) != 0, legal)
+            << "jump " << m.from << " by " << m.offset;
+      }
+    }
+  }
+  // The positions reached the interesting cases often enough to mean something.
+  EXPECT_GT(capturing, 500);
+  EXPECT_GT(chooserCut, 100);
+}
+
+}  // namespace

@@ -1,0 +1,34 @@
+#!/usr/bin/env bash
+# A short self-play soak over random variants, checked after every think; one game of a
+# soak repeats alone from its own seed; contradictory options are refused.
+set -u
+tool=$(realpath "$1")
+fail=0
+check() {  # check NAME EXPECTED ACTUAL
+  if [ "$2" != "$3" ]; then
+    printf 'FAIL %s\n--- expected\n%s\n--- actual\n%s\n' "$1" "$2" "$3"
+    fail=1
+  fi
+}
+
+out=$("$tool" selfplay --games 40 --seed 1 --iq 20)
+status=$?
+printf '%s\n' "$out" | grep -v '^game '
+check "the soak passes" "0" "$status"
+check "every game is reported" "40" "$(printf '%s\n' "$out" | grep -c '^game ')"
+printf '%s\n' "$out" | grep -q '^games 40 moves [1-9][0-9]* thinks [1-9]' || { echo "FAIL no moves or thinks counted"; fail=1; }
+printf '%s\n' "$out" | grep -q 'failures 0$' || { echo "FAIL failures reported"; fail=1; }
+
+# The game's line without its time: the seventh game of the soak, then alone.
+strip() { sed -E 's/^game [0-9]+ //; s/, [0-9.]+ s$//'; }
+check "a game repeats from its seed" "$(printf '%s\n' "$out" | grep '^game 7 ' | strip)" \
+  "$("$tool" selfplay --games 1 --seed 7 --iq 20 | grep '^game ' | strip)"
+
+"$tool" selfplay --games 1 --iq 20 --level 1 >/dev/null 2>&1
+check "--iq with --level is refused" "2" "$?"
+for bad in "--games 0" "--iq -1" "--iq 251" "--level 11"; do
+  # shellcheck disable=SC2086
+  "$tool" selfplay $bad >/dev/null 2>&1
+  check "refusal of $bad" "2" "$?"
+done
+exit "$fail"
