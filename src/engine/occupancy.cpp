@@ -1,4 +1,5 @@
 #include "engine/occupancy.h"
+#include <bit>
 #include <initializer_list>
 #include "rules/moves.h"
 
@@ -8,10 +9,12 @@ unsigned shortShift;
 unsigned longShift;
 bool occupancyUsable;
 int16_t listSlot[BOARD_CELLS];
+int16_t squareOfBit[64];
 
 void buildOccupancy() {
   for (SquareSet& s : occupancy) s = 0;
   for (SquareSet& b : squareBit) b = 0;
+  for (int16_t& s : listSlot) s = -1;
   const int rowStride = stride | 1;
   shortShift = static_cast<unsigned>((rowStride - 1) / 2);
   longShift = static_cast<unsigned>((rowStride + 1) / 2);
@@ -28,6 +31,7 @@ void buildOccupancy() {
       continue;
     }
     squareBit[i] = SquareSet{1} << bit;
+    squareOfBit[bit] = static_cast<int16_t>(i);
     if (code == EMPTY || (code >= BLACK_MAN && code <= WHITE_KING)) occupancy[code] |= squareBit[i];
   }
   for (const PieceList* list : {&whiteList, &blackList}) {
@@ -51,6 +55,38 @@ inline Toward jumpers(SquareSet from, SquareSet over, SquareSet empty) {
   const unsigned l = longShift;
   return {from & ((over & (empty >> s)) >> s), from & ((over & (empty >> l)) >> l),
           from & ((over & (empty << l)) << l), from & ((over & (empty << s)) << s)};
+}
+
+// The same listing by walking the whole list, for lists that disagree with the kept
+// positions.
+template <int16_t SIDE>
+bool listJumpsByList(SquareSet any, const SquareSet* toward, const int16_t* offsets) {
+  const PieceList& list = SIDE == WHITE ? whiteList : blackList;
+  int16_t* const b = brd;
+  int16_t* const d = dir;
+  int16_t* const s = score;
+  int16_t* const x = inx;
+  uint16_t n = 0;
+  int16_t last = pieceIndex;
+  for (int16_t i = 0; i < list.count; ++i) {
+    const int16_t sq = list.squares[i];
+    if (sq == 0) continue;
+    last = i;
+    const SquareSet bit = squareBit[sq];
+    if (!(bit & any)) continue;
+    for (int j = 0; j < 4; ++j) {
+      if (!(bit & toward[j])) continue;
+      ++n;
+      b[n] = sq;
+      d[n] = offsets[j];
+      s[n] = 0;
+      x[n] = i;
+    }
+  }
+  moveCount = n;
+  captureFound = 1;
+  pieceIndex = last;
+  return true;
 }
 
 }  // namespace
@@ -79,18 +115,26 @@ bool listJumpsOf() {
   const SquareSet any = toward[0] | toward[1] | toward[2] | toward[3];
   if (!any) return false;
   const PieceList& list = SIDE == WHITE ? whiteList : blackList;
+  // The jumping pieces in list order: their positions, found from their bits.
+  int16_t order[64];
+  int found = 0;
+  for (SquareSet rest = any; rest != 0; rest &= rest - 1) {
+    const int16_t sq = squareOfBit[std::countr_zero(rest)];
+    const int16_t i = listSlot[sq];
+    if (i < 0 || i >= list.count || list.squares[i] != sq) return listJumpsByList<SIDE>(any, toward, offsets);
+    int j = found++;
+    for (; j > 0 && order[j - 1] > i; --j) order[j] = order[j - 1];
+    order[j] = i;
+  }
   int16_t* const b = brd;
   int16_t* const d = dir;
   int16_t* const s = score;
   int16_t* const x = inx;
   uint16_t n = 0;
-  int16_t last = pieceIndex;
-  for (int16_t i = 0; i < list.count; ++i) {
+  for (int f = 0; f < found; ++f) {
+    const int16_t i = order[f];
     const int16_t sq = list.squares[i];
-    if (sq == 0) continue;
-    last = i;
     const SquareSet bit = squareBit[sq];
-    if (!(bit & any)) continue;
     for (int j = 0; j < 4; ++j) {
       if (!(bit & toward[j])) continue;
       ++n;
@@ -102,7 +146,12 @@ bool listJumpsOf() {
   }
   moveCount = n;
   captureFound = 1;
-  pieceIndex = last;
+  for (int16_t i = static_cast<int16_t>(list.count - 1); i >= 0; --i) {
+    if (list.squares[i] != 0) {
+      pieceIndex = i;
+      break;
+    }
+  }
   return true;
 }
 

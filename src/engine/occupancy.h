@@ -19,6 +19,7 @@ extern bool occupancyUsable;                // false: the board does not fit (ne
 // The list position of the piece on each occupied square, kept by the search beside the
 // lists so that a captured piece is found without walking its list.
 extern int16_t listSlot[BOARD_CELLS];
+extern int16_t squareOfBit[64];            // the board index of each bit
 
 // Rebuilds the sets and the bit table from the board, and the list positions from the lists.
 void buildOccupancy();
