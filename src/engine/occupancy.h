@@ -30,6 +30,20 @@ inline void toggleSquare(int16_t code, int16_t square) {
   occupancy[EMPTY] ^= squareBit[square];
 }
 
+// Whether the piece `code` of SIDE on square has a jump: men forward over men only, kings
+// every way over any piece. WHITE's forward is down the board.
+template <int16_t SIDE>
+inline bool pieceCanJump(int16_t code, int16_t square) {
+  const SquareSet empty = occupancy[EMPTY];
+  const SquareSet over = (code & 1) ? occupancy[6 - SIDE] | occupancy[7 - SIDE] : occupancy[6 - SIDE];
+  const unsigned s = shortShift;
+  const unsigned l = longShift;
+  const SquareSet down = ((over & (empty >> s)) >> s) | ((over & (empty >> l)) >> l);
+  const SquareSet up = ((over & (empty << l)) << l) | ((over & (empty << s)) << s);
+  const SquareSet ways = (code & 1) ? down | up : SIDE == WHITE ? down : up;
+  return (ways & squareBit[square]) != 0;
+}
+
 // Lists the jumps of side exactly as generateCaptures does (captureFound 1, pieceIndex
 // the last piece in the list), walking only the pieces whose bit says they can jump.
 // False, with nothing written, when side has no jump.

@@ -416,7 +416,8 @@ void searchTreeMoves(uint16_t picks) {
     if (nodeCapture && !crowned && moveListBase() < MOVE_STACK_SIZE) {
       moveCount = 0;
       pieceIndex = index;
-      generatePieceMoves(SIDE, to);   // captureFound is 1: its jumps only
+      // captureFound is 1: its jumps only; the bit sets tell first whether there are any.
+      if (!occupancyUsable || pieceCanJump<SIDE>(piece, to)) generatePieceMoves(SIDE, to);
       again = moveCount != 0;
       captureContinues = again;
     }

@@ -58,6 +58,18 @@ TEST(Occupancy, ShortCutsListWhatTheGeneratorsList) {
       buildOccupancy();
       ASSERT_TRUE(occupancyUsable);
       for (int16_t side : {WHITE, BLACK}) {
+        // One piece's jump test agrees with its own jump generation.
+        const PieceList& list = side == WHITE ? whiteList : blackList;
+        for (int16_t i = 0; i < list.count; ++i) {
+          const int16_t sq = list.squares[i];
+          if (sq == 0) continue;
+          const bool can = side == WHITE ? pieceCanJump<WHITE>(board[sq], sq) : pieceCanJump<BLACK>(board[sq], sq);
+          resetMoveStack();
+          captureFound = 1;
+          moveCount = 0;
+          generatePieceMoves(side, sq);
+          ASSERT_EQ(can, moveCount != 0) << "square " << sq << " trial " << trial;
+        }
         resetMoveStack();
         pieceIndex = -5;
         captureFound = 0;
