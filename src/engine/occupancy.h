@@ -44,6 +44,23 @@ inline bool pieceCanJump(int16_t code, int16_t square) {
   return (ways & squareBit[square]) != 0;
 }
 
+// Whether any piece of SIDE has a jump, by the same shifts.
+template <int16_t SIDE>
+inline bool sideCanJump() {
+  const SquareSet empty = occupancy[EMPTY];
+  const SquareSet theirMen = occupancy[6 - SIDE];
+  const SquareSet theirs = theirMen | occupancy[7 - SIDE];
+  const SquareSet kings = occupancy[SIDE + 1];
+  const SquareSet men = occupancy[SIDE];
+  const unsigned s = shortShift;
+  const unsigned l = longShift;
+  const SquareSet down = ((theirs & (empty >> s)) >> s) | ((theirs & (empty >> l)) >> l);
+  const SquareSet up = ((theirs & (empty << l)) << l) | ((theirs & (empty << s)) << s);
+  const SquareSet menDown = ((theirMen & (empty >> s)) >> s) | ((theirMen & (empty >> l)) >> l);
+  const SquareSet menUp = ((theirMen & (empty << l)) << l) | ((theirMen & (empty << s)) << s);
+  return ((kings & (down | up)) | (men & (SIDE == WHITE ? menDown : menUp))) != 0;
+}
+
 // Lists the jumps of side exactly as generateCaptures does (captureFound 1, pieceIndex
 // the last piece in the list), walking only the pieces whose bit says they can jump.
 // False, with nothing written, when side has no jump.

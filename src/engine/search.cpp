@@ -332,6 +332,25 @@ void searchTreeNode() {
   searchTreeMoves<SIDE>(picks);
 }
 
+// What searchTreeNode does at a node past the depth budget whose side has no jump: the
+// node is valued as it stands. The move count and capture flag it would set are restored
+// by the caller; the rest is left as the node leaves it.
+template <int16_t SIDE>
+void quietLeaf() {
+  const uint16_t p = cply;
+  whiteTotal = static_cast<int16_t>(pieceCount[WHITE_MAN] + pieceCount[WHITE_KING]);
+  blackTotal = static_cast<int16_t>(pieceCount[BLACK_MAN] + pieceCount[BLACK_KING]);
+  if (p <= engineParams.bestlineDisplay && p < BEST_LINE_SIZE) bestLine[p][p] = 0;
+  const PieceList& list = SIDE == WHITE ? whiteList : blackList;
+  for (int16_t i = static_cast<int16_t>(list.count - 1); i >= 0; --i) {
+    if (list.squares[i] != 0) {
+      pieceIndex = i;
+      break;
+    }
+  }
+  evaluate();
+}
+
 // The move loop of the node for SIDE to move. What every move must restore is held here,
 // taken as the loop begins: each unmake leaves the node's state as it found it.
 template <int16_t SIDE>
@@ -424,6 +443,8 @@ void searchTreeMoves(uint16_t picks) {
     color = again ? SIDE : OTHER;
     if (++cply > MAX_PLY) plyOverflow();
     if (again) searchTreeNode<SIDE>();
+    else if (iq > engineParams.iqLevel && occupancyUsable && moveListBase() < MOVE_STACK_SIZE &&
+             !sideCanJump<OTHER>()) quietLeaf<OTHER>();
     else searchTreeNode<OTHER>();
     --cply;
     // Unmake it.
