@@ -1,6 +1,7 @@
 // The leaf evaluation: no loops, a few table look-ups, the positional sum the search keeps
 // current, fixed-square patterns and a small random offset.
 #include "engine/evaluate.h"
+#include "engine/occupancy.h"
 #include "engine/params.h"
 #include "rules/board.h"
 #include "rules/moves.h"
@@ -78,7 +79,57 @@ static int standardBoardTerms() {
   return v;
 }
 
-void evaluate() {
+// The same patterns read from the bit sets, for the search's leaves.
+static bool kingInPairSets(const SquareSet* pair, SquareSet kings) {
+  const SquareSet empty = occupancy[EMPTY];
+  return ((kings & pair[0]) && (empty & pair[1])) || ((empty & pair[0]) && (kings & pair[1]));
+}
+
+static int backRankTermsSets() {
+  const PatternMasks& m = patternMasks;
+  const SquareSet bm = occupancy[BLACK_MAN];
+  const SquareSet wm = occupancy[WHITE_MAN];
+  int v = 0;
+  if (bm & m.anchor[BOTTOM_RIGHT]) {
+    if (wm & m.intruder[BOTTOM_RIGHT]) v -= 200;
+    if (bm & m.anchor[BOTTOM_LEFT]) v -= 160;
+    if ((bm & m.mates[BOTTOM_RIGHT]) == m.mates[BOTTOM_RIGHT]) v -= 120;
+  }
+  if (bm & m.anchor[BOTTOM_LEFT]) {
+    if ((bm & m.mates[BOTTOM_LEFT]) == m.mates[BOTTOM_LEFT]) v -= 120;
+    if (wm & m.intruder[BOTTOM_LEFT]) v -= 120;
+  }
+  if (wm & m.anchor[TOP_LEFT]) {
+    if (bm & m.intruder[TOP_LEFT]) v += 200;
+    if (wm & m.anchor[TOP_RIGHT]) v += 160;
+    if ((wm & m.mates[TOP_LEFT]) == m.mates[TOP_LEFT]) v += 120;
+  }
+  if (wm & m.anchor[TOP_RIGHT]) {
+    if ((wm & m.mates[TOP_RIGHT]) == m.mates[TOP_RIGHT]) v += 120;
+    if (bm & m.intruder[TOP_RIGHT]) v += 120;
+  }
+  return v;
+}
+
+static int standardBoardTermsSets() {
+  const PatternMasks& m = patternMasks;
+  const SquareSet whites = occupancy[WHITE_MAN] | occupancy[WHITE_KING];
+  const SquareSet blacks = occupancy[BLACK_MAN] | occupancy[BLACK_KING];
+  int v = 0;
+  if ((occupancy[BLACK_MAN] & m.trapMan[0]) && (occupancy[WHITE_KING] & m.trapKing[0]) &&
+      !(whites & m.trapBack[0])) {
+    v += 180;
+  }
+  if ((occupancy[WHITE_MAN] & m.trapMan[1]) && (occupancy[BLACK_KING] & m.trapKing[1]) &&
+      !(blacks & m.trapBack[1])) {
+    v -= 180;
+  }
+  return v;
+}
+
+// SETS: the patterns from the bit sets, which must agree with the board.
+template <bool SETS>
+static void evaluateOn() {
   ++positionCount;
   const int16_t whites = static_cast<int16_t>(pieceCount[WHITE_MAN] + pieceCount[WHITE_KING]);
   const int16_t blacks = static_cast<int16_t>(pieceCount[BLACK_MAN] + pieceCount[BLACK_KING]);
@@ -89,16 +140,16 @@ void evaluate() {
   if (whiteKings + blackKings > 0) {
     // The side ahead should not leave a lone king safe in a double corner.
     if (v > 200) {
-      if (kingInPair(bottomPair, BLACK_KING)) v -= 210;
-      if (kingInPair(topPair, BLACK_KING)) v -= 210;
+      if (SETS ? kingInPairSets(patternMasks.pair[0], occupancy[BLACK_KING]) : kingInPair(bottomPair, BLACK_KING)) v -= 210;
+      if (SETS ? kingInPairSets(patternMasks.pair[1], occupancy[BLACK_KING]) : kingInPair(topPair, BLACK_KING)) v -= 210;
     }
     if (v < -200) {
-      if (kingInPair(bottomPair, WHITE_KING)) v += 210;
-      if (kingInPair(topPair, WHITE_KING)) v += 210;
+      if (SETS ? kingInPairSets(patternMasks.pair[0], occupancy[WHITE_KING]) : kingInPair(bottomPair, WHITE_KING)) v += 210;
+      if (SETS ? kingInPairSets(patternMasks.pair[1], occupancy[WHITE_KING]) : kingInPair(topPair, WHITE_KING)) v += 210;
     }
   }
-  v += backRankTerms();
-  if (standardBoard) v += standardBoardTerms();
+  v += SETS ? backRankTermsSets() : backRankTerms();
+  if (standardBoard) v += SETS ? standardBoardTermsSets() : standardBoardTerms();
   if (gameVariant.mode == KAMIKAZI) {
     v = -v;
     if (whites == 1) v -= 3000;
@@ -111,3 +162,6 @@ void evaluate() {
   nodeValue = static_cast<int16_t>(v);
   if (cply > maxPly) maxPly = cply;
 }
+
+void evaluate() { evaluateOn<false>(); }
+void evaluateSets() { evaluateOn<true>(); }

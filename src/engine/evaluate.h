@@ -42,3 +42,6 @@ void countPieces();
 void buildMaterialTables();
 void buildPositionalTables();
 void evaluate();
+// The same value with the fixed patterns read from the bit sets of the search
+// (buildOccupancy), which must agree with the board.
+void evaluateSets();

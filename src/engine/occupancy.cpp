@@ -1,6 +1,7 @@
 #include "engine/occupancy.h"
 #include <bit>
 #include <initializer_list>
+#include "engine/evaluate.h"
 #include "rules/moves.h"
 
 SquareSet occupancy[6];
@@ -10,6 +11,39 @@ unsigned longShift;
 bool occupancyUsable;
 int16_t listSlot[BOARD_CELLS];
 int16_t squareOfBit[64];
+PatternMasks patternMasks;
+
+namespace {
+
+SquareSet bitOf(int16_t square) { return square >= 0 && square < BOARD_CELLS ? squareBit[square] : 0; }
+
+SquareSet bothOf(int16_t a, int16_t b) {
+  const SquareSet x = bitOf(a);
+  const SquareSet y = bitOf(b);
+  return x && y ? x | y : ~SquareSet{0};
+}
+
+void buildPatternMasks() {
+  PatternMasks& m = patternMasks;
+  for (int c = 0; c < 4; ++c) {
+    m.anchor[c] = bitOf(cornerGroups[c].anchor);
+    m.intruder[c] = bitOf(cornerGroups[c].intruder);
+    m.mates[c] = bothOf(cornerGroups[c].mates[0], cornerGroups[c].mates[1]);
+  }
+  const CornerPair* pairs[2] = {&bottomPair, &topPair};
+  for (int i = 0; i < 2; ++i) {
+    m.pair[i][0] = pairs[i]->set ? bitOf(pairs[i]->squares[0]) : 0;
+    m.pair[i][1] = pairs[i]->set ? bitOf(pairs[i]->squares[1]) : 0;
+  }
+  m.trapMan[0] = bitOf(31);
+  m.trapKing[0] = bitOf(33);
+  m.trapBack[0] = bitOf(13) | bitOf(11);
+  m.trapMan[1] = bitOf(68);
+  m.trapKing[1] = bitOf(66);
+  m.trapBack[1] = bitOf(86) | bitOf(88);
+}
+
+}  // namespace
 
 void buildOccupancy() {
   for (SquareSet& s : occupancy) s = 0;
@@ -40,6 +74,7 @@ void buildOccupancy() {
       if (square > 0 && square < BOARD_CELLS) listSlot[square] = i;
     }
   }
+  buildPatternMasks();
 }
 
 namespace {

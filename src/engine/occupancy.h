@@ -21,6 +21,20 @@ extern bool occupancyUsable;                // false: the board does not fit (ne
 extern int16_t listSlot[BOARD_CELLS];
 extern int16_t squareOfBit[64];            // the board index of each bit
 
+// The squares the evaluation's fixed patterns test, as bits (0 for a square off the
+// board, which holds no piece and is not empty). A pair of men whose squares are not
+// both on the board gets every bit, which no set can hold.
+struct PatternMasks {
+  SquareSet anchor[4];
+  SquareSet intruder[4];
+  SquareSet mates[4];
+  SquareSet pair[2][2];   // bottom, top: the double corners' two squares
+  SquareSet trapMan[2];   // the 8 by 8 board's trapped men: WHITE's side first
+  SquareSet trapKing[2];
+  SquareSet trapBack[2];
+};
+extern PatternMasks patternMasks;
+
 // Rebuilds the sets and the bit table from the board, and the list positions from the lists.
 void buildOccupancy();
 

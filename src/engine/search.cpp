@@ -348,7 +348,7 @@ void quietLeaf() {
       break;
     }
   }
-  evaluate();
+  evaluateSets();
 }
 
 // The move loop of the node for SIDE to move. What every move must restore is held here,

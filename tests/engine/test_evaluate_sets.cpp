@@ -1,0 +1,79 @@
+// The leaf evaluation that reads the fixed patterns from the bit sets must give the
+// board evaluation's value on every board shape and mode.
+#include <gtest/gtest.h>
+#include <cstdint>
+#include <random>
+#include "engine/evaluate.h"
+#include "engine/occupancy.h"
+#include "engine/params.h"
+#include "engine_fixture.h"
+#include "rules/moves.h"
+
+namespace {
+
+// A random position, sparse or crowded, with or without kings, with some pieces taken as the
+// search takes them (a hole in the list).
+void fillRandomly(std::mt19937& rng, bool withKings) {
+  setupBoard();
+  const int density = 2 + static_cast<int>(rng() % 9);
+  for (int16_t n = 1; n <= playableCount; ++n) {
+    int16_t code = EMPTY;
+    if (static_cast<int>(rng() % 10) < density) {
+      const int16_t codes[] = {WHITE_MAN, BLACK_MAN, WHITE_KING, BLACK_KING};
+      code = codes[rng() % (withKings ? 4 : 2)];
+    }
+    board[numberToSquare[n]] = code;
+  }
+  buildPieceLists();
+  for (PieceList* list : {&whiteList, &blackList}) {
+    for (int16_t i = 0; i < list->count; ++i) {
+      if (rng() % 6 != 0) continue;
+      board[list->squares[i]] = EMPTY;
+      list->squares[i] = 0;
+    }
+  }
+  countPieces();
+  positionalSum = static_cast<int16_t>(static_cast<int>(rng() % 1201) - 600);
+}
+
+}  // namespace
+
+TEST(EvaluateSets, AgreesWithTheBoardEvaluation) {
+  std::mt19937 rng(11);
+  int differentFromPlainSum = 0;
+  for (int16_t mode : {NORMAL, KAMIKAZI, KING_RACE}) {
+    for (int16_t width = 4; width <= 10; ++width) {
+      for (int16_t height = 4; height <= 10; ++height) {
+        for (int16_t corner : {0, 1}) {
+          startEngine(width, height, corner, mode);
+          for (int trial = 0; trial < 60; ++trial) {
+            fillRandomly(rng, trial % 2 == 0);
+            buildOccupancy();
+            ASSERT_TRUE(occupancyUsable);
+            cply = static_cast<uint16_t>(1 + rng() % 30);
+            const int32_t count = positionCount;
+            const uint16_t deepest = maxPly;
+            evaluate();
+            const int16_t plain = nodeValue;
+            const uint16_t plainDeepest = maxPly;
+            positionCount = count;
+            maxPly = deepest;
+            evaluateSets();
+            ASSERT_EQ(nodeValue, plain) << width << "x" << height << " corner " << corner << " mode "
+                                        << mode << " trial " << trial;
+            EXPECT_EQ(positionCount, count + 1);
+            EXPECT_EQ(maxPly, plainDeepest);
+            // The patterns, not only the material and the sum, took part.
+            const int base = manTable[whiteTotal] - manTable[blackTotal] + kingTable[pieceCount[WHITE_KING]] -
+                             kingTable[pieceCount[BLACK_KING]] + positionalSum +
+                             (engineParams.evalRndOffset != 0 ? evalNoise[(count + 1) & 1023] : 0);
+            if (mode == NORMAL && pieceCount[WHITE_KING] + pieceCount[BLACK_KING] == 0 && plain != base) {
+              ++differentFromPlainSum;
+            }
+          }
+        }
+      }
+    }
+  }
+  EXPECT_GT(differentFromPlainSum, 50);
+}
