@@ -80,15 +80,14 @@ static int standardBoardTerms() {
 }
 
 // The same patterns read from the bit sets, for the search's leaves.
-static bool kingInPairSets(const SquareSet* pair, SquareSet kings) {
-  const SquareSet empty = occupancy[EMPTY];
+static bool kingInPairSets(const SquareSet* pair, SquareSet kings, SquareSet empty) {
   return ((kings & pair[0]) && (empty & pair[1])) || ((empty & pair[0]) && (kings & pair[1]));
 }
 
-static int backRankTermsSets() {
+static int backRankTermsSets(const SquareSet* sets) {
   const PatternMasks& m = patternMasks;
-  const SquareSet bm = occupancy[BLACK_MAN];
-  const SquareSet wm = occupancy[WHITE_MAN];
+  const SquareSet bm = sets[BLACK_MAN];
+  const SquareSet wm = sets[WHITE_MAN];
   int v = 0;
   if (bm & m.anchor[BOTTOM_RIGHT]) {
     if (wm & m.intruder[BOTTOM_RIGHT]) v -= 200;
@@ -111,16 +110,16 @@ static int backRankTermsSets() {
   return v;
 }
 
-static int standardBoardTermsSets() {
+static int standardBoardTermsSets(const SquareSet* sets) {
   const PatternMasks& m = patternMasks;
-  const SquareSet whites = occupancy[WHITE_MAN] | occupancy[WHITE_KING];
-  const SquareSet blacks = occupancy[BLACK_MAN] | occupancy[BLACK_KING];
+  const SquareSet whites = sets[WHITE_MAN] | sets[WHITE_KING];
+  const SquareSet blacks = sets[BLACK_MAN] | sets[BLACK_KING];
   int v = 0;
-  if ((occupancy[BLACK_MAN] & m.trapMan[0]) && (occupancy[WHITE_KING] & m.trapKing[0]) &&
+  if ((sets[BLACK_MAN] & m.trapMan[0]) && (sets[WHITE_KING] & m.trapKing[0]) &&
       !(whites & m.trapBack[0])) {
     v += 180;
   }
-  if ((occupancy[WHITE_MAN] & m.trapMan[1]) && (occupancy[BLACK_KING] & m.trapKing[1]) &&
+  if ((sets[WHITE_MAN] & m.trapMan[1]) && (sets[BLACK_KING] & m.trapKing[1]) &&
       !(blacks & m.trapBack[1])) {
     v -= 180;
   }
@@ -129,7 +128,7 @@ static int standardBoardTermsSets() {
 
 // SETS: the patterns from the bit sets, which must agree with the board.
 template <bool SETS>
-static void evaluateOn() {
+static void evaluateOn(const SquareSet* sets) {
   ++positionCount;
   const int16_t whites = static_cast<int16_t>(pieceCount[WHITE_MAN] + pieceCount[WHITE_KING]);
   const int16_t blacks = static_cast<int16_t>(pieceCount[BLACK_MAN] + pieceCount[BLACK_KING]);
@@ -140,16 +139,16 @@ static void evaluateOn() {
   if (whiteKings + blackKings > 0) {
     // The side ahead should not leave a lone king safe in a double corner.
     if (v > 200) {
-      if (SETS ? kingInPairSets(patternMasks.pair[0], occupancy[BLACK_KING]) : kingInPair(bottomPair, BLACK_KING)) v -= 210;
-      if (SETS ? kingInPairSets(patternMasks.pair[1], occupancy[BLACK_KING]) : kingInPair(topPair, BLACK_KING)) v -= 210;
+      if (SETS ? kingInPairSets(patternMasks.pair[0], sets[BLACK_KING], sets[EMPTY]) : kingInPair(bottomPair, BLACK_KING)) v -= 210;
+      if (SETS ? kingInPairSets(patternMasks.pair[1], sets[BLACK_KING], sets[EMPTY]) : kingInPair(topPair, BLACK_KING)) v -= 210;
     }
     if (v < -200) {
-      if (SETS ? kingInPairSets(patternMasks.pair[0], occupancy[WHITE_KING]) : kingInPair(bottomPair, WHITE_KING)) v += 210;
-      if (SETS ? kingInPairSets(patternMasks.pair[1], occupancy[WHITE_KING]) : kingInPair(topPair, WHITE_KING)) v += 210;
+      if (SETS ? kingInPairSets(patternMasks.pair[0], sets[WHITE_KING], sets[EMPTY]) : kingInPair(bottomPair, WHITE_KING)) v += 210;
+      if (SETS ? kingInPairSets(patternMasks.pair[1], sets[WHITE_KING], sets[EMPTY]) : kingInPair(topPair, WHITE_KING)) v += 210;
     }
   }
-  v += SETS ? backRankTermsSets() : backRankTerms();
-  if (standardBoard) v += SETS ? standardBoardTermsSets() : standardBoardTerms();
+  v += SETS ? backRankTermsSets(sets) : backRankTerms();
+  if (standardBoard) v += SETS ? standardBoardTermsSets(sets) : standardBoardTerms();
   if (gameVariant.mode == KAMIKAZI) {
     v = -v;
     if (whites == 1) v -= 3000;
@@ -163,5 +162,5 @@ static void evaluateOn() {
   if (cply > maxPly) maxPly = cply;
 }
 
-void evaluate() { evaluateOn<false>(); }
-void evaluateSets() { evaluateOn<true>(); }
+void evaluate() { evaluateOn<false>(nullptr); }
+void evaluateSets(const SquareSet* sets) { evaluateOn<true>(sets); }

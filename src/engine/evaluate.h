@@ -42,6 +42,6 @@ void countPieces();
 void buildMaterialTables();
 void buildPositionalTables();
 void evaluate();
-// The same value with the fixed patterns read from the bit sets of the search
-// (buildOccupancy), which must agree with the board.
-void evaluateSets();
+// The same value with the fixed patterns read from bit sets by cell code (as
+// `occupancy`, which buildOccupancy fills), which must agree with the board.
+void evaluateSets(const uint64_t* sets);

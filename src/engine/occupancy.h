@@ -58,21 +58,32 @@ inline bool pieceCanJump(int16_t code, int16_t square) {
   return (ways & squareBit[square]) != 0;
 }
 
-// Whether any piece of SIDE has a jump, by the same shifts.
+// Whether SIDE's piece on the square of `bit` has a jump on the given sets: the
+// opponent's men, all the opponent's pieces, the empty squares.
 template <int16_t SIDE>
-inline bool sideCanJump() {
-  const SquareSet empty = occupancy[EMPTY];
-  const SquareSet theirMen = occupancy[6 - SIDE];
-  const SquareSet theirs = theirMen | occupancy[7 - SIDE];
-  const SquareSet kings = occupancy[SIDE + 1];
-  const SquareSet men = occupancy[SIDE];
+inline bool pieceJumpsOn(bool king, SquareSet bit, SquareSet theirMen, SquareSet theirs, SquareSet empty) {
   const unsigned s = shortShift;
   const unsigned l = longShift;
-  const SquareSet down = ((theirs & (empty >> s)) >> s) | ((theirs & (empty >> l)) >> l);
-  const SquareSet up = ((theirs & (empty << l)) << l) | ((theirs & (empty << s)) << s);
-  const SquareSet menDown = ((theirMen & (empty >> s)) >> s) | ((theirMen & (empty >> l)) >> l);
-  const SquareSet menUp = ((theirMen & (empty << l)) << l) | ((theirMen & (empty << s)) << s);
-  return ((kings & (down | up)) | (men & (SIDE == WHITE ? menDown : menUp))) != 0;
+  const SquareSet over = king ? theirs : theirMen;
+  const SquareSet down = ((over & (empty >> s)) >> s) | ((over & (empty >> l)) >> l);
+  const SquareSet up = ((over & (empty << l)) << l) | ((over & (empty << s)) << s);
+  const SquareSet ways = king ? down | up : SIDE == WHITE ? down : up;
+  return (ways & bit) != 0;
+}
+
+// Whether any piece of SIDE has a jump on the given sets: SIDE's men and kings, then as
+// above.
+template <int16_t SIDE>
+inline bool canJumpOn(SquareSet men, SquareSet kings, SquareSet theirMen, SquareSet theirs, SquareSet empty) {
+  const unsigned s = shortShift;
+  const unsigned l = longShift;
+  SquareSet ways = SIDE == WHITE ? ((theirMen & (empty >> s)) >> s) | ((theirMen & (empty >> l)) >> l)
+                                 : ((theirMen & (empty << l)) << l) | ((theirMen & (empty << s)) << s);
+  if (men & ways) return true;
+  if (!kings) return false;
+  ways = ((theirs & (empty >> s)) >> s) | ((theirs & (empty >> l)) >> l) | ((theirs & (empty << l)) << l) |
+         ((theirs & (empty << s)) << s);
+  return (kings & ways) != 0;
 }
 
 // Lists the jumps of side exactly as generateCaptures does (captureFound 1, pieceIndex

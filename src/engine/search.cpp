@@ -98,6 +98,15 @@ void updateBestLine(uint16_t p, int16_t to) {
   bestLine[p][k] = 0;
 }
 
+// updateBestLine after a quiet leaf, whose own line is empty.
+inline void updateBestLineAfterLeaf(uint16_t p, int16_t to) {
+  const int16_t length = engineParams.bestlineDisplay < BEST_LINE_SIZE ? engineParams.bestlineDisplay
+                                                                       : BEST_LINE_SIZE - 1;
+  if (p >= length) return;
+  bestLine[p][p] = static_cast<uint16_t>(to * 256 + xbrd);
+  bestLine[p][p + 1] = 0;
+}
+
 inline bool storeAllowed() {
   return iqUsed + probeMargin < engineParams.iqLevel && !shallowSearch && beta - alpha > 0;
 }
@@ -335,20 +344,23 @@ void searchTreeNode() {
 // What searchTreeNode does at a node past the depth budget whose side has no jump: the
 // node is valued as it stands. The move count and capture flag it would set are restored
 // by the caller; the rest is left as the node leaves it.
+// `taken` is a square whose piece was taken without leaving its hole in SIDE's list
+// (0 for none).
 template <int16_t SIDE>
-void quietLeaf() {
+void quietLeaf(int16_t taken, const SquareSet* sets) {
   const uint16_t p = cply;
   whiteTotal = static_cast<int16_t>(pieceCount[WHITE_MAN] + pieceCount[WHITE_KING]);
   blackTotal = static_cast<int16_t>(pieceCount[BLACK_MAN] + pieceCount[BLACK_KING]);
   if (p <= engineParams.bestlineDisplay && p < BEST_LINE_SIZE) bestLine[p][p] = 0;
   const PieceList& list = SIDE == WHITE ? whiteList : blackList;
   for (int16_t i = static_cast<int16_t>(list.count - 1); i >= 0; --i) {
-    if (list.squares[i] != 0) {
+    const int16_t sq = list.squares[i];
+    if (sq != 0 && sq != taken) {
       pieceIndex = i;
       break;
     }
   }
-  evaluateSets();
+  evaluateSets(sets);
 }
 
 // The move loop of the node for SIDE to move. What every move must restore is held here,
@@ -367,6 +379,11 @@ void searchTreeMoves(uint16_t picks) {
   const int16_t nodeSum = positionalSum;
   const int16_t nodeCapture = captureFound;
   const int16_t counts[4] = {pieceCount[2], pieceCount[3], pieceCount[4], pieceCount[5]};
+  const SquareSet nodeEmpty = occupancy[EMPTY];
+  const SquareSet nodeOwnMen = occupancy[SIDE];
+  const SquareSet nodeOwnKings = occupancy[SIDE + 1];
+  const SquareSet nodeTheirMen = occupancy[OTHER];
+  const SquareSet nodeTheirKings = occupancy[OTHER + 1];
   int16_t best = black ? OPEN_WINDOW : -OPEN_WINDOW;
   bestFrom[p] = 0;
   bestDir[p] = 0;
@@ -384,8 +401,10 @@ void searchTreeMoves(uint16_t picks) {
     xbrd = from;
     xindex = index;
     const int16_t moving = board[from];
-    board[from] = EMPTY;
-    if (own.squares[index] != from) scanFailure();
+    if (own.squares[index] != from) {
+      board[from] = EMPTY;
+      scanFailure();
+    }
     int16_t iq = nodeIq;
     if (firstMoveExtension) --iq;
     firstMoveExtension = 0;
@@ -398,8 +417,6 @@ void searchTreeMoves(uint16_t picks) {
         iq = static_cast<int16_t>(iq + k / 2);
       }
     }
-    own.squares[index] = to;
-    listSlot[to] = index;
     const int16_t* table = (moving & 1) ? kingSquares : manSquares;
     sum += SIDE == WHITE ? table[to] - table[from] : table[from] - table[to];
     int16_t piece = moving;
@@ -410,68 +427,118 @@ void searchTreeMoves(uint16_t picks) {
       piece = static_cast<int16_t>(moving | 1);
       crowned = true;
     }
-    board[to] = piece;
-    toggleSquare(moving, from);
-    toggleSquare(piece, to);
+    // The sets after the move, in locals: a quiet leaf is valued on them alone.
+    const SquareSet fromBit = squareBit[from];
+    const SquareSet toBit = squareBit[to];
+    SquareSet empty = nodeEmpty ^ fromBit ^ toBit;
+    SquareSet ownMen = nodeOwnMen;
+    SquareSet ownKings = nodeOwnKings;
+    if (moving & 1) ownKings ^= fromBit | toBit;
+    else if (crowned) ownMen ^= fromBit, ownKings ^= toBit;
+    else ownMen ^= fromBit | toBit;
+    SquareSet theirMen = nodeTheirMen;
+    SquareSet theirKings = nodeTheirKings;
     int16_t taken = 0;
-    int16_t takenPos = -1;
     const int16_t over = static_cast<int16_t>(from + d / 2);
     if (nodeCapture) {
       taken = board[over];
       --pieceCount[taken];
-      board[over] = EMPTY;
-      toggleSquare(taken, over);
-      takenPos = capturedPosition<SIDE>(other, over, taken);
-      other.squares[takenPos] = 0;   // a hole that every reader of the list skips
+      const SquareSet overBit = squareBit[over];
+      empty ^= overBit;
+      if (taken & 1) theirKings ^= overBit;
+      else theirMen ^= overBit;
       const int16_t lost = pieceTable(taken)[over];
       sum += SIDE == WHITE ? lost : -lost;
     }
-    positionalSum = static_cast<int16_t>(sum);
-    iqUsed = iq;
-    openMoveList(count);
     // A man crowned by a jump ends the capture; otherwise the same piece jumps on if it can.
-    captureContinues = 0;
-    bool again = false;
-    if (nodeCapture && !crowned && moveListBase() < MOVE_STACK_SIZE) {
-      moveCount = 0;
-      pieceIndex = index;
-      // captureFound is 1: its jumps only; the bit sets tell first whether there are any.
-      if (!occupancyUsable || pieceCanJump<SIDE>(piece, to)) generatePieceMoves(SIDE, to);
-      again = moveCount != 0;
-      captureContinues = again;
-    }
-    color = again ? SIDE : OTHER;
-    if (++cply > MAX_PLY) plyOverflow();
-    if (again) searchTreeNode<SIDE>();
-    else if (iq > engineParams.iqLevel && occupancyUsable && moveListBase() < MOVE_STACK_SIZE &&
-             !sideCanJump<OTHER>()) quietLeaf<OTHER>();
-    else searchTreeNode<OTHER>();
-    --cply;
-    // Unmake it.
-    iqUsed = nodeIq;
-    color = SIDE;
-    cmove = k;
-    moveCount = count;
-    positionalSum = nodeSum;
-    captureFound = nodeCapture;
-    for (int i = 0; i < 4; ++i) pieceCount[i + 2] = counts[i];
-    alpha = low;
-    beta = high;
-    closeMoveList(count);
-    xbrd = from;
-    xindex = index;
-    toggleSquare(piece, to);
-    toggleSquare(moving, from);
-    board[to] = EMPTY;
-    board[from] = moving;
-    own.squares[index] = from;
-    own.kinds[index] = moving;
-    listSlot[from] = index;
-    if (taken) {
-      board[over] = taken;
-      toggleSquare(taken, over);
-      other.squares[takenPos] = over;
-      listSlot[over] = takenPos;
+    const bool roomForList = moveListBase() + count < MOVE_STACK_SIZE;
+    const bool mayContinue = nodeCapture && !crowned && roomForList;
+    const bool leaf = occupancyUsable && iq > engineParams.iqLevel && roomForList && p < MAX_PLY &&
+        !(mayContinue && pieceJumpsOn<SIDE>(piece & 1, toBit, theirMen, theirMen | theirKings, empty)) &&
+        !canJumpOn<OTHER>(theirMen, theirKings, ownMen, ownMen | ownKings, empty);
+    if (leaf) {
+      // The reply is a quiet leaf: valued from the bit sets, with the board and the lists
+      // left as they are. What the full make and unmake would leave changed is set here.
+      own.kinds[index] = moving;
+      listSlot[to] = index;
+      if (nodeCapture) listCheckTag = 0;
+      if (mayContinue) pieceIndex = index;
+      captureContinues = 0;
+      positionalSum = static_cast<int16_t>(sum);
+      cply = static_cast<uint16_t>(p + 1);
+      SquareSet sets[6];
+      sets[EMPTY] = empty;
+      sets[1] = 0;
+      sets[SIDE] = ownMen;
+      sets[SIDE + 1] = ownKings;
+      sets[OTHER] = theirMen;
+      sets[OTHER + 1] = theirKings;
+      quietLeaf<OTHER>(taken ? over : 0, sets);
+      cply = p;
+      positionalSum = nodeSum;
+      for (int i = 0; i < 4; ++i) pieceCount[i + 2] = counts[i];
+    } else {
+      occupancy[EMPTY] = empty;
+      occupancy[SIDE] = ownMen;
+      occupancy[SIDE + 1] = ownKings;
+      occupancy[OTHER] = theirMen;
+      occupancy[OTHER + 1] = theirKings;
+      board[from] = EMPTY;
+      own.squares[index] = to;
+      listSlot[to] = index;
+      board[to] = piece;
+      int16_t takenPos = -1;
+      if (taken) {
+        board[over] = EMPTY;
+        takenPos = capturedPosition<SIDE>(other, over, taken);
+        other.squares[takenPos] = 0;   // a hole that every reader of the list skips
+      }
+      positionalSum = static_cast<int16_t>(sum);
+      iqUsed = iq;
+      openMoveList(count);
+      captureContinues = 0;
+      bool again = false;
+      if (mayContinue) {
+        moveCount = 0;
+        pieceIndex = index;
+        // captureFound is 1: its jumps only; the bit sets tell first whether there are any.
+        if (!occupancyUsable || pieceCanJump<SIDE>(piece, to)) generatePieceMoves(SIDE, to);
+        again = moveCount != 0;
+        captureContinues = again;
+      }
+      color = again ? SIDE : OTHER;
+      if (++cply > MAX_PLY) plyOverflow();
+      if (again) searchTreeNode<SIDE>();
+      else searchTreeNode<OTHER>();
+      --cply;
+      // Unmake it.
+      iqUsed = nodeIq;
+      color = SIDE;
+      cmove = k;
+      moveCount = count;
+      positionalSum = nodeSum;
+      captureFound = nodeCapture;
+      for (int i = 0; i < 4; ++i) pieceCount[i + 2] = counts[i];
+      alpha = low;
+      beta = high;
+      closeMoveList(count);
+      xbrd = from;
+      xindex = index;
+      occupancy[EMPTY] = nodeEmpty;
+      occupancy[SIDE] = nodeOwnMen;
+      occupancy[SIDE + 1] = nodeOwnKings;
+      occupancy[OTHER] = nodeTheirMen;
+      occupancy[OTHER + 1] = nodeTheirKings;
+      board[to] = EMPTY;
+      board[from] = moving;
+      own.squares[index] = from;
+      own.kinds[index] = moving;
+      listSlot[from] = index;
+      if (taken) {
+        board[over] = taken;
+        other.squares[takenPos] = over;
+        listSlot[over] = takenPos;
+      }
     }
     if (abortState != 0) return;
     const int16_t v = nodeValue;
@@ -482,7 +549,8 @@ void searchTreeMoves(uint16_t picks) {
         bestValue[p] = v;
         bestFrom[p] = from;
         bestDir[p] = d;
-        updateBestLine(p, to);
+        if (leaf) updateBestLineAfterLeaf(p, to);
+        else updateBestLine(p, to);
       }
       if (p > fullWidthPly && (black ? v <= low : v >= high)) {
         if (storeAllowed()) storePosition();

@@ -58,7 +58,7 @@ TEST(EvaluateSets, AgreesWithTheBoardEvaluation) {
             const uint16_t plainDeepest = maxPly;
             positionCount = count;
             maxPly = deepest;
-            evaluateSets();
+            evaluateSets(occupancy);
             ASSERT_EQ(nodeValue, plain) << width << "x" << height << " corner " << corner << " mode "
                                         << mode << " trial " << trial;
             EXPECT_EQ(positionCount, count + 1);
