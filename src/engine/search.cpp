@@ -267,6 +267,61 @@ bool promoteKillerOf(uint16_t p) {
   return false;
 }
 
+// keepMaximumCaptures for SIDE, leaving what it leaves. When no listed jump can go on
+// (the bit sets tell, with the taken piece in the way as the valuation leaves it) every
+// sequence is the one jump, valued here; otherwise the full valuation follows them.
+template <int16_t SIDE>
+void keepBestJumps() {
+  constexpr int16_t OTHER = 6 - SIDE;
+  const uint16_t n = moveCount;
+  if (n < 2) return;
+  if (!occupancyUsable || cply >= CAPTURE_PLY_LIMIT) {
+    keepMaximumCaptures();
+    return;
+  }
+  const SquareSet empty = occupancy[EMPTY];
+  const SquareSet theirMen = occupancy[OTHER];
+  const SquareSet theirs = theirMen | occupancy[OTHER + 1];
+  for (uint16_t k = 1; k <= n; ++k) {
+    const int16_t from = brd[k];
+    const int16_t to = static_cast<int16_t>(from + dir[k]);
+    const SquareSet overBit = squareBit[from + dir[k] / 2];
+    const SquareSet toBit = squareBit[to];
+    if (pieceJumpsOn<SIDE>(board[from] & 1, toBit, theirMen & ~overBit, theirs & ~overBit,
+                           (empty | squareBit[from]) & ~toBit)) {
+      keepMaximumCaptures();
+      return;
+    }
+  }
+  const int16_t base = static_cast<int16_t>(cply);
+  int16_t best = 0;
+  capValue = capValueStack;
+  for (uint16_t k = 1; k <= n; ++k) {
+    const int16_t from = brd[k];
+    const bool kingTaken = board[from + dir[k] / 2] & 1;
+    int16_t value = static_cast<int16_t>(base + (kingTaken ? CAPTURE_KING_VALUE + FIRST_CAPTURED_KING_BONUS
+                                                           : CAPTURE_MAN_VALUE));
+    if (board[from] & 1) value = static_cast<int16_t>(value + CAPTURE_BY_KING_BONUS);
+    capValue[k] = value;
+    if (value > best) best = value;
+  }
+  captureValue = base;
+  rootPly = cply;
+  bestSequenceValue = best;
+  cmove = static_cast<uint16_t>(n + 1);
+  captureFound = 1;
+  uint16_t kept = 0;
+  for (uint16_t k = 1; k <= n; ++k) {
+    if (capValue[k] != best) continue;
+    ++kept;
+    brd[kept] = brd[k];
+    dir[kept] = dir[k];
+    score[kept] = score[k];
+    inx[kept] = inx[k];
+  }
+  moveCount = kept;
+}
+
 // A node inside the tree for SIDE (= color) to move: the bit sets agree with the board here.
 template <int16_t SIDE>
 void searchTreeNode() {
@@ -298,7 +353,7 @@ void searchTreeNode() {
     if (!occupancyUsable) generateMoves(SIDE);
     else if (!listJumpsOf<SIDE>()) generateMovesKnown(SIDE, false);
   }
-  if (captureFound) keepMaximumCaptures();
+  if (captureFound) keepBestJumps<SIDE>();
   if (terminalValue(p)) return;
   if (engineParams.endGameDatabase && !captureFound && 2 * iqUsed > engineParams.iqLevel &&
       loneEndingValue()) {
@@ -569,6 +624,11 @@ void searchTreeMoves(uint16_t picks) {
 }
 
 }  // namespace
+
+void keepBestJumpsFor(int16_t side) {
+  if (side == WHITE) keepBestJumps<WHITE>();
+  else keepBestJumps<BLACK>();
+}
 
 // The entries from outside the tree build the bit sets from the board once.
 void searchNode() {

@@ -1,0 +1,74 @@
+// The search's capture priority short cut against the full valuation: on random positions
+// of every board shape, the jumps kept and what the valuation leaves must be the same.
+#include <gtest/gtest.h>
+#include <cstdint>
+#include <random>
+#include <vector>
+#include "engine/occupancy.h"
+#include "engine/search.h"
+#include "engine_fixture.h"
+#include "rules/moves.h"
+
+namespace {
+
+struct Kept {
+  std::vector<int16_t> moves;   // from, offset, score, index, value for each listed jump
+  uint16_t count, move, root;
+  int16_t found, best, value;
+  bool operator==(const Kept&) const = default;
+};
+
+Kept current(uint16_t listed) {
+  Kept k{{}, moveCount, cmove, rootPly, captureFound, bestSequenceValue, captureValue};
+  for (uint16_t i = 1; i <= k.count; ++i) k.moves.insert(k.moves.end(), {brd[i], dir[i], score[i], inx[i]});
+  for (uint16_t i = 1; i <= listed; ++i) k.moves.push_back(capValueStack[i]);
+  return k;
+}
+
+void fillRandomly(std::mt19937& rng) {
+  const int16_t codes[] = {EMPTY, EMPTY, EMPTY, WHITE_MAN, WHITE_MAN, BLACK_MAN, BLACK_MAN, WHITE_KING, BLACK_KING};
+  setupBoard();
+  for (int16_t n = 1; n <= playableCount; ++n) board[numberToSquare[n]] = codes[rng() % 9];
+  buildPieceLists();
+}
+
+}  // namespace
+
+TEST(BestJumps, ShortCutKeepsWhatTheValuationKeeps) {
+  struct Shape {
+    int16_t width, height, corner;
+  };
+  const Shape shapes[] = {{8, 8, 1}, {8, 8, 0}, {10, 10, 1}, {7, 9, 0}, {10, 8, 1}, {4, 5, 0}, {6, 6, 1}};
+  std::mt19937 rng(5);
+  int followed = 0;      // some jump went on: the full valuation ran
+  int singleOnly = 0;   // every sequence was one jump: the short cut valued them
+  for (const Shape& shape : shapes) {
+    startEngine(shape.width, shape.height, shape.corner);
+    for (int trial = 0; trial < 400; ++trial) {
+      fillRandomly(rng);
+      buildOccupancy();
+      for (int16_t side : {WHITE, BLACK}) {
+        color = side;
+        cply = static_cast<uint16_t>(1 + rng() % 20);
+        resetMoveStack();
+        captureFound = 0;
+        generateCaptures(side);
+        const uint16_t listed = moveCount;
+        if (listed < 2) continue;
+        keepMaximumCaptures();
+        const Kept full = current(listed);
+        // The same list again, then the short cut.
+        resetMoveStack();
+        captureFound = 0;
+        generateCaptures(side);
+        keepBestJumpsFor(side);
+        ASSERT_EQ(current(listed), full) << shape.width << "x" << shape.height << " trial " << trial;
+        // A single jump is worth at most a captured king, its bonus and a king's bonus.
+        const int single = cply + CAPTURE_KING_VALUE + FIRST_CAPTURED_KING_BONUS + CAPTURE_BY_KING_BONUS;
+        ++(full.best > single ? followed : singleOnly);
+      }
+    }
+  }
+  EXPECT_GT(followed, 200);
+  EXPECT_GT(singleOnly, 200);
+}
