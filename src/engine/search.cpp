@@ -445,6 +445,9 @@ void searchTreeMoves(uint16_t picks) {
   bestValue[p] = best;
   int16_t low = alpha;
   int16_t high = beta;
+  // The window a reply's list would open: the stack is restored after every move.
+  const bool roomForList = moveListBase() + count < MOVE_STACK_SIZE;
+  const bool leavesPossible = occupancyUsable && roomForList && p < MAX_PLY;
   for (uint16_t k = 1; k <= count; ++k) {
     cmove = k;
     if (k <= picks) pickNextMove();
@@ -506,9 +509,8 @@ void searchTreeMoves(uint16_t picks) {
       sum += SIDE == WHITE ? lost : -lost;
     }
     // A man crowned by a jump ends the capture; otherwise the same piece jumps on if it can.
-    const bool roomForList = moveListBase() + count < MOVE_STACK_SIZE;
     const bool mayContinue = nodeCapture && !crowned && roomForList;
-    const bool leaf = occupancyUsable && iq > engineParams.iqLevel && roomForList && p < MAX_PLY &&
+    const bool leaf = leavesPossible && iq > engineParams.iqLevel &&
         !(mayContinue && pieceJumpsOn<SIDE>(piece & 1, toBit, theirMen, theirMen | theirKings, empty)) &&
         !canJumpOn<OTHER>(theirMen, theirKings, ownMen, ownMen | ownKings, empty);
     if (leaf) {
@@ -531,7 +533,9 @@ void searchTreeMoves(uint16_t picks) {
       quietLeaf<OTHER>(taken ? over : 0, sets);
       cply = p;
       positionalSum = nodeSum;
-      for (int i = 0; i < 4; ++i) pieceCount[i + 2] = counts[i];
+      if (crowned || taken) {
+        for (int i = 0; i < 4; ++i) pieceCount[i + 2] = counts[i];
+      }
     } else {
       occupancy[EMPTY] = empty;
       occupancy[SIDE] = ownMen;
