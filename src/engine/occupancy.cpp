@@ -150,6 +150,30 @@ bool listJumpsOf() {
   const SquareSet any = toward[0] | toward[1] | toward[2] | toward[3];
   if (!any) return false;
   const PieceList& list = SIDE == WHITE ? whiteList : blackList;
+  if ((any & (any - 1)) == 0) {
+    // One jumping piece, the usual case: no ordering needed.
+    const int16_t sq = squareOfBit[std::countr_zero(any)];
+    const int16_t i = listSlot[sq];
+    if (i < 0 || i >= list.count || list.squares[i] != sq) return listJumpsByList<SIDE>(any, toward, offsets);
+    uint16_t n = 0;
+    for (int j = 0; j < 4; ++j) {
+      if (!(any & toward[j])) continue;
+      ++n;
+      brd[n] = sq;
+      dir[n] = offsets[j];
+      score[n] = 0;
+      inx[n] = i;
+    }
+    moveCount = n;
+    captureFound = 1;
+    for (int16_t last = static_cast<int16_t>(list.count - 1); last >= 0; --last) {
+      if (list.squares[last] != 0) {
+        pieceIndex = last;
+        break;
+      }
+    }
+    return true;
+  }
   // The jumping pieces in list order: their positions, found from their bits.
   int16_t order[64];
   int found = 0;
