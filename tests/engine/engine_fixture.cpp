@@ -114,3 +114,26 @@ void expectLegalChoice() {
   const int16_t to = static_cast<int16_t>(from + bestDir[1]);
   EXPECT_NE(findLegalMove(from, to), 0) << "from " << from << " to " << to;
 }
+
+void prepareNodeSearch(int16_t iq, int16_t used) {
+  resetMoveStack();
+  countPieces();
+  buildMaterialTables();
+  buildPositionalTables();
+  clearTransTable();
+  positionalSum = 0;
+  positionCount = 0;
+  maxPly = 0;
+  budgetTicks = hardLimitTicks = 0;
+  shallowSearch = 0;
+  abortState = 0;
+  timeUp = 0;
+  captureContinues = 0;
+  alpha = -OPEN_WINDOW;
+  beta = OPEN_WINDOW;
+  fullWidthPly = 1;
+  probeMargin = 22;
+  engineParams.iqLevel = iq;
+  iqUsed = used;
+  for (int16_t& b : bestFrom) b = 0;
+}

@@ -33,6 +33,10 @@ int16_t at(int16_t row, int16_t column);
 Snapshot takeSnapshot();
 void expectRestored(const Snapshot& before);
 
+// The state a think leaves just before its root, for a node searched directly: a fresh
+// move stack and table, the tables of the position, an open window, no time budget.
+void prepareNodeSearch(int16_t iq, int16_t used);
+
 // One think as the computer turn runs it, without the book.
 void runThink(int32_t level, int16_t iq);
 // The chosen move is legal in the game position.

@@ -11,26 +11,7 @@ namespace {
 // one node at ply p. The noise is off so that a leaf's value can be recomputed.
 void searchAtBase(int base, uint16_t p, int16_t iq, int16_t used) {
   engineParams.evalRndOffset = 0;
-  resetMoveStack();
-  countPieces();
-  buildMaterialTables();
-  buildPositionalTables();
-  clearTransTable();
-  positionalSum = 0;
-  positionCount = 0;
-  maxPly = 0;
-  budgetTicks = hardLimitTicks = 0;
-  shallowSearch = 0;
-  abortState = 0;
-  timeUp = 0;
-  captureContinues = 0;
-  alpha = -OPEN_WINDOW;
-  beta = OPEN_WINDOW;
-  fullWidthPly = 1;
-  probeMargin = 22;
-  engineParams.iqLevel = iq;
-  iqUsed = used;
-  for (int16_t& b : bestFrom) b = 0;
+  prepareNodeSearch(iq, used);
   openMoveList(static_cast<uint16_t>(base));
   cply = p;
   searchNode();

@@ -9,27 +9,8 @@ namespace {
 
 // The state a think leaves before its root, then one node at ply p.
 void searchAt(uint16_t p, int16_t iq, int16_t used) {
-  resetMoveStack();
-  countPieces();
-  buildMaterialTables();
-  buildPositionalTables();
-  clearTransTable();
-  positionalSum = 0;
-  positionCount = 0;
-  maxPly = 0;
-  budgetTicks = hardLimitTicks = 0;
-  shallowSearch = 0;
-  abortState = 0;
-  timeUp = 0;
-  captureContinues = 0;
-  alpha = -OPEN_WINDOW;
-  beta = OPEN_WINDOW;
-  fullWidthPly = 1;
-  probeMargin = 22;
-  engineParams.iqLevel = iq;
-  iqUsed = used;
+  prepareNodeSearch(iq, used);
   cply = p;
-  for (int16_t& b : bestFrom) b = 0;
   searchNode();
 }
 

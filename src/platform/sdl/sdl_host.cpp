@@ -153,6 +153,15 @@ bool sdlStart() {
     std::fprintf(stderr, "brellowicksen: cannot open the display: %s\n", SDL_GetError());
     return false;
   }
+  // Without a display SDL falls back to drivers that show nothing; a game nobody can see
+  // would wait for keys forever, so refuse them unless they were asked for by name.
+  const char* driver = SDL_GetCurrentVideoDriver();
+  if (!SDL_getenv("SDL_VIDEODRIVER") && driver &&
+      (SDL_strcmp(driver, "offscreen") == 0 || SDL_strcmp(driver, "dummy") == 0)) {
+    std::fprintf(stderr, "brellowicksen: cannot open the display (no X11 or Wayland display found)\n");
+    SDL_Quit();
+    return false;
+  }
   window = SDL_CreateWindow("BRELLOWICKSEN", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 960, 720,
                             SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
   if (window) renderer = SDL_CreateRenderer(window, -1, 0);
