@@ -214,6 +214,56 @@ bool listJumpsOf() {
   return true;
 }
 
+namespace {
+
+// One step into the next slot, kept only when the square is empty, as the generators do.
+inline uint16_t addStep(uint16_t n, int16_t from, int16_t step, int16_t index) {
+  brd[n + 1] = from;
+  dir[n + 1] = step;
+  score[n + 1] = 0;
+  inx[n + 1] = index;
+  return static_cast<uint16_t>(n + (board[from + step] == EMPTY));
+}
+
+}  // namespace
+
+template <int16_t SIDE>
+void listPlainMovesOf() {
+  const PieceList& list = SIDE == WHITE ? whiteList : blackList;
+  const SquareSet empty = occupancy[EMPTY];
+  const SquareSet down = (empty >> shortShift) | (empty >> longShift);
+  const SquareSet up = (empty << shortShift) | (empty << longShift);
+  const SquareSet movable = (occupancy[SIDE] & (SIDE == WHITE ? down : up)) | (occupancy[SIDE + 1] & (down | up));
+  const int16_t forward0 = SIDE == WHITE ? stepDownLeft : stepUpLeft;
+  const int16_t forward1 = SIDE == WHITE ? stepDownRight : stepUpRight;
+  const int16_t back0 = SIDE == WHITE ? stepUpLeft : stepDownLeft;
+  const int16_t back1 = SIDE == WHITE ? stepUpRight : stepDownRight;
+  uint16_t n = 0;
+  int16_t last = pieceIndex;
+  for (int16_t i = 0; i < list.count; ++i) {
+    const int16_t sq = list.squares[i];
+    if (sq == 0) continue;
+    last = i;
+    if (!(squareBit[sq] & movable)) continue;
+    n = addStep(n, sq, forward0, i);
+    n = addStep(n, sq, forward1, i);
+    if (board[sq] != SIDE) {
+      n = addStep(n, sq, back0, i);
+      n = addStep(n, sq, back1, i);
+    }
+  }
+  moveCount = n;
+  pieceIndex = last;
+}
+
+template void listPlainMovesOf<WHITE>();
+template void listPlainMovesOf<BLACK>();
+
+void listPlainMoves(int16_t side) {
+  if (side == WHITE) listPlainMovesOf<WHITE>();
+  else listPlainMovesOf<BLACK>();
+}
+
 template bool listJumpsOf<WHITE>();
 template bool listJumpsOf<BLACK>();
 

@@ -92,3 +92,9 @@ inline bool canJumpOn(SquareSet men, SquareSet kings, SquareSet theirMen, Square
 bool listJumps(int16_t side);
 template <int16_t SIDE>
 bool listJumpsOf();
+
+// Lists the plain moves of side, known to have no jump, exactly as generateMovesKnown
+// does, passing over the pieces whose bit says they cannot step.
+void listPlainMoves(int16_t side);
+template <int16_t SIDE>
+void listPlainMovesOf();

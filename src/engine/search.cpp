@@ -351,7 +351,7 @@ void searchTreeNode() {
     if (hardLimitTicks != 0) checkTimeAndKeys();
     captureFound = 0;
     if (!occupancyUsable) generateMoves(SIDE);
-    else if (!listJumpsOf<SIDE>()) generateMovesKnown(SIDE, false);
+    else if (!listJumpsOf<SIDE>()) listPlainMovesOf<SIDE>();
   }
   if (captureFound) keepBestJumps<SIDE>();
   if (terminalValue(p)) return;

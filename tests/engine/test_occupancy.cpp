@@ -1,6 +1,7 @@
 // The search's bit-set short cuts against the plain generators: on random positions of
 // every board shape, with captured pieces left as holes in the lists, the jumps listed from
-// the bit sets and the plain moves listed without jump tests must be the generators' lists.
+// the bit sets and the plain moves listed without jump tests (or past the pieces whose bits
+// say they cannot step) must be the generators' lists.
 #include <gtest/gtest.h>
 #include <cstdint>
 #include <random>
@@ -96,6 +97,10 @@ TEST(Occupancy, ShortCutsListWhatTheGeneratorsList) {
         pieceIndex = -5;
         captureFound = 0;
         generateMovesKnown(side, false);
+        ASSERT_EQ(current(), plain) << shape.width << "x" << shape.height << " trial " << trial;
+        pieceIndex = -5;
+        moveCount = 99;
+        listPlainMoves(side);
         ASSERT_EQ(current(), plain) << shape.width << "x" << shape.height << " trial " << trial;
       }
     }
