@@ -92,15 +92,34 @@ inline Toward jumpers(SquareSet from, SquareSet over, SquareSet empty) {
           from & ((over & (empty << l)) << l), from & ((over & (empty << s)) << s)};
 }
 
+// Appends the jumps of the piece at list position i on sq, in direction order, for the
+// directions whose sets hold its bit; returns the new move count.
+inline uint16_t appendJumps(uint16_t n, int16_t sq, int16_t i, SquareSet bit, const SquareSet* toward,
+                            const int16_t* offsets) {
+  for (int j = 0; j < 4; ++j) {
+    if (!(bit & toward[j])) continue;
+    ++n;
+    brd[n] = sq;
+    dir[n] = offsets[j];
+    score[n] = 0;
+    inx[n] = i;
+  }
+  return n;
+}
+
+// The last entry that still holds a piece, as the whole-side generators leave pieceIndex.
+inline int16_t lastLiveEntry(const PieceList& list) {
+  for (int16_t i = static_cast<int16_t>(list.count - 1); i >= 0; --i) {
+    if (list.squares[i] != 0) return i;
+  }
+  return pieceIndex;
+}
+
 // The same listing by walking the whole list, for lists that disagree with the kept
 // positions.
 template <int16_t SIDE>
 bool listJumpsByList(SquareSet any, const SquareSet* toward, const int16_t* offsets) {
   const PieceList& list = SIDE == WHITE ? whiteList : blackList;
-  int16_t* const b = brd;
-  int16_t* const d = dir;
-  int16_t* const s = score;
-  int16_t* const x = inx;
   uint16_t n = 0;
   int16_t last = pieceIndex;
   for (int16_t i = 0; i < list.count; ++i) {
@@ -109,14 +128,7 @@ bool listJumpsByList(SquareSet any, const SquareSet* toward, const int16_t* offs
     last = i;
     const SquareSet bit = squareBit[sq];
     if (!(bit & any)) continue;
-    for (int j = 0; j < 4; ++j) {
-      if (!(bit & toward[j])) continue;
-      ++n;
-      b[n] = sq;
-      d[n] = offsets[j];
-      s[n] = 0;
-      x[n] = i;
-    }
+    n = appendJumps(n, sq, i, bit, toward, offsets);
   }
   moveCount = n;
   captureFound = 1;
@@ -155,23 +167,9 @@ bool listJumpsOf() {
     const int16_t sq = squareOfBit[std::countr_zero(any)];
     const int16_t i = listSlot[sq];
     if (i < 0 || i >= list.count || list.squares[i] != sq) return listJumpsByList<SIDE>(any, toward, offsets);
-    uint16_t n = 0;
-    for (int j = 0; j < 4; ++j) {
-      if (!(any & toward[j])) continue;
-      ++n;
-      brd[n] = sq;
-      dir[n] = offsets[j];
-      score[n] = 0;
-      inx[n] = i;
-    }
-    moveCount = n;
+    moveCount = appendJumps(0, sq, i, any, toward, offsets);
     captureFound = 1;
-    for (int16_t last = static_cast<int16_t>(list.count - 1); last >= 0; --last) {
-      if (list.squares[last] != 0) {
-        pieceIndex = last;
-        break;
-      }
-    }
+    pieceIndex = lastLiveEntry(list);
     return true;
   }
   // The jumping pieces in list order: their positions, found from their bits.
@@ -185,32 +183,15 @@ bool listJumpsOf() {
     for (; j > 0 && order[j - 1] > i; --j) order[j] = order[j - 1];
     order[j] = i;
   }
-  int16_t* const b = brd;
-  int16_t* const d = dir;
-  int16_t* const s = score;
-  int16_t* const x = inx;
   uint16_t n = 0;
   for (int f = 0; f < found; ++f) {
     const int16_t i = order[f];
     const int16_t sq = list.squares[i];
-    const SquareSet bit = squareBit[sq];
-    for (int j = 0; j < 4; ++j) {
-      if (!(bit & toward[j])) continue;
-      ++n;
-      b[n] = sq;
-      d[n] = offsets[j];
-      s[n] = 0;
-      x[n] = i;
-    }
+    n = appendJumps(n, sq, i, squareBit[sq], toward, offsets);
   }
   moveCount = n;
   captureFound = 1;
-  for (int16_t i = static_cast<int16_t>(list.count - 1); i >= 0; --i) {
-    if (list.squares[i] != 0) {
-      pieceIndex = i;
-      break;
-    }
-  }
+  pieceIndex = lastLiveEntry(list);
   return true;
 }
 

@@ -310,16 +310,7 @@ void keepBestJumps() {
   bestSequenceValue = best;
   cmove = static_cast<uint16_t>(n + 1);
   captureFound = 1;
-  uint16_t kept = 0;
-  for (uint16_t k = 1; k <= n; ++k) {
-    if (capValue[k] != best) continue;
-    ++kept;
-    brd[kept] = brd[k];
-    dir[kept] = dir[k];
-    score[kept] = score[k];
-    inx[kept] = inx[k];
-  }
-  moveCount = kept;
+  compactBest(false, 0);
 }
 
 // A node inside the tree for SIDE (= color) to move: the bit sets agree with the board here.

@@ -44,6 +44,16 @@ inline void retreatAllBases(uint16_t n) {
   capValue -= n;
 }
 
+void valueFromHere() {
+  capValue = capValueStack;
+  captureValue = static_cast<int16_t>(cply);
+  rootPly = cply;
+  scoreCaptureSequences();
+  captureFound = 1;
+}
+
+}  // namespace
+
 // Keeps the jumps valued best (and, when onlyFrom is set, only those from that square).
 void compactBest(bool onlyFrom, int16_t from) {
   uint16_t kept = 0;
@@ -57,16 +67,6 @@ void compactBest(bool onlyFrom, int16_t from) {
   }
   moveCount = kept;
 }
-
-void valueFromHere() {
-  capValue = capValueStack;
-  captureValue = static_cast<int16_t>(cply);
-  rootPly = cply;
-  scoreCaptureSequences();
-  captureFound = 1;
-}
-
-}  // namespace
 
 void scoreCaptureSequences() {
   if (cply >= CAPTURE_SAVE_PLIES) recursionStop();

@@ -86,6 +86,9 @@ extern int16_t bestSequenceValue;   // best complete sequence of the last valuat
 void keepMaximumCaptures();
 // Values every listed jump, then keeps only the best ones from square.
 void keepMaximumCapturesFrom(int16_t square);
+// Keeps the listed jumps whose capValue equals bestSequenceValue (and, with onlyFrom set,
+// only those from square), in list order.
+void compactBest(bool onlyFrom, int16_t square);
 void scoreCaptureSequences();
 
 // Playing a move on the game board.
