@@ -22,4 +22,4 @@ add_custom_command(
   COMMAND brello_font_gen ${FONT_8X16} ${FONT_8X8} ${FONT_TABLE}
   DEPENDS brello_font_gen ${FONT_8X16} ${FONT_8X8}
   COMMENT "Generating the code page 437 font tables")
-target_sources(brello_core PRIVATE ${FONT_TABLE})
+target_sources(brello_platform PRIVATE ${FONT_TABLE})

@@ -102,7 +102,7 @@ int main(int argc, char** argv) {
   std::fprintf(out, "// Generated at build time from %s and %s (%d glyphs of the 8-line font\n"
                     "// matched by Unicode, the rest folded from 8 x 16). Do not edit.\n",
                argv[1], argv[2], matched);
-  std::fprintf(out, "#include \"display/font.h\"\n\n");
+  std::fprintf(out, "#include \"platform/font.h\"\n\n");
   writeTable(out, "FONT_8X16", glyphs16, 16);
   writeTable(out, "FONT_8X8", glyphs8, 8);
   return std::fclose(out) == 0 ? 0 : 1;

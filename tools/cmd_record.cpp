@@ -8,9 +8,9 @@
 
 #include "commands.h"
 #include "game/game_file.h"
-#include "game/record.h"
 #include "rules/board.h"
 #include "rules/moves.h"
+#include "rules/record.h"
 #include "variant_options.h"
 
 namespace {
@@ -49,7 +49,7 @@ std::string playTurn(const std::string& text) {
   if (!parseTurn(text, squares)) return "is not a turn like 22-18 or 23x14x5";
   for (size_t i = 1; i < squares.size(); ++i) {
     const int16_t from = numberToSquare[squares[i - 1]], to = numberToSquare[squares[i]];
-    if (playGameMove(from, to, 0) != 0) return "is illegal";
+    if (playGameMove(from, to) != 0) return "is illegal";
     if (captureContinues == 0 && i + 1 < squares.size()) return "goes on after the turn has ended";
   }
   if (captureContinues != 0) return "stops before the capture is complete";

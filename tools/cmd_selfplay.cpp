@@ -16,15 +16,15 @@
 #include "commands.h"
 #include "display/video.h"
 #include "engine/engine.h"
-#include "engine/random.h"
 #include "game/computer_turn.h"
 #include "game/game_over.h"
-#include "game/record.h"
 #include "game/switches.h"
 #include "platform/headless/headless.h"
 #include "platform/sound.h"
 #include "rules/board.h"
 #include "rules/moves.h"
+#include "rules/random.h"
+#include "rules/record.h"
 
 extern "C" void __real__Z5thinkv();
 
@@ -167,6 +167,7 @@ void startGame(const Variant& v, int32_t level, int16_t iq) {
   gameVariant.mode = v.mode;
   gameComment[0] = 0;
   setupBoard();
+  resetGameCounters();
   startColor = color;
   cply = 0;
 }
@@ -180,8 +181,9 @@ bool recordReplays(std::string& why) {
   static uint16_t moves[RECORD_WORDS];
   std::memcpy(moves, record, sizeof moves);
   setupBoard();
+  resetGameCounters();
   for (int16_t k = 1; k <= entries; ++k) {
-    if (playGameMove(recordFrom(moves[k]), recordTo(moves[k]), 0) != 0) {
+    if (playGameMove(recordFrom(moves[k]), recordTo(moves[k])) != 0) {
       why = "record entry " + std::to_string(k) + " does not replay";
       return false;
     }

@@ -6,10 +6,10 @@
 
 #include "commands.h"
 #include "game/game_file.h"
-#include "game/record.h"
 #include "game/viewer.h"
 #include "rules/board.h"
 #include "rules/moves.h"
+#include "rules/record.h"
 
 namespace {
 
@@ -59,7 +59,7 @@ void printMoves(const GameFile& game) {
       line.clear();
     }
     if (side != 0) color = side;
-    if (side == 0 || playGameMove(from, to, 0) != 0) {
+    if (side == 0 || playGameMove(from, to) != 0) {
       if (!line.empty()) std::printf("%s\n", line.c_str());
       line.clear();
       if (side == 0 && i > 0 && captureContinues == 0) color = static_cast<int16_t>(6 - color);

@@ -1,5 +1,6 @@
 // brellowicksen-tool: command-line access to the game's rules and engine.
 #include "commands.h"
+#include "game/hooks.h"
 
 int toolStatus = 0;
 
@@ -14,6 +15,7 @@ ToolCommand::ToolCommand(std::function<void(CLI::App&)> setup) {
 
 int main(int argc, char** argv) {
   CLI::App app{"brellowicksen-tool: the draughts game's rules and engine from the command line"};
+  installGameHooks();   // the think shows itself and reads keys as in the game
   app.require_subcommand(1);
   for (auto& setup : toolCommands()) setup(app);
   try {

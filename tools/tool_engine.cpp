@@ -3,11 +3,11 @@
 #include <cstdio>
 #include <cstdlib>
 #include "engine/engine.h"
-#include "engine/random.h"
 #include "game/switches.h"
 #include "platform/headless/headless.h"
 #include "platform/memory.h"
 #include "rules/moves.h"
+#include "rules/random.h"
 
 bool startToolEngine(uint32_t seed) {
   headlessUseRealClock(true);
@@ -34,7 +34,7 @@ double runToolThink(int32_t level, int16_t iq) {
   lastIterationValue = 0;
   const auto start = std::chrono::steady_clock::now();
   countPieces();
-  computeTimeBudget();
+  computeTimeBudget(computerMoveCount, computerSeconds);
   prepareThink();
   think();
   return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();

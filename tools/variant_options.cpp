@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "commands.h"
+#include "game/switches.h"
 #include "rules/board.h"
 
 void addVariantOptions(CLI::App* command, VariantOptions& options) {
@@ -79,6 +80,7 @@ bool applyVariantOptions(const VariantOptions& o, std::string& error) {
   gameVariant.menPerSide = static_cast<int16_t>(men);
   gameVariant.corner = static_cast<int16_t>(o.corner);
   setupBoard();
+  resetGameCounters();
   if (!o.position.empty() && !placePosition(o.position, error)) return false;
   color = side;
   return true;

@@ -1,9 +1,9 @@
 // Finds the game so far at the start of book lines and picks the next move of one of them.
 #include "book/book.h"
 
-#include "engine/random.h"
-#include "game/record.h"
 #include "rules/board.h"
+#include "rules/random.h"
+#include "rules/record.h"
 
 int16_t bookMove = 0;
 int16_t transpositionCount = 0;

@@ -2,10 +2,10 @@
 // request, a black drop shadow (VGA); on the two-colour screen it falls back to the
 // cursor writer.
 #include "display/bitmap.h"
-#include "display/font.h"
 #include "display/panel.h"
 #include "display/text.h"
 #include "display/video.h"
+#include "platform/font.h"
 #include "platform/screen.h"
 
 int16_t drawnColumn = 0;

@@ -1,10 +1,8 @@
-// Fixed fields, the status panel's lines, the square and move notations and the panel.
+// Fixed fields, the status panel's lines and the square and move notations.
 #include "display/panel.h"
 
 #include "display/text.h"
 #include "display/video.h"
-#include "engine/params.h"
-#include "game/switches.h"
 #include "platform/sound.h"
 #include "rules/board.h"
 
@@ -12,15 +10,6 @@ namespace {
 
 int16_t numberOfSquare(int index) {
   return index >= 0 && index < NUMBER_TABLE_SIZE ? squareNumber[index] : 0;
-}
-
-const char* modeLine() {
-  if (twoPlayer) return "Two Player!";
-  switch (gameVariant.mode) {
-    case KAMIKAZI: return "Kamikazi!  ";
-    case KING_RACE: return "King Race! ";
-    default: return "           ";
-  }
 }
 
 }  // namespace
@@ -70,46 +59,6 @@ void putMoveText(int16_t from, int16_t step) {
   putChar('-');
   putNumber(numberOfSquare(from + step));
   padToColumn(5);
-}
-
-void drawStatusPanel() {
-  const int16_t column = layout.panelColumn;
-  drawnColumn = column;
-  drawnRow = 1;
-  drawnAttribute = 19;
-  // The title stops at the right edge: from column 64 its trailing blanks would wrap
-  // into the board's top-left corner.
-  for (const char* c = "   BRELLOWICKSEN   "; *c && drawnRow == 1; ++c) putDrawnChar(*c);
-
-  setTextColour(12);
-  putPanelText(modeLine(), 14);
-
-  // These rows are not cleared first: their trailing spaces blank a longer old value.
-  setTextColour(10);
-  setTextCursor(column, 15);
-  putLabelNumber("IQ:", engineParams.iqLevel);
-  putString("    ");
-  setTextCursor(column, 16);
-  putLabelNumber("Level:", engineParams.level);
-  putString(" (+/-)  ");
-  putPanelText("F1 for SHOW/PASS.", 22);
-  putPanelText("F10 for HELP.", 23);
-
-  setTextColour(15);
-  setTextCursor(column, 18);
-  putString(color == WHITE ? "WHITE move." : "BLACK move.");
-
-  setTextColour(14);
-  putPanelText("Cursor:", 20);
-  putSquareName(cursorColumn, cursorRow);
-  const int16_t number = numberOfSquare(cursorRow * stride + cursorColumn);
-  if (number) {
-    putString("=");
-    putNumber(number);
-    putChar(' ');
-  } else {
-    putString("    ");
-  }
 }
 
 void showSwitch(const char* label, int16_t value) {

@@ -19,5 +19,4 @@ void putMoveText(int16_t from, int16_t step);
 void drawGlyph(int16_t x, int16_t y, int c, int16_t attribute);
 void putDrawnChar(int c);
 void putDrawnString(const char* s);
-void drawStatusPanel();
 void showSwitch(const char* label, int16_t value);

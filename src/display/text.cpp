@@ -2,9 +2,9 @@
 // screens, with the character grid kept in step.
 #include "display/text.h"
 #include <cstring>
-#include "display/font.h"
 #include "display/panel.h"
 #include "display/video.h"
+#include "platform/font.h"
 #include "platform/screen.h"
 
 int16_t textColour = 15;

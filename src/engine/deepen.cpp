@@ -3,7 +3,8 @@
 // the budget is used, a win or loss is found, or the depth budget reaches 250.
 #include "engine/engine.h"
 #include <initializer_list>
-#include "engine/think_display.h"
+#include "engine/search_hooks.h"
+#include "engine/time_budget.h"
 #include "platform/clock.h"
 #include "rules/board.h"
 #include "rules/moves.h"
@@ -76,7 +77,7 @@ void deepenRoot() {
   bool completed = false;   // an iteration of this think has been completed
   for (;;) {
     iterationIq = engineParams.iqLevel;
-    showIterationStart(engineParams.iqLevel, elapsedTicks);
+    searchHooks.iterationStart(engineParams.iqLevel, elapsedTicks);
     alpha = -OPEN_WINDOW;
     beta = OPEN_WINDOW;
     if (engineParams.iqLevel > 50) {
@@ -104,7 +105,7 @@ void deepenRoot() {
     completed = true;
     elapsedTicks = readTicks() - thinkStart;
     timeUsedPercent = static_cast<int16_t>(elapsedTicks * 100 / budgetTicks);
-    if (timeUsedPercent > 74 || abortState == 2 || lastIterationValue > 30000 ||
+    if (pastSoftStop(timeUsedPercent) || abortState == 2 || lastIterationValue > 30000 ||
         lastIterationValue < -30000 || engineParams.iqLevel >= 250) {
       return;
     }
@@ -119,20 +120,10 @@ void deepenRoot() {
 
 bool rootMoveChecks() {
   elapsedTicks = readTicks() - thinkStart;
-  if (elapsedTicks > 17 || cmove == 1 || cmove == moveCount) showRootProgress(elapsedTicks);
-  if (budgetTicks != 0 && elapsedTicks > budgetTicks) {
-    // Extra time when the value is falling for the side to move: 1/18 of the budget for
-    // each unit of d, about 20 points of fall.
-    int d = (lastIterationValue - bestValue[1]) >> 1;
-    if (color == BLACK) d = -d;
-    if (d < 0) d = 0;
-    d /= 10;
-    if (d > 2) d += 1;
-    if (d > 29) d = 29;
-    if (elapsedTicks > budgetTicks * (d + 18) / 18) {
-      abortState = 2;
-      return true;
-    }
+  if (elapsedTicks > 17 || cmove == 1 || cmove == moveCount) searchHooks.rootProgress(elapsedTicks);
+  if (pastBudget(elapsedTicks, lastIterationValue, bestValue[1], color)) {
+    abortState = 2;
+    return true;
   }
   if (bestValue[1] <= iterationAlpha || bestValue[1] >= iterationBeta) {
     windowFailed = 1;

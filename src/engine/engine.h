@@ -1,7 +1,7 @@
 // The engine's chief header: what the computer turn calls to choose a move, and what
 // the think leaves behind for it.
 //
-//   countPieces(); computeTimeBudget();       budget from level and the game's accounting
+//   countPieces(); computeTimeBudget(n, s);   budget from level and the game's accounting
 //   prepareThink();                           the think's starting state (each jump)
 //   think();                                  for color to move on board
 //
@@ -13,6 +13,7 @@
 #include "engine/evaluate.h"
 #include "engine/params.h"
 #include "engine/search.h"
+#include "engine/time_budget.h"
 #include "engine/transtable.h"
 
 // Iterative deepening and time control.
@@ -27,13 +28,9 @@ extern int16_t timeUsedPercent;
 extern uint16_t lastShownFirstMove;
 extern int16_t iterationIq;           // iqLevel of the latest iteration begun ("IQ:" shown)
 
-// Ticks to think for the next computer move, the hard limit, and the table's probe margin.
-void computeTimeBudget();
 // The state the computer turn sets before every think (and before its book lookup).
 void prepareThink();
 void think();
 // The rise of iqLevel from one iteration to the next after `percent` of the budget was
 // used: 7, and more the less was used, up to 22.
 int16_t iterationStep(int16_t percent);
-// Writes the root's best line at the text cursor (when it is on and its first move changed).
-void showBestLine();

@@ -2,6 +2,7 @@
 #pragma once
 #include <cstdint>
 #include "rules/board.h"
+#include "rules/corners.h"
 
 // By a side's number of pieces or kings; one entry for every piece a list can hold, so an
 // edited position with many pieces stays inside the tables.
@@ -22,21 +23,6 @@ extern int16_t nodeValue;           // the value handed up by the last node
 extern int32_t positionCount;       // evaluated positions in this think
 extern uint16_t maxPly;             // deepest ply evaluated in this think
 
-// The squares of one board corner that the back-rank terms look at.
-struct CornerGroup {
-  int16_t anchor;
-  int16_t intruder;
-  int16_t mates[2];
-};
-enum CornerName { TOP_LEFT, TOP_RIGHT, BOTTOM_LEFT, BOTTOM_RIGHT };
-// A double corner: two squares, or unset (set 0) where the corner is single.
-struct CornerPair {
-  int16_t set;
-  int16_t squares[2];
-};
-extern CornerGroup cornerGroups[4];
-extern CornerPair topPair;
-extern CornerPair bottomPair;
 
 void countPieces();
 void buildMaterialTables();

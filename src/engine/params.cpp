@@ -1,6 +1,6 @@
 // The engine settings with their defaults, and the evaluation noise drawn at start-up.
 #include "engine/params.h"
-#include "engine/random.h"
+#include "rules/random.h"
 
 EngineParams engineParams;
 int16_t evalNoise[1024];

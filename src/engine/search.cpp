@@ -3,18 +3,17 @@
 // jump per ply, the same side moving again at the next ply.
 #include "engine/search.h"
 #include <utility>
-#include "display/text.h"
 #include "engine/evaluate.h"
 #include "engine/occupancy.h"
 #include "engine/params.h"
-#include "engine/random.h"
+#include "engine/search_hooks.h"
 #include "engine/transtable.h"
-#include "game/switches.h"
 #include "platform/clock.h"
 #include "platform/host.h"
 #include "platform/keyboard.h"
 #include "rules/board.h"
 #include "rules/moves.h"
+#include "rules/random.h"
 
 int16_t iqUsed;
 int16_t alpha = -OPEN_WINDOW;
@@ -28,9 +27,6 @@ int16_t bestFrom[MAX_PLY + 1];
 int16_t bestDir[MAX_PLY + 1];
 uint16_t bestLine[BEST_LINE_SIZE][BEST_LINE_SIZE];
 
-int32_t budgetTicks;
-int32_t hardLimitTicks;
-int32_t thinkStart;
 int16_t stopIq;
 int16_t timeUp;
 int16_t abortState;
@@ -74,16 +70,14 @@ inline int16_t saturate(int v) {
   return static_cast<int16_t>(v);
 }
 
-[[noreturn]] void plyOverflow() {
-  putString("Ply overflow!");
-  consistencyStop("Ply overflow!");
+[[noreturn]] void searchFailed(SearchFailure failure, const char* text) {
+  searchHooks.showFailure(failure, text);
+  consistencyStop(text);
 }
 
-[[noreturn]] void scanFailure() {
-  putString("Scan:");
-  dumpPieceLists();
-  consistencyStop("Scan:");
-}
+[[noreturn]] void plyOverflow() { searchFailed(SearchFailure::PLY_OVERFLOW, "Ply overflow!"); }
+
+[[noreturn]] void scanFailure() { searchFailed(SearchFailure::SCAN, "Scan:"); }
 
 void updateBestLine(uint16_t p, int16_t to) {
   const int16_t length = engineParams.bestlineDisplay < BEST_LINE_SIZE ? engineParams.bestlineDisplay
@@ -113,15 +107,15 @@ inline bool storeAllowed() {
 
 // The clock against the hard limit, and one key every 101 nodes.
 void checkTimeAndKeys() {
-  if (readTicks() - thinkStart > hardLimitTicks) {
+  if (pastHardLimit(readTicks())) {
     engineParams.iqLevel = stopIq;
     timeUp = 1;
   }
   if (++pollCount <= 100) return;
   pollCount = 0;
-  const int16_t key = pollKeySearch();
+  const int16_t key = searchHooks.pollKey();
   if (key == KEY_CTRL_B) {
-    bestLineOn = static_cast<int16_t>(1 - bestLineOn);
+    searchHooks.toggleBestLine();
   } else if (key == KEY_ESC || key == KEY_CTRL_F) {
     engineParams.iqLevel = stopIq;
     timeUp = 1;
@@ -131,7 +125,7 @@ void checkTimeAndKeys() {
       abortState = 1;
     }
   } else if (key == KEY_EXTENDED) {
-    pollKeySearch();   // an extended key's scan code is dropped with it
+    searchHooks.pollKey();   // an extended key's scan code is dropped with it
   }
 }
 

@@ -2,6 +2,7 @@
 // window saved before every move and restored after it.
 #pragma once
 #include <cstdint>
+#include "engine/time_budget.h"
 
 constexpr uint16_t MAX_PLY = 60;
 constexpr int16_t BEST_LINE_SIZE = 16;
@@ -22,9 +23,6 @@ extern int16_t bestDir[MAX_PLY + 1];
 extern uint16_t bestLine[BEST_LINE_SIZE][BEST_LINE_SIZE];
 
 // Think state read and written inside the tree (set up by the think and the computer turn).
-extern int32_t budgetTicks;
-extern int32_t hardLimitTicks;
-extern int32_t thinkStart;
 extern int16_t stopIq;
 extern int16_t timeUp;
 extern int16_t abortState;           // 0 normal, 1 ESC (abandon), 2 stop with the best so far

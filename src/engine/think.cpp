@@ -1,27 +1,9 @@
 // The think entry: prepares the evaluation and the table, lists the root moves, answers
 // at once when there are none or one, and otherwise searches the root.
 #include "engine/engine.h"
-#include "game/switches.h"
 #include "platform/clock.h"
 #include "rules/board.h"
 #include "rules/moves.h"
-
-void computeTimeBudget() {
-  const int32_t level = engineParams.level;
-  budgetTicks = level * 182 / 10;
-  probeMargin = engineParams.hashTableDepth;
-  if (pieceCount[WHITE_KING] == 0 && pieceCount[BLACK_KING] == 0) {
-    probeMargin = static_cast<int16_t>(probeMargin + probeMargin / 2);
-  }
-  if (computerMoveCount != 0 && level != 0) {
-    // 0.9 level seconds plus a fifth of the time saved so far, in tenths of a second.
-    int32_t s = 2 * (computerMoveCount * level - computerSeconds) + 9 * level;
-    if (s < 7 * level) s = 7 * level;
-    if (s > 20 * level) s = 20 * level;
-    budgetTicks = s * 182 / 100;
-  }
-  hardLimitTicks = budgetTicks * 5 / 2;
-}
 
 void prepareThink() {
   stopIq = 0;

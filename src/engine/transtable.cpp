@@ -5,9 +5,9 @@
 #include <bit>
 #include "engine/evaluate.h"
 #include "engine/params.h"
-#include "engine/random.h"
 #include "engine/search.h"
 #include "rules/board.h"
+#include "rules/random.h"
 
 uint16_t* transTable = nullptr;
 int32_t transElements = 0;

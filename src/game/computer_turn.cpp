@@ -7,6 +7,9 @@
 #include "display/video.h"
 #include "engine/engine.h"
 #include "game/game_over.h"
+#include "game/noise.h"
+#include "game/shown_move.h"
+#include "game/status_panel.h"
 #include "game/switches.h"
 #include "platform/clock.h"
 #include "platform/host.h"
@@ -73,7 +76,7 @@ bool kingOnBoard() { return pieceCount[WHITE_KING] + pieceCount[BLACK_KING] != 0
 void abandonMove() {
   autoPlay = 0;
   color = static_cast<int16_t>(6 - color);
-  noiseSound();
+  makeNoise();
   while (pollKey() == KEY_ESC) {
   }
 }
@@ -115,7 +118,7 @@ void computerTurn() {
   showPanelLine("", 13);
   setTextColour(2);
   countPieces();
-  computeTimeBudget();
+  computeTimeBudget(computerMoveCount, computerSeconds);
   prepareRootList();
   for (;;) {
     prepareThink();
@@ -137,7 +140,7 @@ void computerTurn() {
     const int16_t from = bestFrom[1];
     const int16_t to = static_cast<int16_t>(from + bestDir[1]);
     showMoveStatistics(from, to);
-    if (playGameMove(from, to, 1) == 1) {
+    if (playShownMove(from, to, MoveShow::ANIMATED) == 1) {
       putString(ILLEGAL_COMPUTER_MOVE);
       consistencyStop(ILLEGAL_COMPUTER_MOVE);
     }

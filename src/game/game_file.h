@@ -3,8 +3,8 @@
 // Every reader and writer of the format (the game, the tool, the fuzzer) goes through here.
 #pragma once
 #include <cstdint>
-#include "game/record.h"
 #include "rules/board.h"
+#include "rules/record.h"
 
 constexpr int16_t GAME_FILE_BASE = 7000;
 constexpr int16_t GAME_FILE_MAX_MOVES = 1000;    // the first word stays within 7000..8000

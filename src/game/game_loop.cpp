@@ -11,15 +11,16 @@
 #include "game/game_keys.h"
 #include "game/game_over.h"
 #include "game/human_move.h"
-#include "game/record.h"
+#include "game/menu.h"
+#include "game/status_panel.h"
 #include "game/switches.h"
 #include "game/viewer.h"
 #include "platform/clock.h"
 #include "platform/keyboard.h"
-#include "platform/menu.h"
 #include "platform/mouse.h"
 #include "platform/sound.h"
 #include "rules/board.h"
+#include "rules/record.h"
 
 static int32_t blinkPhase = 0;   // the last (ticks AND 4) seen by the cursor blink
 static int16_t commandKey = 0;
@@ -30,6 +31,7 @@ static bool leftClick = false;   // the command is a left click on a square
 static void startGame() {
   gameComment[0] = 0;
   setupBoard();
+  resetGameCounters();
   startColor = color;
   cursorColumn = static_cast<int16_t>(gameVariant.width / 2);
   cursorRow = static_cast<int16_t>(gameVariant.height / 2);

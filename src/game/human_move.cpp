@@ -5,10 +5,11 @@
 #include "display/panel.h"
 #include "display/text.h"
 #include "game/game_keys.h"
+#include "game/menu.h"
+#include "game/shown_move.h"
 #include "game/switches.h"
 #include "platform/clock.h"
 #include "platform/keyboard.h"
-#include "platform/menu.h"
 #include "platform/mouse.h"
 #include "platform/sound.h"
 #include "rules/board.h"
@@ -89,7 +90,7 @@ int16_t enterHumanMove() {
     showPanelLine("Move:", 21);
     putMoveText(from, displacement);  // a square off the board shows as 0
     if (to < 1) return 0;
-    if (playGameMove(from, to, 1) == 1) return 0;
+    if (playShownMove(from, to, MoveShow::ANIMATED) == 1) return 0;
     if (!captureContinues) return 1;
     from = to;  // the cursor follows the jumping piece
     cursorColumn = static_cast<int16_t>(to % stride);

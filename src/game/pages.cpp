@@ -6,10 +6,11 @@
 #include "display/panel.h"
 #include "display/text.h"
 #include "display/video.h"
+#include "game/menu.h"
+#include "game/noise.h"
 #include "game/page_texts.h"
 #include "game/title.h"
 #include "platform/keyboard.h"
-#include "platform/menu.h"
 #include "platform/mouse.h"
 #include "platform/screen.h"
 #include "platform/sound.h"
@@ -17,7 +18,7 @@
 static bool onVga() { return displayKind == DISPLAY_VGA; }
 
 void waitContinue() {
-  noiseSound();
+  makeNoise();
   putString(CONTINUE_PROMPT);
   waitSpaceOrClick();
 }
@@ -33,7 +34,7 @@ void showNotice(int16_t mode) {
   if (mode == NOTICE_EXIT) return;
   setTextCursor(1, 23);
   putString(START_PROMPT);
-  noiseSound();
+  makeNoise();
   waitMouseRelease();
   // "CEV ": the letters give the kinds by position; SPACE, the fourth, is VGA too.
   do {
@@ -97,7 +98,7 @@ int16_t showMakerSummary() {
   printPage(MAKER_PAGES[2]);
   setTextColour(15);
   applyPalette();
-  noiseSound();
+  makeNoise();
   setTextCursor(1, layout.screenRows);
   putString(SUMMARY_PROMPT);
   waitMouseRelease();

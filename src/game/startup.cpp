@@ -4,12 +4,12 @@
 #include "display/text.h"
 #include "display/video.h"
 #include "engine/params.h"
-#include "engine/random.h"
 #include "engine/transtable.h"
 #include "platform/clock.h"
 #include "platform/host.h"
 #include "platform/memory.h"
 #include "platform/mouse.h"
+#include "rules/random.h"
 
 int32_t freeBytes = 0;
 

@@ -9,3 +9,9 @@ int16_t cursorColumn = 1;
 int16_t cursorRow = 1;
 int16_t computerMoveCount = 0;
 int32_t computerSeconds = 0;
+
+void resetGameCounters() {
+  autoPlay = 0;
+  computerMoveCount = 0;
+  computerSeconds = 0;
+}

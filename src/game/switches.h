@@ -11,3 +11,7 @@ extern int16_t cursorColumn;    // board column and row of the cursor, from 1
 extern int16_t cursorRow;
 extern int16_t computerMoveCount;   // the computer's moves this game, for its time budget
 extern int32_t computerSeconds;     // the seconds it has spent on them
+
+// A new board for the game loop or the viewer: the computer's counters start again and
+// automatic play stops.
+void resetGameCounters();

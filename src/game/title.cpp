@@ -6,15 +6,15 @@
 #include "display/panel.h"
 #include "display/text.h"
 #include "display/video.h"
-#include "engine/random.h"
+#include "game/menu.h"
 #include "game/page_texts.h"
 #include "game/pages.h"
 #include "platform/clock.h"
 #include "platform/keyboard.h"
-#include "platform/menu.h"
 #include "platform/mouse.h"
 #include "platform/sound.h"
 #include "rules/board.h"
+#include "rules/random.h"
 
 static int16_t tileRows() { return displayKind == DISPLAY_VGA ? 25 : 19; }
 

@@ -8,7 +8,8 @@
 #include "display/text.h"
 #include "display/video.h"
 #include "game/game_file.h"
-#include "game/record.h"
+#include "game/noise.h"
+#include "game/shown_move.h"
 #include "game/switches.h"
 #include "platform/files.h"
 #include "platform/keyboard.h"
@@ -16,6 +17,7 @@
 #include "platform/sound.h"
 #include "rules/board.h"
 #include "rules/moves.h"
+#include "rules/record.h"
 
 char gameFileName[GAME_FILE_NAME_LENGTH + 1];
 
@@ -85,6 +87,7 @@ void replayRecord(int16_t show) {
   const int16_t n = recordCount;
   const int16_t keepFrom = fromStartPosition;
   setupBoard();
+  resetGameCounters();
   fromStartPosition = keepFrom;
   if (fromStartPosition == 0) {
     std::memcpy(board, startPosition, sizeof(int16_t) * static_cast<size_t>(positionCells()));
@@ -105,7 +108,7 @@ void replayRecord(int16_t show) {
     if (side == 0) {
       // No piece to move: the record is broken here. The turn passes as after the last
       // entry played, unless that entry was a jump that must go on.
-      noiseSound();
+      makeNoise();
       if (i > 1 && captureContinues == 0) color = static_cast<int16_t>(6 - color);
       return;
     }
@@ -115,8 +118,8 @@ void replayRecord(int16_t show) {
       putMoveText(from, static_cast<int16_t>(to - from));
       if (waitSpaceOrEscape()) return;
     }
-    if (playGameMove(from, to, static_cast<int16_t>(2 * show)) != 0) {
-      noiseSound();
+    if (playShownMove(from, to, show != 0 ? MoveShow::REDRAWN : MoveShow::NONE) != 0) {
+      makeNoise();
       return;
     }
   }
@@ -139,6 +142,7 @@ void installGameFile(const GameFile& game) {
   gameVariant.corner = game.corner;
   gameVariant.menPerSide = game.menPerSide;
   setupBoard();
+  resetGameCounters();
   recordCount = game.moveCount;
   fromStartPosition = game.fromStartPosition;
   for (int16_t i = 0; i < game.moveCount; ++i) record[i + 1] = game.moves[i];
@@ -174,6 +178,11 @@ int16_t loadGameFile() {
   static uint8_t buffer[GAME_FILE_BYTES];
   std::memset(buffer, 0, sizeof buffer);   // bytes past the file's end read as 0
   loadFile(gameFileName, buffer, GAME_FILE_BYTES);
-  if (fileError) return 0;
+  if (fileError) {
+    putString("Cannot load ");
+    putString(gameFileName);
+    putString("\n");
+    return 0;
+  }
   return loadGameBytes(buffer);
 }

@@ -1,7 +1,6 @@
 // Whole-file reading: the name is used as typed, relative to the current directory.
 #include "platform/files.h"
 #include <cstdio>
-#include "display/text.h"
 
 int16_t fileError = 0;
 
@@ -9,9 +8,6 @@ void loadFile(const char* name, uint8_t* buffer, int32_t maxBytes) {
   fileError = 0;
   std::FILE* f = std::fopen(name, "rb");
   if (!f) {
-    putString("Cannot load ");
-    putString(name);
-    putString("\n");
     fileError = 1;
     return;
   }

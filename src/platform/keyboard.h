@@ -1,4 +1,4 @@
-// Keyboard polling, the line editor and the character search used by the key tables.
+// Keyboard polling and the character search used by the key tables.
 #pragma once
 #include <cstdint>
 
@@ -9,6 +9,4 @@ extern int16_t lastKey;                // the key that ended the last screen loo
 
 int16_t pollKey();        // for the screen loops: may idle briefly when nothing is waiting
 int16_t pollKeySearch();  // for the search's periodic read: never sleeps
-void editLine(char* buffer, int16_t maxLength);
-void inputLine(char* buffer, int16_t maxLength);
 int16_t findChar(const char* s, int c);

@@ -1,7 +1,7 @@
 // Screen memory of the three modes, the palette and the picture a user sees.
 #include "platform/screen.h"
 #include <cstring>
-#include "display/font.h"
+#include "platform/font.h"
 #include "platform/host.h"
 
 ScreenMemory screen;

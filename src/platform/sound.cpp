@@ -1,7 +1,6 @@
 // Speaker sounds: a square wave of the timer clock divided by a divisor, timed in frames.
 #include "platform/sound.h"
 #include <cstdio>
-#include "engine/random.h"
 #include "platform/clock.h"
 #include "platform/host.h"
 
@@ -64,9 +63,9 @@ void sweepSound() {
   speakerOff();
 }
 
-void noiseSound() {
+void noiseSound(const int16_t (&draws)[NOISE_TONES]) {
   logSound("noise");
   ++noiseDepth;
-  for (int i = 0; i < 5; ++i) playTone(int16_t(drawRandom() & 1023), 1);
+  for (int16_t draw : draws) playTone(int16_t(draw & 1023), 1);
   --noiseDepth;
 }

@@ -13,4 +13,7 @@ void speakerOff();
 void playTone(int16_t pitch, int16_t frames);
 void clickSound();
 void sweepSound();
-void noiseSound();
+// The noise burst: one short tone per draw, its pitch the draw's low ten bits. The
+// caller supplies the random draws, so the sound does not own a generator.
+constexpr int NOISE_TONES = 5;
+void noiseSound(const int16_t (&draws)[NOISE_TONES]);

@@ -1,9 +1,9 @@
 // Board geometry, the start position and the piece lists.
 #include "rules/board.h"
 
-#include "game/record.h"
-#include "game/switches.h"
+#include "rules/corners.h"
 #include "rules/moves.h"
+#include "rules/record.h"
 
 GameVariant gameVariant;
 Board board;
@@ -86,9 +86,6 @@ static void placeMen() {
 
 void setupBoard() {
   setGeometry();
-  autoPlay = 0;
-  computerMoveCount = 0;
-  computerSeconds = 0;
   fromStartPosition = 0;
   recordCount = 0;
   continuingSquare = 0;

@@ -74,14 +74,9 @@ int16_t squareIndex(int16_t column, int16_t row);
 void setupBoard();
 void buildPieceLists();
 
-// The evaluation's corner groups for the new geometry; setupBoard calls it last.
-void buildCornerGroups();
 
 // Checked look-ups of a piece's list position. Who asked is shown in the failure line:
 // 1 for pieceMoves, 0 for the search while capturing.
 extern int16_t listCheckTag;
 int16_t listPosWhite(int16_t square, int16_t kind);
 int16_t listPosBlack(int16_t square, int16_t kind);
-// Writes both lists and the search's current move for the developer; returns after two
-// presses of the space bar.
-void dumpPieceLists();

@@ -1,10 +1,7 @@
 // Capture priority: every complete sequence that can follow each listed jump is valued,
 // and only the jumps that begin a best sequence are kept. Works in place on the shared
 // board and move stack and leaves both as it found them.
-#include "display/board_draw.h"
-#include "display/text.h"
-#include "platform/host.h"
-#include "platform/keyboard.h"
+#include "rules/diagnostics.h"
 #include "rules/moves.h"
 
 int16_t captureValue;
@@ -27,12 +24,7 @@ CaptureSave captureSaves[CAPTURE_SAVE_PLIES];
 
 constexpr const char* RECURSION_TEXT = "RECUR Ply overflow! Hit SPACE!";
 
-[[noreturn]] void recursionStop() {
-  redrawBoard();
-  putString(RECURSION_TEXT);
-  while (pollKey() != ' ') {}
-  consistencyStop(RECURSION_TEXT);
-}
+[[noreturn]] void recursionStop() { rulesFailed(RulesFailure::CAPTURE_RECURSION, RECURSION_TEXT); }
 
 inline void advanceAllBases(uint16_t n) {
   openMoveList(n);

@@ -101,6 +101,15 @@ extern int16_t continuingSquare;
 // The number (1..moveCount) of the legal move from -> to (to -1: any move of the piece)
 // in a fresh list for color, else 0. The list left holds the piece's legal moves.
 int16_t findLegalMove(int16_t from, int16_t to);
-// Plays one step or jump: 1 if illegal (nothing changes), else 0. show: 0 nothing, 1 the
-// animated move (with tones when the sound is on), other values a plain redraw.
-int16_t playGameMove(int16_t from, int16_t to, int16_t show);
+// What one played step or jump did, for the layer that shows it.
+struct PlayedMove {
+  int16_t from;
+  int16_t to;
+  int16_t over;      // the captured piece's square, 0 for a step
+  int16_t mover;     // the piece's code before it moved
+  bool jumped;
+  bool crowned;
+};
+// Plays one step or jump on the board and appends it to the record: 1 if illegal
+// (nothing changes), else 0, with what happened in *played when asked.
+int16_t playGameMove(int16_t from, int16_t to, PlayedMove* played = nullptr);

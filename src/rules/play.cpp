@@ -1,10 +1,7 @@
 // Playing a move on the game board: every move of the user, of the computer and of a
 // replayed game passes through here, one step or jump per call.
-#include "display/board_draw.h"
-#include "game/record.h"
-#include "platform/clock.h"
-#include "platform/sound.h"
 #include "rules/moves.h"
+#include "rules/record.h"
 
 int16_t captureContinues;
 int16_t promotedCount;
@@ -32,20 +29,7 @@ int16_t findLegalMove(int16_t from, int16_t to) {
   return 0;
 }
 
-static void animateMove(int16_t from, int16_t to, int16_t moverCode) {
-  for (int round = 0; round < 2; ++round) {
-    drawSquare(from, moverCode);
-    drawSquare(to, EMPTY);
-    waitRetrace();
-    waitRetrace();
-    drawSquare(from, EMPTY);
-    drawSquare(to, board[to]);
-    waitRetrace();
-    playTone(static_cast<int16_t>(to * 10 + 500), 1);
-  }
-}
-
-int16_t playGameMove(int16_t from, int16_t to, int16_t show) {
+int16_t playGameMove(int16_t from, int16_t to, PlayedMove* played) {
   // A negative to-square is findLegalMove's "any move"; here it would be written to.
   if (to < 0 || findLegalMove(from, to) == 0) return 1;
   promotedCount = 0;
@@ -72,12 +56,7 @@ int16_t playGameMove(int16_t from, int16_t to, int16_t show) {
     captureContinues = 0;
   }
   continuingSquare = captureContinues ? to : 0;
-  if (show != 0) {
-    if (show == 1 && soundOn) animateMove(from, to, mover);
-    drawSquare(from, EMPTY);
-    drawSquare(to, board[to]);
-    if (jumped) drawSquare(over, EMPTY);
-  }
+  if (played) *played = {from, to, jumped ? over : static_cast<int16_t>(0), mover, jumped != 0, promotedCount != 0};
   if (recordCount >= 0 && recordCount < RECORD_LIMIT) {
     ++recordCount;
     record[recordCount] = recordEntry(from, to);

@@ -5,10 +5,10 @@
 #include <vector>
 
 #include "book/book.h"
-#include "engine/random.h"
-#include "game/record.h"
 #include "rules/board.h"
 #include "rules/moves.h"
+#include "rules/random.h"
+#include "rules/record.h"
 
 namespace {
 
@@ -17,7 +17,7 @@ void standardGame(const std::vector<int16_t>& moves) {
   gameVariant = GameVariant{};
   setupBoard();
   for (int16_t m : moves) {
-    ASSERT_EQ(playGameMove(numberToSquare[m / 100], numberToSquare[m % 100], 0), 0) << m;
+    ASSERT_EQ(playGameMove(numberToSquare[m / 100], numberToSquare[m % 100]), 0) << m;
     if (captureContinues == 0) color = static_cast<int16_t>(6 - color);
   }
 }
@@ -75,7 +75,7 @@ TEST(OpeningBook, EveryLineIsLegal) {
     gameVariant = GameVariant{};
     setupBoard();
     for (int16_t m : line) {
-      ASSERT_EQ(playGameMove(numberToSquare[m / 100], numberToSquare[m % 100], 0), 0)
+      ASSERT_EQ(playGameMove(numberToSquare[m / 100], numberToSquare[m % 100]), 0)
           << "line from " << line[0] << ", move " << m;
       EXPECT_EQ(captureContinues, 0) << m;
       color = static_cast<int16_t>(6 - color);

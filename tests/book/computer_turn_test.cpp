@@ -11,12 +11,12 @@
 #include "display/video.h"
 #include "engine/engine.h"
 #include "game/computer_turn.h"
-#include "game/record.h"
 #include "game/switches.h"
 #include "platform/headless/headless.h"
 #include "platform/sound.h"
 #include "rules/board.h"
 #include "rules/moves.h"
+#include "rules/record.h"
 
 namespace {
 
@@ -127,7 +127,7 @@ TEST_F(ComputerTurn, CaptureSequenceJumpByJump) {
 TEST_F(ComputerTurn, ChainInProgressGoesOnWithTheJumpingPiece) {
   position(GameVariant{}, {{2, 2}, {1, 5}, {3, 3}, {5, 5}, {2, 6}, {8, 8}},
            {WHITE_MAN, WHITE_MAN, BLACK_MAN, BLACK_MAN, BLACK_MAN, BLACK_MAN}, WHITE);
-  ASSERT_EQ(playGameMove(at({2, 2}), at({4, 4}), 0), 0);
+  ASSERT_EQ(playGameMove(at({2, 2}), at({4, 4})), 0);
   ASSERT_EQ(captureContinues, 1);
   computerTurn();
   ASSERT_EQ(recordCount, 2);

@@ -4,10 +4,10 @@
 
 #include <cstring>
 
-#include "display/font.h"
 #include "display/panel.h"
 #include "display/text.h"
 #include "display_fixture.h"
+#include "platform/font.h"
 
 namespace {
 

@@ -9,6 +9,7 @@
 #include "display/text.h"
 #include "display_fixture.h"
 #include "engine/params.h"
+#include "game/status_panel.h"
 #include "game/switches.h"
 #include "platform/headless/headless.h"
 

@@ -1,9 +1,9 @@
 // The cursor writer on the text screen and both graphics screens.
 #include <gtest/gtest.h>
 #include <cstring>
-#include "display/font.h"
 #include "display/text.h"
 #include "display/video.h"
+#include "platform/font.h"
 #include "platform/headless/headless.h"
 #include "platform/screen.h"
 

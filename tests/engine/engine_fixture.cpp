@@ -2,10 +2,10 @@
 #include <cstring>
 #include <vector>
 #include "engine/engine.h"
-#include "engine/random.h"
 #include "game/switches.h"
 #include "platform/headless/headless.h"
 #include "rules/moves.h"
+#include "rules/random.h"
 
 namespace {
 constexpr int32_t TEST_ELEMENTS = 100000;
@@ -103,7 +103,7 @@ void runThink(int32_t level, int16_t iq) {
   engineParams.level = level;
   engineParams.iqLevel = iq;
   countPieces();
-  computeTimeBudget();
+  computeTimeBudget(computerMoveCount, computerSeconds);
   prepareThink();
   think();
 }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include "engine/engine.h"
 #include "engine_fixture.h"
+#include "game/switches.h"
 #include "rules/moves.h"
 
 namespace {
@@ -23,7 +24,7 @@ bool playOneJumpOrStep(int16_t iq) {
   const Snapshot before = takeSnapshot();
   engineParams.level = 0;
   engineParams.iqLevel = iq;
-  computeTimeBudget();
+  computeTimeBudget(computerMoveCount, computerSeconds);
   prepareThink();
   think();
   expectRestored(before);
@@ -31,7 +32,7 @@ bool playOneJumpOrStep(int16_t iq) {
   EXPECT_GE(bestFrom[1], 1);
   if (bestFrom[1] < 1) return false;
   const int16_t from = bestFrom[1];
-  EXPECT_EQ(playGameMove(from, static_cast<int16_t>(from + bestDir[1]), 0), 0);
+  EXPECT_EQ(playGameMove(from, static_cast<int16_t>(from + bestDir[1])), 0);
   return true;
 }
 

@@ -27,7 +27,7 @@ TEST(TimeBudget, FromLevelAndTheTimeSavedSoFar) {
     engineParams.level = c.level;
     computerMoveCount = c.moves;
     computerSeconds = c.seconds;
-    computeTimeBudget();
+    computeTimeBudget(computerMoveCount, computerSeconds);
     EXPECT_EQ(budgetTicks, c.budget) << c.level << " " << c.moves << " " << c.seconds;
     EXPECT_EQ(hardLimitTicks, c.hard) << c.level << " " << c.moves << " " << c.seconds;
   }
@@ -36,10 +36,10 @@ TEST(TimeBudget, FromLevelAndTheTimeSavedSoFar) {
 TEST(TimeBudget, ProbeMarginWiderWithoutKings) {
   startEngine();
   countPieces();
-  computeTimeBudget();
+  computeTimeBudget(computerMoveCount, computerSeconds);
   EXPECT_EQ(probeMargin, 33);
   placePieces({{1, 1, BLACK_KING}, {6, 6, WHITE_MAN}}, WHITE);
-  computeTimeBudget();
+  computeTimeBudget(computerMoveCount, computerSeconds);
   EXPECT_EQ(probeMargin, 22);
 }
 
@@ -135,7 +135,7 @@ TEST(ThinkEndings, HardLimitBeforeAnyRootMoveStillGivesALegalMove) {
   const Snapshot before = takeSnapshot();
   engineParams.level = 4;
   countPieces();
-  computeTimeBudget();
+  computeTimeBudget(computerMoveCount, computerSeconds);
   prepareThink();
   thinkStart = readTicks() - 1000;   // long past the hard limit at the root already
   think();
@@ -184,7 +184,7 @@ TEST(ThinkEndings, ContinuingCaptureRootsAtTheJumpsLeft) {
   placePieces({{1, 1, WHITE_MAN}, {2, 2, BLACK_MAN}, {4, 4, BLACK_MAN}, {4, 2, BLACK_MAN},
                {8, 8, BLACK_MAN}, {1, 7, WHITE_MAN}},
               WHITE);
-  ASSERT_EQ(playGameMove(at(1, 1), at(3, 3), 0), 0);
+  ASSERT_EQ(playGameMove(at(1, 1), at(3, 3)), 0);
   ASSERT_EQ(captureContinues, 1);
   countPieces();
   const Snapshot before = takeSnapshot();

@@ -3,9 +3,10 @@
 #include <cstdint>
 #include <numeric>
 #include "engine/engine.h"
-#include "engine/random.h"
 #include "engine_fixture.h"
+#include "game/switches.h"
 #include "rules/moves.h"
+#include "rules/random.h"
 
 TEST(KeyTables, FixedFromSeedOneAndNoiseContinuesTheSequence) {
   fillKeyTables();
@@ -150,7 +151,7 @@ TEST_F(TransTableTest, ClearAfterASearchLeavesEveryRecordEmpty) {
   engineParams.level = 0;
   engineParams.iqLevel = 110;
   countPieces();
-  computeTimeBudget();
+  computeTimeBudget(computerMoveCount, computerSeconds);
   prepareThink();
   think();
   int32_t written = 0;

@@ -3,7 +3,7 @@
 
 #include "display/board_draw.h"
 #include "display/video.h"
-#include "platform/menu.h"
+#include "game/menu.h"
 #include "rules/board.h"
 
 namespace {

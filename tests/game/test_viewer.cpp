@@ -5,10 +5,10 @@
 #include <vector>
 
 #include "game/game_file.h"
-#include "game/record.h"
 #include "game/viewer.h"
 #include "rules/board.h"
 #include "rules/moves.h"
+#include "rules/record.h"
 #include "test_game_file_fixtures.h"
 
 namespace {
@@ -24,7 +24,7 @@ void standardGame() {
 
 // Plays one whole turn of plain moves or jumps and passes the move, as the game loop does.
 void playTurn(std::initializer_list<std::pair<int16_t, int16_t>> steps) {
-  for (auto [from, to] : steps) ASSERT_EQ(playGameMove(from, to, 0), 0) << from << "-" << to;
+  for (auto [from, to] : steps) ASSERT_EQ(playGameMove(from, to), 0) << from << "-" << to;
   ASSERT_EQ(captureContinues, 0);
   color = static_cast<int16_t>(6 - color);
 }
@@ -70,9 +70,9 @@ TEST(Undo, TakesBackTheReplyThenTheMoveBeforeIt) {
 
 TEST(Undo, AfterTwoJumpsTakesBackTheSecondOnly) {
   positionGame({{at(3, 1), WHITE_MAN}, {at(4, 2), BLACK_MAN}, {at(6, 4), BLACK_MAN}, {at(8, 8), BLACK_MAN}}, WHITE);
-  ASSERT_EQ(playGameMove(at(3, 1), at(5, 3), 0), 0);
+  ASSERT_EQ(playGameMove(at(3, 1), at(5, 3)), 0);
   ASSERT_EQ(captureContinues, 1);
-  ASSERT_EQ(playGameMove(at(5, 3), at(7, 5), 0), 0);
+  ASSERT_EQ(playGameMove(at(5, 3), at(7, 5)), 0);
   ASSERT_EQ(captureContinues, 0);
   color = BLACK;
   ASSERT_EQ(recordCount, 2);

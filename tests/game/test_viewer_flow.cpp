@@ -12,12 +12,12 @@
 #include "display/video.h"
 #include "game/game_file.h"
 #include "game/game_loop.h"
-#include "game/record.h"
 #include "game/switches.h"
 #include "platform/headless/headless.h"
 #include "platform/keyboard.h"
 #include "platform/sound.h"
 #include "rules/board.h"
+#include "rules/record.h"
 
 namespace fs = std::filesystem;
 

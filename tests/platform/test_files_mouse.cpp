@@ -4,20 +4,16 @@
 #include <cstring>
 #include <string>
 #include <vector>
-#include "display/video.h"
 #include "platform/files.h"
 #include "platform/headless/headless.h"
 #include "platform/mouse.h"
 
 namespace {
 
-TEST(LoadFile, MissingFileComplainsAndLeavesTheBuffer) {
-  headlessReset();
-  setTextMode();
+TEST(LoadFile, MissingFileIsFlaggedAndLeavesTheBuffer) {
   std::vector<uint8_t> buffer(16, 0xAA);
   loadFile("no-such-file.gam", buffer.data(), 16);
   EXPECT_EQ(fileError, 1);
-  EXPECT_TRUE(headlessGridContains("Cannot load no-such-file.gam"));
   EXPECT_EQ(buffer, std::vector<uint8_t>(16, 0xAA));
 
   std::string path = ::testing::TempDir() + "ten.gam";

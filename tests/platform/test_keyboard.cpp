@@ -1,6 +1,7 @@
 // Key polling and the line editor over the headless key queue.
 #include <gtest/gtest.h>
 #include <cstring>
+#include "display/line_input.h"
 #include "display/text.h"
 #include "display/video.h"
 #include "platform/headless/headless.h"

@@ -113,17 +113,12 @@ TEST(ScriptDeathTest, ConsistencyStopIsCopiedToStderrWithStatusThree) {
   EXPECT_EXIT(consistencyStop("LISTPOS!"), ::testing::ExitedWithCode(3), "LISTPOS!");
 }
 
-TEST(Script, BoardLineShowsVariantPiecesSideAndRecord) {
-  gameVariant = GameVariant{};
-  setupBoard();
-  EXPECT_EQ(headlessBoardLine(), "board 8 8 1 " + std::string(12, 'b') + std::string(8, '.') + std::string(12, 'w') +
-                                     " white 0");
-  board[numberToSquare[1]] = WHITE_KING;
-  board[numberToSquare[32]] = EMPTY;
-  color = BLACK;
-  std::string line = headlessBoardLine();
-  EXPECT_EQ(line.substr(12, 2), "Wb");
-  EXPECT_EQ(line.substr(12 + 31, 8), ". black ");
+TEST(Script, BoardLineComesFromTheRegisteredSource) {
+  headlessSetBoardLineSource(nullptr);
+  EXPECT_EQ(headlessBoardLine(), "board");
+  headlessSetBoardLineSource([] { return std::string("board 4 4 1 ........ white 0"); });
+  EXPECT_EQ(headlessBoardLine(), "board 4 4 1 ........ white 0");
+  headlessSetBoardLineSource(nullptr);
 }
 
 }  // namespace

@@ -1,11 +1,12 @@
 // Tone divisors, sound timing and the headless sound log.
 #include <gtest/gtest.h>
-#include "engine/random.h"
 #include "platform/clock.h"
 #include "platform/headless/headless.h"
 #include "platform/sound.h"
 
 namespace {
+
+constexpr int16_t NOISE_DRAWS[NOISE_TONES] = {41, 18467, 6334, 26500, 19169};
 
 struct SoundTest : ::testing::Test {
   void SetUp() override {
@@ -36,14 +37,13 @@ TEST_F(SoundTest, SoundOffIsSilentButKeepsTheTiming) {
   soundOn = 0;
   playTone(2000, 1);
   sweepSound();
-  noiseSound();
+  noiseSound(NOISE_DRAWS);
   EXPECT_EQ(headlessFrames(), 1 + 22 + 5);
   EXPECT_EQ(headlessSoundLog(), "");
 }
 
 TEST_F(SoundTest, NoiseIsLoggedOnceAndSweepLastsTwentyTwoFrames) {
-  seedRandom(1);
-  noiseSound();
+  noiseSound(NOISE_DRAWS);
   sweepSound();
   EXPECT_EQ(headlessFrames(), 5 + 22);
   EXPECT_EQ(headlessSoundLog(), "noise\nsweep\n");
@@ -53,7 +53,7 @@ TEST_F(SoundTest, WithoutRetraceOneFrameSoundsTakeNoTime) {
   retraceAvailable = 0;
   clickSound();
   sweepSound();
-  noiseSound();
+  noiseSound(NOISE_DRAWS);
   retraceAvailable = 1;
   EXPECT_EQ(headlessFrames(), 0);
 }

@@ -1,10 +1,10 @@
 // Start-up: the table size from the free memory and the out-of-memory end.
 #include <gtest/gtest.h>
-#include "engine/random.h"
 #include "engine/transtable.h"
 #include "game/startup.h"
 #include "platform/headless/headless.h"
 #include "platform/memory.h"
+#include "rules/random.h"
 
 namespace {
 

@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "game/record.h"
 #include "rules/board.h"
 #include "rules/moves.h"
+#include "rules/record.h"
 
 namespace rulestest {
 

@@ -1,7 +1,6 @@
 // Board geometry, numbering, start positions and piece lists.
 #include <gtest/gtest.h>
 
-#include "game/switches.h"
 #include "rules_fixture.h"
 
 using namespace rulestest;
@@ -63,9 +62,6 @@ TEST(SetupBoard, NumbersAndStartPositionsOfSeveralVariants) {
 }
 
 TEST(SetupBoard, StandardNumbersOffsetsAndResets) {
-  autoPlay = 1;
-  computerMoveCount = 5;
-  computerSeconds = 9;
   recordCount = 40;
   continuingSquare = 33;
   useVariant(8, 8, 12, 1);
@@ -77,9 +73,6 @@ TEST(SetupBoard, StandardNumbersOffsetsAndResets) {
   EXPECT_EQ(stepDownRight, 11);
   EXPECT_EQ(jumpUpLeft, -22);
   EXPECT_EQ(jumpDownRight, 22);
-  EXPECT_EQ(autoPlay, 0);
-  EXPECT_EQ(computerMoveCount, 0);
-  EXPECT_EQ(computerSeconds, 0);
   EXPECT_EQ(recordCount, 0);
   EXPECT_EQ(continuingSquare, 0);
   EXPECT_EQ(defaultMenPerSide(8, 8), 12);

@@ -135,8 +135,8 @@ TEST(BoardBound, SquaresOutsideTheBoardAreRefused) {
     pieceMoves(square);
     EXPECT_EQ(moveCount, 0) << square;
     EXPECT_EQ(findLegalMove(square, -1), 0) << square;
-    EXPECT_EQ(playGameMove(square, numberToSquare[3], 0), 1) << square;
-    EXPECT_EQ(playGameMove(numberToSquare[7], square, 0), 1) << square;
+    EXPECT_EQ(playGameMove(square, numberToSquare[3]), 1) << square;
+    EXPECT_EQ(playGameMove(numberToSquare[7], square), 1) << square;
   }
   EXPECT_EQ(positionText(), start);
   EXPECT_EQ(recordCount, 0);

@@ -59,7 +59,7 @@ int64_t gameTree(int depth, std::vector<Path>* paths);
 
 int64_t gameStep(int16_t from, int16_t to, int depth, Path& path, std::vector<Path>* paths) {
   GameState saved = saveGame();
-  EXPECT_EQ(playGameMove(from, to, 0), 0);
+  EXPECT_EQ(playGameMove(from, to), 0);
   path.push_back(to);
   int64_t total = 0;
   if (captureContinues) {
@@ -107,11 +107,11 @@ std::vector<std::string> samplePositions(std::mt19937& random, int games) {
       }
       if (steps.empty()) break;
       auto [f, t] = steps[random() % steps.size()];
-      playGameMove(f, t, 0);
+      playGameMove(f, t);
       while (captureContinues) {
         auto next = legalSteps(t);
         auto [f2, t2] = next[random() % next.size()];
-        playGameMove(f2, t2, 0);
+        playGameMove(f2, t2);
         t = t2;
       }
       color = static_cast<int16_t>(6 - color);

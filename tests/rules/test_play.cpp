@@ -1,6 +1,7 @@
 // Playing moves on the game board: legality, chains, crowning and the record.
 #include <gtest/gtest.h>
 
+#include "game/shown_move.h"
 #include "rules_fixture.h"
 
 using namespace rulestest;
@@ -44,14 +45,14 @@ TEST(PlayGameMove, AJumpTakingLessThanAnotherIsRefused) {
   put(3, 7, WHITE_MAN);
   put(4, 6, BLACK_MAN);
   std::string before = positionText();
-  EXPECT_EQ(playGameMove(at(3, 7), at(5, 5), 0), 1);
+  EXPECT_EQ(playGameMove(at(3, 7), at(5, 5)), 1);
   EXPECT_EQ(positionText(), before);
   EXPECT_EQ(recordCount, 0);
 }
 
 TEST(PlayGameMove, ATwoJumpChainIsTwoCallsAndTwoEntries) {
   twoChainsPosition();
-  ASSERT_EQ(playGameMove(at(1, 1), at(3, 3), 1), 0);
+  ASSERT_EQ(playShownMove(at(1, 1), at(3, 3), MoveShow::ANIMATED), 0);
   EXPECT_EQ(captureContinues, 1);
   EXPECT_EQ(continuingSquare, at(3, 3));
   EXPECT_EQ(board[at(2, 2)], EMPTY);
@@ -63,7 +64,7 @@ TEST(PlayGameMove, ATwoJumpChainIsTwoCallsAndTwoEntries) {
   // During the chain only the jumping piece is considered.
   EXPECT_EQ(findLegalMove(at(3, 3), -1), 1);
   EXPECT_EQ(moveCount, 1);
-  ASSERT_EQ(playGameMove(at(3, 3), at(5, 5), 2), 0);
+  ASSERT_EQ(playShownMove(at(3, 3), at(5, 5), MoveShow::REDRAWN), 0);
   EXPECT_EQ(captureContinues, 0);
   EXPECT_EQ(continuingSquare, 0);
   EXPECT_EQ(recordCount, 2);
@@ -75,15 +76,15 @@ TEST(PlayGameMove, ATwoJumpChainIsTwoCallsAndTwoEntries) {
 TEST(PlayGameMove, ChainAbandonedThenAnotherCapturingPieceIsRefused) {
   // After the first jump of (1,1), the man on (1,7) could take two; it must wait.
   twoChainsPosition();
-  ASSERT_EQ(playGameMove(at(1, 1), at(3, 3), 0), 0);
+  ASSERT_EQ(playGameMove(at(1, 1), at(3, 3)), 0);
   ASSERT_EQ(captureContinues, 1);
   EXPECT_EQ(findLegalMove(at(1, 7), -1), 0);
   EXPECT_EQ(captureFound, 1);
   std::string before = positionText();
-  EXPECT_EQ(playGameMove(at(1, 7), at(3, 5), 0), 1);
+  EXPECT_EQ(playGameMove(at(1, 7), at(3, 5)), 1);
   EXPECT_EQ(positionText(), before);
   EXPECT_EQ(recordCount, 1);
-  EXPECT_EQ(playGameMove(at(3, 3), at(5, 5), 0), 0);
+  EXPECT_EQ(playGameMove(at(3, 3), at(5, 5)), 0);
   EXPECT_EQ(captureContinues, 0);
 }
 
@@ -91,13 +92,13 @@ TEST(PlayGameMove, AChainIsKeptToItsPieceWithTheRecordFull) {
   twoChainsPosition();
   recordCount = RECORD_LIMIT;
   record[RECORD_LIMIT] = recordEntry(at(8, 8), at(7, 7));   // a stale last entry
-  ASSERT_EQ(playGameMove(at(1, 1), at(3, 3), 0), 0);
+  ASSERT_EQ(playGameMove(at(1, 1), at(3, 3)), 0);
   EXPECT_EQ(recordCount, RECORD_LIMIT);
   EXPECT_EQ(record[RECORD_LIMIT], recordEntry(at(8, 8), at(7, 7)));
   EXPECT_EQ(board[at(3, 3)], WHITE_MAN);
-  EXPECT_EQ(playGameMove(at(1, 7), at(3, 5), 0), 1);
+  EXPECT_EQ(playGameMove(at(1, 7), at(3, 5)), 1);
   EXPECT_EQ(captureFound, 1);
-  EXPECT_EQ(playGameMove(at(3, 3), at(5, 5), 0), 0);
+  EXPECT_EQ(playGameMove(at(3, 3), at(5, 5)), 0);
   EXPECT_EQ(recordCount, RECORD_LIMIT);
   EXPECT_EQ(board[at(5, 5)], WHITE_MAN);
   EXPECT_EQ(record[RECORD_WORDS - 1], 0);
@@ -117,7 +118,7 @@ TEST(PlayGameMove, TheChainMarkCountsOnlyOverAPieceOfTheSideToMove) {
 TEST(PlayGameMove, CrowningByAStepAndByAJump) {
   emptyBoard(8, 8, 1, WHITE);
   put(7, 3, WHITE_MAN);
-  ASSERT_EQ(playGameMove(at(7, 3), at(8, 4), 1), 0);
+  ASSERT_EQ(playShownMove(at(7, 3), at(8, 4), MoveShow::ANIMATED), 0);
   EXPECT_EQ(board[at(8, 4)], WHITE_KING);
   EXPECT_EQ(promotedCount, 1);
   EXPECT_EQ(captureContinues, 0);
@@ -126,7 +127,7 @@ TEST(PlayGameMove, CrowningByAStepAndByAJump) {
   put(6, 2, WHITE_MAN);
   put(7, 3, BLACK_MAN);
   put(7, 5, BLACK_MAN);
-  ASSERT_EQ(playGameMove(at(6, 2), at(8, 4), 0), 0);
+  ASSERT_EQ(playGameMove(at(6, 2), at(8, 4)), 0);
   EXPECT_EQ(board[at(8, 4)], WHITE_KING);
   EXPECT_EQ(board[at(7, 3)], EMPTY);
   EXPECT_EQ(promotedCount, 1);
@@ -135,11 +136,11 @@ TEST(PlayGameMove, CrowningByAStepAndByAJump) {
   // A black man is crowned on row 1; a king moving there is unchanged.
   color = BLACK;
   put(2, 2, BLACK_MAN);
-  ASSERT_EQ(playGameMove(at(2, 2), at(1, 1), 0), 0);
+  ASSERT_EQ(playGameMove(at(2, 2), at(1, 1)), 0);
   EXPECT_EQ(board[at(1, 1)], BLACK_KING);
   color = WHITE;
-  EXPECT_EQ(playGameMove(at(8, 4), at(7, 3), 0), 1);   // the new king must take
-  ASSERT_EQ(playGameMove(at(8, 4), at(6, 6), 0), 0);
+  EXPECT_EQ(playGameMove(at(8, 4), at(7, 3)), 1);   // the new king must take
+  ASSERT_EQ(playGameMove(at(8, 4), at(6, 6)), 0);
   EXPECT_EQ(promotedCount, 0);
   EXPECT_EQ(board[at(6, 6)], WHITE_KING);
   EXPECT_EQ(recordCount, 3);
@@ -148,11 +149,11 @@ TEST(PlayGameMove, CrowningByAStepAndByAJump) {
 TEST(PlayGameMove, PlayedButNotRecordedOnceTheRecordIsFull) {
   useVariant(8, 8, 12, 1);
   recordCount = RECORD_LIMIT - 1;
-  ASSERT_EQ(playGameMove(numberToSquare[22], numberToSquare[18], 0), 0);
+  ASSERT_EQ(playGameMove(numberToSquare[22], numberToSquare[18]), 0);
   EXPECT_EQ(recordCount, RECORD_LIMIT);
   EXPECT_EQ(record[RECORD_LIMIT], recordEntry(numberToSquare[22], numberToSquare[18]));
   color = BLACK;
-  ASSERT_EQ(playGameMove(numberToSquare[11], numberToSquare[15], 0), 0);
+  ASSERT_EQ(playGameMove(numberToSquare[11], numberToSquare[15]), 0);
   EXPECT_EQ(recordCount, RECORD_LIMIT);
   EXPECT_EQ(board[numberToSquare[15]], BLACK_MAN);
   EXPECT_EQ(record[RECORD_LIMIT], recordEntry(numberToSquare[22], numberToSquare[18]));

@@ -34,5 +34,8 @@ void scriptAtSearchPoll();
 extern bool scriptActive;
 // Ends the run: the final screen when logging, all output flushed.
 [[noreturn]] void headlessExit(int status);
-// The line the script's `board` command prints.
+// The line the script's `board` command prints comes from the game, which the runner does
+// not see: the entry registers where it comes from. Without a source the line is "board".
+using BoardLineSource = std::string (*)();
+void headlessSetBoardLineSource(BoardLineSource source);
 std::string headlessBoardLine();

@@ -4,6 +4,7 @@
 #include <CLI/CLI.hpp>
 #include <cstdio>
 #include <string>
+#include "game/board_line.h"
 #include "game/program.h"
 #include "platform/headless/headless.h"
 #include "platform/headless/script.h"
@@ -31,6 +32,7 @@ int main(int argc, char** argv) {
   headlessReset(startTicks);
   headlessSetFreeBytes(freeBytes);
   headlessSetLogScreens(logScreens);
+  headlessSetBoardLineSource(boardLineText);
   std::string error;
   if (!loadScript(scriptPath.c_str(), error)) {
     std::fprintf(stderr, "%s: %s\n", scriptPath.c_str(), error.c_str());

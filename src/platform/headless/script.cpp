@@ -10,6 +10,12 @@
 #include "platform/headless/headless.h"
 #include "platform/shot.h"
 
+static BoardLineSource boardLineSource = nullptr;
+
+void headlessSetBoardLineSource(BoardLineSource source) { boardLineSource = source; }
+
+std::string headlessBoardLine() { return boardLineSource ? boardLineSource() : "board"; }
+
 extern bool headlessMouseReadFlag;
 
 namespace {

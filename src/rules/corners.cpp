@@ -1,6 +1,6 @@
 // The corner squares of the board that the evaluation's back-rank and double-corner
 // terms test, derived from the geometry by setupBoard.
-#include "engine/evaluate.h"
+#include "rules/corners.h"
 #include "rules/board.h"
 
 CornerGroup cornerGroups[4];

@@ -1,5 +1,5 @@
 // The game record's storage.
-#include "game/record.h"
+#include "rules/record.h"
 
 uint16_t record[RECORD_WORDS];
 int16_t recordCount;

@@ -1,5 +1,5 @@
 // The game's random generator: a 32-bit linear congruential sequence.
-#include "engine/random.h"
+#include "rules/random.h"
 
 uint32_t randomState = 1;
 

@@ -4,3 +4,5 @@
 
 void showIterationStart(int16_t iq, int32_t elapsed);
 void showRootProgress(int32_t elapsed);
+// CTRL-B during a think: the best line is shown from the next root move on, or no more.
+void toggleBestLine();

@@ -1,11 +1,10 @@
-// The script's `board` line: the variant, the pieces by square number, the side to move
-// and the length of the game record.
-#include <string>
-#include "game/record.h"
-#include "platform/headless/headless.h"
+// The script runner's `board` line: the variant, the pieces by square number, the side to
+// move and the length of the game record.
+#include "game/board_line.h"
 #include "rules/board.h"
+#include "rules/record.h"
 
-std::string headlessBoardLine() {
+std::string boardLineText() {
   std::string position;
   for (int16_t n = 1; n <= playableCount && n < NUMBER_TABLE_SIZE; ++n) {
     int16_t index = numberToSquare[n];

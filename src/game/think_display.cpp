@@ -1,7 +1,7 @@
 // The live display of a think: the depth budget at each iteration, and after root moves
 // the time, the positions, the best move and value, the move just searched and the
 // deepest ply, written over the panel rows without clearing them.
-#include "engine/think_display.h"
+#include "game/think_display.h"
 #include "display/panel.h"
 #include "display/text.h"
 #include "display/video.h"
@@ -13,6 +13,8 @@
 namespace {
 
 int32_t wholeSeconds(int32_t ticks) { return ticks * 10 / 182; }
+
+void showBestLine();
 
 }  // namespace
 
@@ -46,6 +48,11 @@ void showRootProgress(int32_t elapsed) {
   putString(" Ply  ");
 }
 
+void toggleBestLine() { bestLineOn = static_cast<int16_t>(1 - bestLineOn); }
+
+namespace {
+
+// The root's best line at the text cursor, when it is on and its first move changed.
 void showBestLine() {
   if (!bestLineOn || bestLine[1][1] == lastShownFirstMove) return;
   lastShownFirstMove = bestLine[1][1];
@@ -60,3 +67,5 @@ void showBestLine() {
   }
   for (; k < length; ++k) putString("     ");
 }
+
+}  // namespace

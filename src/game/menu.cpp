@@ -1,5 +1,5 @@
 // Mouse helpers of the game screens and the right-button pull-down menu.
-#include "platform/menu.h"
+#include "game/menu.h"
 
 #include "display/board_draw.h"
 #include "display/panel.h"

@@ -1,0 +1,19 @@
+// What the search needs from the program around it: a key read, a view of its progress
+// and a way to show an internal failure. The game fills these in; the defaults read the
+// keyboard, show nothing and end the run at once.
+#pragma once
+#include <cstdint>
+
+enum class SearchFailure : int16_t { PLY_OVERFLOW, SCAN };
+
+struct SearchHooks {
+  int16_t (*pollKey)();                                 // one key or KEY_NONE, never waits
+  void (*toggleBestLine)();                             // CTRL-B during a think
+  void (*iterationStart)(int16_t iq, int32_t elapsed);  // an iteration of the think begins
+  void (*rootProgress)(int32_t elapsed);                // a root move has been searched
+  void (*showFailure)(SearchFailure failure, const char* text);   // before the run ends
+};
+extern SearchHooks searchHooks;
+
+// The hooks as they stand at program start.
+SearchHooks defaultSearchHooks();

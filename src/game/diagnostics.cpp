@@ -1,0 +1,67 @@
+#include "game/diagnostics.h"
+#include "display/board_draw.h"
+#include "display/text.h"
+#include "platform/host.h"
+#include "platform/keyboard.h"
+#include "rules/board.h"
+#include "rules/moves.h"
+
+namespace {
+
+int16_t dumpDepth = 0;
+
+void waitForSpace() {
+  while (pollKey() != ' ') {}
+}
+
+void dumpList(const PieceList& list, const char* label, int16_t (*lookUp)(int16_t, int16_t)) {
+  for (int16_t i = 0; i < list.count; ++i) {
+    outputColumn = 0;
+    putLabelNumber(label, i);
+    putLabelNumber(",", list.squares[i]);
+    putLabelNumber(",", list.kinds[i]);
+    int16_t found = lookUp(list.squares[i], list.kinds[i]);
+    putLabelNumber(",", found);
+    padToColumn(20);
+  }
+}
+
+}  // namespace
+
+void dumpPieceLists() {
+  ++dumpDepth;
+  putString("LISTPOS!");
+  redrawBoard();
+  waitForSpace();
+  setTextCursor(1, 17);
+  dumpList(whiteList, "  W:", listPosWhite);
+  putString("     \n");
+  dumpList(blackList, "  B:", listPosBlack);
+  putLabelNumber("    \nCmove ", cmove);
+  putLabelNumber(",color ", color);
+  putLabelNumber(", Cply ", cply);
+  putLabelNumber(", Xindex ", xindex);
+  putLabelNumber(", Xbrd ", xbrd);
+  putString("   \n");
+  waitForSpace();
+  --dumpDepth;
+}
+
+void showRulesFailure(RulesFailure failure, const char* text) {
+  if (failure == RulesFailure::CAPTURE_RECURSION) {
+    redrawBoard();
+    putString(text);
+    waitForSpace();
+  } else {
+    putString(text);
+    // The dump checks every entry again, so a bad entry met while dumping would start
+    // dumps without end: one nested dump shows it, and the run ends from there.
+    if (dumpDepth < 2) dumpPieceLists();
+  }
+  consistencyStop(text);
+}
+
+void showSearchFailure(SearchFailure failure, const char* text) {
+  putString(text);
+  if (failure == SearchFailure::SCAN) dumpPieceLists();
+}

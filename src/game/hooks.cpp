@@ -1,0 +1,11 @@
+#include "game/hooks.h"
+#include "engine/search_hooks.h"
+#include "game/diagnostics.h"
+#include "game/think_display.h"
+#include "platform/keyboard.h"
+#include "rules/diagnostics.h"
+
+void installGameHooks() {
+  setRulesFailureHandler(showRulesFailure);
+  searchHooks = {pollKeySearch, toggleBestLine, showIterationStart, showRootProgress, showSearchFailure};
+}

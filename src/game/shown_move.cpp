@@ -1,0 +1,37 @@
+#include "game/shown_move.h"
+#include "display/board_draw.h"
+#include "platform/clock.h"
+#include "platform/sound.h"
+#include "rules/board.h"
+#include "rules/moves.h"
+
+namespace {
+
+constexpr int ANIMATION_ROUNDS = 2;
+
+// The piece shown on its square and gone from the other, twice, with a tone per round.
+void animateMove(int16_t from, int16_t to, int16_t moverCode) {
+  for (int round = 0; round < ANIMATION_ROUNDS; ++round) {
+    drawSquare(from, moverCode);
+    drawSquare(to, EMPTY);
+    waitRetrace();
+    waitRetrace();
+    drawSquare(from, EMPTY);
+    drawSquare(to, board[to]);
+    waitRetrace();
+    playTone(static_cast<int16_t>(to * 10 + 500), 1);
+  }
+}
+
+}  // namespace
+
+int16_t playShownMove(int16_t from, int16_t to, MoveShow show) {
+  PlayedMove played{};
+  if (playGameMove(from, to, &played) != 0) return 1;
+  if (show == MoveShow::NONE) return 0;
+  if (show == MoveShow::ANIMATED && soundOn) animateMove(played.from, played.to, played.mover);
+  drawSquare(played.from, EMPTY);
+  drawSquare(played.to, board[played.to]);
+  if (played.jumped) drawSquare(played.over, EMPTY);
+  return 0;
+}

@@ -1,0 +1,65 @@
+#include "game/status_panel.h"
+#include "display/panel.h"
+#include "display/text.h"
+#include "display/video.h"
+#include "engine/params.h"
+#include "game/switches.h"
+#include "rules/board.h"
+
+namespace {
+
+int16_t numberOfSquare(int index) {
+  return index >= 0 && index < NUMBER_TABLE_SIZE ? squareNumber[index] : 0;
+}
+
+const char* modeLine() {
+  if (twoPlayer) return "Two Player!";
+  switch (gameVariant.mode) {
+    case KAMIKAZI: return "Kamikazi!  ";
+    case KING_RACE: return "King Race! ";
+    default: return "           ";
+  }
+}
+
+}  // namespace
+
+void drawStatusPanel() {
+  const int16_t column = layout.panelColumn;
+  drawnColumn = column;
+  drawnRow = 1;
+  drawnAttribute = 19;
+  // The title stops at the right edge: from column 64 its trailing blanks would wrap
+  // into the board's top-left corner.
+  for (const char* c = "   BRELLOWICKSEN   "; *c && drawnRow == 1; ++c) putDrawnChar(*c);
+
+  setTextColour(12);
+  putPanelText(modeLine(), 14);
+
+  // These rows are not cleared first: their trailing spaces blank a longer old value.
+  setTextColour(10);
+  setTextCursor(column, 15);
+  putLabelNumber("IQ:", engineParams.iqLevel);
+  putString("    ");
+  setTextCursor(column, 16);
+  putLabelNumber("Level:", engineParams.level);
+  putString(" (+/-)  ");
+  putPanelText("F1 for SHOW/PASS.", 22);
+  putPanelText("F10 for HELP.", 23);
+
+  setTextColour(15);
+  setTextCursor(column, 18);
+  putString(color == WHITE ? "WHITE move." : "BLACK move.");
+
+  setTextColour(14);
+  putPanelText("Cursor:", 20);
+  putSquareName(cursorColumn, cursorRow);
+  const int16_t number = numberOfSquare(cursorRow * stride + cursorColumn);
+  if (number) {
+    putString("=");
+    putNumber(number);
+    putChar(' ');
+  } else {
+    putString("    ");
+  }
+}
+

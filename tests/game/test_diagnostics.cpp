@@ -1,0 +1,57 @@
+// The piece-list dump the game shows before an internal failure ends the run.
+#include <gtest/gtest.h>
+#include <string>
+
+#include "display/video.h"
+#include "game/diagnostics.h"
+#include "platform/headless/headless.h"
+#include "rules/rules_fixture.h"
+
+using namespace rulestest;
+
+namespace {
+
+using DumpDeathTest = testing::Test;
+
+TEST(DumpDeathTest, ABadEntryMetWhileDumpingEndsTheRun) {
+  EXPECT_EXIT(
+      {
+        headlessReset();
+        headlessQueueText("      ");
+        emptyBoard(8, 8, 1, WHITE);
+        put(5, 5, WHITE_KING);
+        put(3, 3, WHITE_MAN);
+        buildPieceLists();
+        whiteList.kinds[0] = WHITE_MAN;   // a king's entry that claims to be a man
+        dumpPieceLists();
+      },
+      testing::ExitedWithCode(3), "^W!55,4,");
+}
+
+TEST(DumpPieceLists, StandardStartShowsEveryEntryAndTheSearchState) {
+  headlessReset();
+  setTextMode();
+  headlessQueueText("  ");
+  useVariant(8, 8, 12, 1);
+  buildPieceLists();
+  cmove = 3;
+  cply = 2;
+  xindex = 7;
+  xbrd = 35;
+  dumpPieceLists();
+  EXPECT_EQ(headlessQueuedKeys(), 0);
+  std::string grid = headlessGridText();
+  for (int16_t i = 0; i < 12; ++i) {
+    std::string white = "  W:" + std::to_string(i) + "," + std::to_string(numberToSquare[21 + i]) +
+                        ",4," + std::to_string(i);
+    std::string black = "  B:" + std::to_string(i) + "," + std::to_string(numberToSquare[1 + i]) +
+                        ",2," + std::to_string(i);
+    EXPECT_NE(grid.find(white), std::string::npos) << white;
+    EXPECT_NE(grid.find(black), std::string::npos) << black;
+  }
+  EXPECT_EQ(grid.find("  W:12"), std::string::npos);
+  EXPECT_NE(grid.find("  W:0,37,4,0       "), std::string::npos);   // fields of 20
+  EXPECT_NE(grid.find("Cmove 3,color 4, Cply 2, Xindex 7, Xbrd 35"), std::string::npos);
+}
+
+}  // namespace
