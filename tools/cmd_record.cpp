@@ -53,7 +53,7 @@ std::string playTurn(const std::string& text) {
     if (captureContinues == 0 && i + 1 < squares.size()) return "goes on after the turn has ended";
   }
   if (captureContinues != 0) return "stops before the capture is complete";
-  color = static_cast<int16_t>(6 - color);
+  color = opponent(color);
   return "";
 }
 

@@ -118,7 +118,7 @@ void checkThink(const Board& before, int16_t side) {
   if (cply != 1) return fail("think left cply at " + std::to_string(cply));
   std::string why;
   if (!listsMatchBoard(why) || !countsMatchBoard(why)) return fail("after think: " + why);
-  if (moveCount == 0 || abortState == 1) return;
+  if (moveCount == 0 || abortState == AbortState::ESCAPE) return;
   // The computer turn plays the move next; it must be one the rules accept. The lookup
   // regenerates the bottom list, of which the computer turn reads only moveCount.
   const uint16_t rootCount = moveCount;
@@ -187,7 +187,7 @@ bool recordReplays(std::string& why) {
       why = "record entry " + std::to_string(k) + " does not replay";
       return false;
     }
-    if (captureContinues == 0) color = static_cast<int16_t>(6 - color);
+    if (captureContinues == 0) color = opponent(color);
   }
   if (std::memcmp(board, finalBoard, sizeof board) != 0 || color != finalColor) {
     why = "the record replays to another position";
@@ -252,7 +252,7 @@ int runSelfplay() {
       if (winner != 0) break;
       const int16_t entries = recordCount;
       computerTurn();
-      color = static_cast<int16_t>(6 - color);
+      color = opponent(color);
       if (recordCount == entries && recordCount < RECORD_LIMIT) fail("the computer made no move");
       ++moves;
     }

@@ -62,7 +62,7 @@ void printMoves(const GameFile& game) {
     if (side == 0 || playGameMove(from, to) != 0) {
       if (!line.empty()) std::printf("%s\n", line.c_str());
       line.clear();
-      if (side == 0 && i > 0 && captureContinues == 0) color = static_cast<int16_t>(6 - color);
+      if (side == 0 && i > 0 && captureContinues == 0) color = opponent(color);
       std::printf("entry %d (index %d to %d) is refused: the viewer stops before it\n", i + 1, from, to);
       break;
     }
@@ -78,7 +78,7 @@ void printMoves(const GameFile& game) {
   }
   if (!line.empty()) std::printf("%s (the capture is not complete)\n", line.c_str());
   // The side to move at the end, as the viewer leaves it.
-  if (game.moveCount > 0 && recordCount == game.moveCount) color = static_cast<int16_t>(6 - color);
+  if (game.moveCount > 0 && recordCount == game.moveCount) color = opponent(color);
   std::printf("end: %s, %s to move\n", positionText().c_str(), sideName(color));
 }
 

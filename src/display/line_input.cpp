@@ -27,13 +27,13 @@ void editLine(char* buffer, int16_t maxLength) {
         putChar(key);
         buffer[i++] = char(key);
       }
-    } else if (key == 8 && i > 0) {
+    } else if (key == KEY_BACKSPACE && i > 0) {
       buffer[--i] = 0;
       putString(" \b\b \b");
     }
-  } while (key != 13 && key != 27);
+  } while (key != KEY_RETURN && key != KEY_ESC);
   putString(" \n");
-  if (key == 27) buffer[0] = 0;
+  if (key == KEY_ESC) buffer[0] = 0;
   lastKey = key;
 }
 

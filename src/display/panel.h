@@ -5,6 +5,29 @@
 
 constexpr int16_t GLYPH_SHADOW = 16;
 
+// The status panel's rows, shared by the screens that write them.
+enum PanelRow : int16_t {
+  PANEL_TITLE = 1,
+  PANEL_MOVE_NUMBER = 5,    // the computer's move count
+  PANEL_TIME_SPENT = 6,     // its seconds so far
+  PANEL_SECONDS = 7,        // the think's time
+  PANEL_POSITIONS = 8,
+  PANEL_BEST = 9,
+  PANEL_EVAL = 10,
+  PANEL_SEARCHED = 11,      // the root move just searched
+  PANEL_MESSAGE = 12,       // switches, the deepest ply, results and refusals
+  PANEL_PROMPT = 13,
+  PANEL_MODE = 14,
+  PANEL_IQ = 15,
+  PANEL_LEVEL = 16,
+  PANEL_HINT = 17,
+  PANEL_SIDE = 18,
+  PANEL_CURSOR = 20,        // also the viewer's move and the file-name prompt
+  PANEL_ENTRY = 21,         // move entry
+  PANEL_KEYS = 22,
+  PANEL_HELP = 23,
+};
+
 extern int16_t drawnColumn;
 extern int16_t drawnRow;
 extern int16_t drawnAttribute;

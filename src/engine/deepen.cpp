@@ -15,7 +15,7 @@ int16_t lastIterationFrom;
 int16_t lastIterationDir;
 int16_t iterationAlpha = -OPEN_WINDOW;
 int16_t iterationBeta = OPEN_WINDOW;
-int16_t windowFailed;
+bool windowFailed;
 int16_t timeUsedPercent;
 uint16_t lastShownFirstMove;
 int16_t iterationIq;
@@ -34,18 +34,18 @@ bool runIteration(bool& chosen) {
   for (;;) {
     iterationAlpha = alpha;
     iterationBeta = beta;
-    windowFailed = 0;
+    windowFailed = false;
     if (engineParams.iqLevel > 30) {
-      shallowSearch = 0;
-      firstMoveExtension = 1;
+      shallowSearch = false;
+      firstMoveExtension = true;
     } else {
-      shallowSearch = 1;
-      firstMoveExtension = 0;
+      shallowSearch = true;
+      firstMoveExtension = false;
     }
     lastShownFirstMove = 0;
     fullWidthPly = 1;
     searchMoves();
-    if (abortState == 1) return false;
+    if (abortState == AbortState::ESCAPE) return false;
     if (timeUp) {
       chosen = bestFrom[1] >= 1;   // a root move of this iteration was completed
       return false;
@@ -86,7 +86,7 @@ void deepenRoot() {
     }
     bool chosen = false;
     if (!runIteration(chosen)) {
-      if (abortState == 1 || chosen) return;
+      if (abortState == AbortState::ESCAPE || chosen) return;
       if (completed) {
         bestValue[1] = lastIterationValue;
         bestFrom[1] = lastIterationFrom;
@@ -105,7 +105,7 @@ void deepenRoot() {
     completed = true;
     elapsedTicks = readTicks() - thinkStart;
     timeUsedPercent = static_cast<int16_t>(elapsedTicks * 100 / budgetTicks);
-    if (pastSoftStop(timeUsedPercent) || abortState == 2 || lastIterationValue > 30000 ||
+    if (pastSoftStop(timeUsedPercent) || abortState == AbortState::STOP || lastIterationValue > 30000 ||
         lastIterationValue < -30000 || engineParams.iqLevel >= 250) {
       return;
     }
@@ -122,11 +122,11 @@ bool rootMoveChecks() {
   elapsedTicks = readTicks() - thinkStart;
   if (elapsedTicks > 17 || cmove == 1 || cmove == moveCount) searchHooks.rootProgress(elapsedTicks);
   if (pastBudget(elapsedTicks, lastIterationValue, bestValue[1], color)) {
-    abortState = 2;
+    abortState = AbortState::STOP;
     return true;
   }
   if (bestValue[1] <= iterationAlpha || bestValue[1] >= iterationBeta) {
-    windowFailed = 1;
+    windowFailed = true;
     return true;
   }
   return false;

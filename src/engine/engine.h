@@ -6,7 +6,7 @@
 //   think();                                  for color to move on board
 //
 // Results: moveCount (0: no legal move), bestFrom[1] and bestDir[1] (the move; bestFrom[1]
-// is -1 after ESC), bestValue[1], positionCount, maxPly, abortState (1: ESC, nothing
+// is -1 after ESC), bestValue[1], positionCount, maxPly, abortState (ESCAPE: nothing
 // chosen). The board, piece lists, pieceCount and color are as before the think.
 #pragma once
 #include <cstdint>
@@ -23,7 +23,7 @@ extern int16_t lastIterationFrom;
 extern int16_t lastIterationDir;
 extern int16_t iterationAlpha;
 extern int16_t iterationBeta;
-extern int16_t windowFailed;
+extern bool windowFailed;
 extern int16_t timeUsedPercent;
 extern uint16_t lastShownFirstMove;
 extern int16_t iterationIq;           // iqLevel of the latest iteration begun ("IQ:" shown)

@@ -141,7 +141,7 @@ bool listJumpsByList(SquareSet any, const SquareSet* toward, const int16_t* offs
 template <int16_t SIDE>
 bool listJumpsOf() {
   const SquareSet empty = occupancy[EMPTY];
-  const SquareSet theirMen = occupancy[6 - SIDE];
+  const SquareSet theirMen = occupancy[opponent(SIDE)];
   const Toward k = jumpers(occupancy[SIDE + 1], theirMen | occupancy[7 - SIDE], empty);
   const Toward m = jumpers(occupancy[SIDE], theirMen, empty);
   // The generators' direction order: the side's forward pair first, then the backward pair;

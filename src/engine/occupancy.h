@@ -49,7 +49,7 @@ inline void toggleSquare(int16_t code, int16_t square) {
 template <int16_t SIDE>
 inline bool pieceCanJump(int16_t code, int16_t square) {
   const SquareSet empty = occupancy[EMPTY];
-  const SquareSet over = (code & 1) ? occupancy[6 - SIDE] | occupancy[7 - SIDE] : occupancy[6 - SIDE];
+  const SquareSet over = (code & 1) ? occupancy[opponent(SIDE)] | occupancy[opponent(SIDE) + 1] : occupancy[opponent(SIDE)];
   const unsigned s = shortShift;
   const unsigned l = longShift;
   const SquareSet down = ((over & (empty >> s)) >> s) | ((over & (empty >> l)) >> l);

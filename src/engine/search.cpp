@@ -18,9 +18,9 @@
 int16_t iqUsed;
 int16_t alpha = -OPEN_WINDOW;
 int16_t beta = OPEN_WINDOW;
-int16_t shallowSearch;
+bool shallowSearch;
 int16_t fullWidthPly = 1;
-int16_t firstMoveExtension;
+bool firstMoveExtension;
 
 int16_t bestValue[MAX_PLY + 1];
 int16_t bestFrom[MAX_PLY + 1];
@@ -28,17 +28,13 @@ int16_t bestDir[MAX_PLY + 1];
 uint16_t bestLine[BEST_LINE_SIZE][BEST_LINE_SIZE];
 
 int16_t stopIq;
-int16_t timeUp;
-int16_t abortState;
+bool timeUp;
+AbortState abortState;
 int16_t pollCount;
 
 namespace {
 
-constexpr int16_t KEY_CTRL_B = 2;
-constexpr int16_t KEY_CTRL_F = 6;
-constexpr int16_t KEY_ESC = 27;
-
-inline int16_t opponentOf(int16_t side) { return static_cast<int16_t>(6 - side); }
+inline int16_t opponentOf(int16_t side) { return opponent(side); }
 
 // The list position of the piece of the opponent of SIDE taken on square c: the kept slot
 // when the list agrees, else the checked look-up, which reports a list that lost it.
@@ -109,7 +105,7 @@ inline bool storeAllowed() {
 void checkTimeAndKeys() {
   if (pastHardLimit(readTicks())) {
     engineParams.iqLevel = stopIq;
-    timeUp = 1;
+    timeUp = true;
   }
   if (++pollCount <= 100) return;
   pollCount = 0;
@@ -118,11 +114,11 @@ void checkTimeAndKeys() {
     searchHooks.toggleBestLine();
   } else if (key == KEY_ESC || key == KEY_CTRL_F) {
     engineParams.iqLevel = stopIq;
-    timeUp = 1;
-    abortState = 2;
+    timeUp = true;
+    abortState = AbortState::STOP;
     if (key == KEY_ESC) {
       bestFrom[1] = -1;
-      abortState = 1;
+      abortState = AbortState::ESCAPE;
     }
   } else if (key == KEY_EXTENDED) {
     searchHooks.pollKey();   // an extended key's scan code is dropped with it
@@ -154,7 +150,7 @@ bool terminalValue(uint16_t p) {
   }
   if (moveCount == 0) {
     ++positionCount;
-    const int16_t v = winFor(opponentOf(color), p);
+    const int16_t v = winFor(opponent(color), p);
     nodeValue = kamikazi ? static_cast<int16_t>(-v) : v;
     return true;
   }
@@ -266,7 +262,7 @@ bool promoteKillerOf(uint16_t p) {
 // sequence is the one jump, valued here; otherwise the full valuation follows them.
 template <int16_t SIDE>
 void keepBestJumps() {
-  constexpr int16_t OTHER = 6 - SIDE;
+  constexpr Side OTHER = opponent(SIDE);
   const uint16_t n = moveCount;
   if (n < 2) return;
   if (!occupancyUsable || cply >= CAPTURE_PLY_LIMIT) {
@@ -362,22 +358,22 @@ void searchTreeNode() {
     const int16_t keptIq = engineParams.iqLevel;
     alpha = -OPEN_WINDOW;
     beta = OPEN_WINDOW;
-    shallowSearch = 1;
+    shallowSearch = true;
     engineParams.iqLevel = static_cast<int16_t>(engineParams.iqLevel >> 1);
     fullWidthPly = static_cast<int16_t>(p);
-    firstMoveExtension = 0;
+    firstMoveExtension = false;
     searchTreeMoves<SIDE>(picks);
     engineParams.iqLevel = keptIq;
-    if (abortState != 0) return;
+    if (abortState != AbortState::NONE) return;
     alpha = keptAlpha;
     beta = keptBeta;
-    shallowSearch = 0;
+    shallowSearch = false;
     fullWidthPly = 1;
-    firstMoveExtension = 1;
+    firstMoveExtension = true;
     searchTreeMoves<SIDE>(picksNeeded(SIDE == BLACK));
     return;
   }
-  firstMoveExtension = 0;
+  firstMoveExtension = false;
   searchTreeMoves<SIDE>(picks);
 }
 
@@ -407,7 +403,7 @@ void quietLeaf(int16_t taken, const SquareSet* sets) {
 // taken as the loop begins: each unmake leaves the node's state as it found it.
 template <int16_t SIDE>
 void searchTreeMoves(uint16_t picks) {
-  constexpr int16_t OTHER = 6 - SIDE;
+  constexpr Side OTHER = opponent(SIDE);
   constexpr bool black = SIDE == BLACK;
   PieceList& own = SIDE == WHITE ? whiteList : blackList;
   PieceList& other = SIDE == WHITE ? blackList : whiteList;
@@ -450,7 +446,7 @@ void searchTreeMoves(uint16_t picks) {
     }
     int16_t iq = nodeIq;
     if (firstMoveExtension) --iq;
-    firstMoveExtension = 0;
+    firstMoveExtension = false;
     int sum = nodeSum;
     if (p == 1) {
       if (engineParams.variedPlayMode) sum += drawRandom() % 4;
@@ -584,7 +580,7 @@ void searchTreeMoves(uint16_t picks) {
         listSlot[over] = takenPos;
       }
     }
-    if (abortState != 0) return;
+    if (abortState != AbortState::NONE) return;
     const int16_t v = nodeValue;
     score[k] = v;
     if (black ? v < best : v > best) {

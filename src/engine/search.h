@@ -12,9 +12,9 @@ constexpr int16_t OPEN_WINDOW = 32767;
 extern int16_t iqUsed;               // IQ units spent on the path from the root
 extern int16_t alpha;
 extern int16_t beta;
-extern int16_t shallowSearch;        // 1: a shallow iteration or a short look-ahead runs
+extern bool shallowSearch;        // a shallow iteration or a short look-ahead runs
 extern int16_t fullWidthPly;         // no cut-off at this ply or nearer the root
-extern int16_t firstMoveExtension;   // 1: the next move made is searched one unit deeper
+extern bool firstMoveExtension;   // the next move made is searched one unit deeper
 
 extern int16_t bestValue[MAX_PLY + 1];
 extern int16_t bestFrom[MAX_PLY + 1];
@@ -24,8 +24,14 @@ extern uint16_t bestLine[BEST_LINE_SIZE][BEST_LINE_SIZE];
 
 // Think state read and written inside the tree (set up by the think and the computer turn).
 extern int16_t stopIq;
-extern int16_t timeUp;
-extern int16_t abortState;           // 0 normal, 1 ESC (abandon), 2 stop with the best so far
+extern bool timeUp;
+// How a think was cut short by a key or the clock.
+enum class AbortState : int16_t {
+  NONE,     // the think runs to its end
+  ESCAPE,   // ESC: the move is abandoned, nothing is chosen
+  STOP,     // CTRL-F or the time: the best move so far is played
+};
+extern AbortState abortState;
 extern int16_t pollCount;
 
 void searchNode();

@@ -7,18 +7,18 @@
 
 void prepareThink() {
   stopIq = 0;
-  timeUp = 0;
+  timeUp = false;
   pollCount = 0;
   thinkStart = readTicks();
   alpha = iterationAlpha = -OPEN_WINDOW;
   beta = iterationBeta = OPEN_WINDOW;
   for (int p = 1; p <= 55; ++p) bestFrom[p] = 0;
-  abortState = 0;
+  abortState = AbortState::NONE;
 }
 
 void think() {
-  abortState = 0;
-  shallowSearch = 0;
+  abortState = AbortState::NONE;
+  shallowSearch = false;
   positionCount = 0;
   maxPly = 0;
   const int16_t continuing = captureContinues;

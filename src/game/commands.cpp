@@ -24,14 +24,14 @@ void showMoves() {
   generateMoves(color);
   if (captureFound) keepMaximumCaptures();
   setTextColour(12);
-  showPanelLine("Try THESE!", 12);
-  showPanelLine("Hit SPACE...", 13);
+  showPanelLine("Try THESE!", PANEL_MESSAGE);
+  showPanelLine("Hit SPACE...", PANEL_PROMPT);
   for (int16_t i = 1; i <= moveCount; ++i) drawSquare(brd[i], DRAW_HIGHLIGHT);
   sweepSound();
   waitSpaceOrClick();
   redrawBoard();
-  showPanelLine("", 12);
-  showPanelLine("", 13);
+  showPanelLine("", PANEL_MESSAGE);
+  showPanelLine("", PANEL_PROMPT);
 }
 
 void changeLevel(int16_t delta) {
@@ -48,15 +48,15 @@ void changeLevel(int16_t delta) {
 
 void viewGameFile() {
   setTextColour(12);
-  showPanelLine("View:", 20);
+  showPanelLine("View:", PANEL_CURSOR);
   sweepSound();
   inputLine(gameFileName, 12);
   if (gameFileName[0] == 0) return;
-  showPanelLine("", 5);
+  showPanelLine("", PANEL_MOVE_NUMBER);
   if (loadGameFile()) {
     replayRecord(1);
-    showPanelLine("", 16);
-    showPanelLine("", 17);
+    showPanelLine("", PANEL_LEVEL);
+    showPanelLine("", PANEL_HINT);
   }
 }
 

@@ -22,7 +22,6 @@ int32_t moveSeconds = 0;
 
 namespace {
 
-constexpr int16_t KEY_ESC = 27;
 constexpr int16_t BEST_LINE_ROW_WIDTH = 79;
 constexpr const char* ILLEGAL_COMPUTER_MOVE = "BUG! Illegal comp move ??\n";
 
@@ -60,11 +59,11 @@ bool takeBookMove() {
   bestDir[1] = static_cast<int16_t>(to - from);
   bestValue[1] = 0;
   if (findLegalMove(from, to) != 0) {
-    if (pollKey() == KEY_ESC) ++abortState;
+    if (pollKey() == KEY_ESC) abortState = AbortState::ESCAPE;
     return true;
   }
   sweepSound();
-  showPanelLine("Bad Book!", 12);
+  showPanelLine("Bad Book!", PANEL_MESSAGE);
   // The check replaced the continuation list that the think would start from.
   if (captureContinues == 1) findLegalMove(continuingSquare, -1);
   return false;
@@ -75,7 +74,7 @@ bool kingOnBoard() { return pieceCount[WHITE_KING] + pieceCount[BLACK_KING] != 0
 // The user pressed ESC: no move, and the same side is to move after the caller's pass.
 void abandonMove() {
   autoPlay = 0;
-  color = static_cast<int16_t>(6 - color);
+  color = opponent(color);
   makeNoise();
   while (pollKey() == KEY_ESC) {
   }
@@ -83,20 +82,20 @@ void abandonMove() {
 
 void showMoveStatistics(int16_t from, int16_t to) {
   setTextColour(2);
-  showPanelNumber("#Mov: ", computerMoveCount + 1, 5);
-  showPanelLine("#Sec: ", 6);
+  showPanelNumber("#Mov: ", computerMoveCount + 1, PANEL_MOVE_NUMBER);
+  showPanelLine("#Sec: ", PANEL_TIME_SPENT);
   putNumber(computerSeconds);
-  showPanelLine("Sec: ", 7);
+  showPanelLine("Sec: ", PANEL_SECONDS);
   putNumber(moveSeconds);
-  showPanelLine("Pos: ", 8);
+  showPanelLine("Pos: ", PANEL_POSITIONS);
   putNumber(positionCount);
   setTextColour(7);
-  showPanelLine("Best: ", 9);
+  showPanelLine("Best: ", PANEL_BEST);
   putMoveText(from, static_cast<int16_t>(to - from));
   putChar(' ');
-  showPanelLine("Eval: ", 10);
+  showPanelLine("Eval: ", PANEL_EVAL);
   putNumber(bestValue[1]);
-  showPanelLine("", 11);
+  showPanelLine("", PANEL_SEARCHED);
 }
 
 }  // namespace
@@ -114,8 +113,8 @@ void showBestLineState() {
 void computerTurn() {
   drawStatusPanel();
   showBestLineState();
-  showPanelLine("", 12);
-  showPanelLine("", 13);
+  showPanelLine("", PANEL_MESSAGE);
+  showPanelLine("", PANEL_PROMPT);
   setTextColour(2);
   countPieces();
   computeTimeBudget(computerMoveCount, computerSeconds);
@@ -131,7 +130,7 @@ void computerTurn() {
         return;
       }
     }
-    if (abortState == 1) {
+    if (abortState == AbortState::ESCAPE) {
       abandonMove();
       return;
     }

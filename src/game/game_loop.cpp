@@ -72,7 +72,7 @@ static bool readMouse() {
     if (square != 0) {
       moveCursorTo(square);
       keyIndex = MOUSE_CHOICE;
-      commandKey = 13;
+      commandKey = KEY_RETURN;
       leftClick = true;
     }
   } else if (buttons == 2) {
@@ -94,15 +94,15 @@ static bool waitForCommand() {
   for (;;) {
     commandKey = pollKey();
     lastKey = commandKey;
-    if (commandKey == 27) {  // ESC stops automatic play, or else leaves the game
+    if (commandKey == KEY_ESC) {  // stops automatic play, or else leaves the game
       if (!autoPlay) return false;
       autoPlay = 0;
       commandKey = 0;
     }
-    if (commandKey == 3) return false;
+    if (commandKey == KEY_CTRL_C) return false;
     if (autoPlay && commandKey != 0) autoPlay = 0;  // any key stops automatic play
     blinkCursor();
-    if (!cursorOn && commandKey == 13) commandKey = 0;
+    if (!cursorOn && commandKey == KEY_RETURN) commandKey = 0;
     keyIndex = findChar(GAME_KEYS, commandKey & 0xFF);
     if (mousePresent && !readMouse()) return false;
     if (keyIndex >= 0 || autoPlay) return true;
@@ -119,20 +119,20 @@ static void moveCursor(int16_t direction) {
   cursorRow = row;
 }
 
-static void passTurn() { color = static_cast<int16_t>(6 - color); }
+static void passTurn() { color = opponent(color); }
 
 // Every test that matches acts: "x" both passes the move and restarts the record.
 static void dispatch(int16_t key) {
-  if (key == 2) {  // CTRL-B
+  if (key == KEY_CTRL_B) {
     bestLineOn = static_cast<int16_t>(1 - bestLineOn);
     showBestLineState();
   }
-  if (key == 63) twoPlayer = static_cast<int16_t>(1 - twoPlayer);  // F5
-  if (key == 65) {                                                 // F7
+  if (key == SCAN_F5) twoPlayer = static_cast<int16_t>(1 - twoPlayer);
+  if (key == SCAN_F7) {
     soundOn = static_cast<int16_t>(1 - soundOn);
     showSwitch("Sound ", soundOn);
   }
-  if (key == 13 && checkGameOver() == 0 && enterHumanMove() == 1) {
+  if (key == KEY_RETURN && checkGameOver() == 0 && enterHumanMove() == 1) {
     passTurn();
     if (!twoPlayer) {
       computerTurn();
@@ -148,12 +148,12 @@ static void dispatch(int16_t key) {
   if (key == 'v') viewGameFile();
   if (key == 'u') undoMove();
   if (key == '.') showBoardNumbers();
-  if (key == 59) showMoves();  // F1
+  if (key == SCAN_F1) showMoves();
   if (key == '+') changeLevel(1);
   if (key == '-') changeLevel(-1);
-  if (key == 61) autoPlay = 1;  // F3
-  if (autoPlay) key = 60;
-  if (key == 60 || key == 'g') {  // F2, "Computer Go"
+  if (key == SCAN_F3) autoPlay = 1;
+  if (autoPlay) key = SCAN_F2;
+  if (key == SCAN_F2 || key == 'g') {  // "Computer Go"
     computerTurn();
     passTurn();
   }
@@ -162,16 +162,16 @@ static void dispatch(int16_t key) {
     paletteScheme = static_cast<int16_t>(16 - paletteScheme);
     applyPalette();
   }
-  if (key == 64) {  // F6
+  if (key == SCAN_F6) {
     boardInverted = static_cast<int16_t>(1 - boardInverted);
     redrawBoard();
     showSwitch("Invert ", boardInverted);
   }
-  if (key == 67) {  // F9
+  if (key == SCAN_F9) {
     cursorOn = static_cast<int16_t>(1 - cursorOn);
     showSwitch("Cursor ", cursorOn);
   }
-  if (key == 68) showHelpFromGame();  // F10
+  if (key == SCAN_F10) showHelpFromGame();
 }
 
 void playGame() {

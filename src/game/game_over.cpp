@@ -26,12 +26,12 @@ int16_t checkGameOver() {
     winner = whiteKings != 0 ? WHITE : BLACK;
   } else {
     if (moveCount != 0) return 0;
-    winner = static_cast<int16_t>(6 - color);  // the side that cannot move loses...
+    winner = opponent(color);  // the side that cannot move loses...
     if (gameVariant.mode == KAMIKAZI) winner = color;      // ...or, in KAMIKAZI, wins
   }
   setTextColour(12);
-  showPanelLine(winner == WHITE ? "White Wins!" : "Black Wins!", 12);
-  showPanelLine("Hit ESC..", 13);
+  showPanelLine(winner == WHITE ? "White Wins!" : "Black Wins!", PANEL_MESSAGE);
+  showPanelLine("Hit ESC..", PANEL_PROMPT);
   autoPlay = 0;
   return winner == WHITE ? 2 : 1;
 }

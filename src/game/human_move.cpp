@@ -31,8 +31,8 @@ static int16_t flickerCandidates() {
   waitRetrace();
   mouseHide();
   showCandidates(1);
-  putPanelText("Select Direction", 20);
-  putPanelText("(Hit 1,3,7,9)", 21);
+  putPanelText("Select Direction", PANEL_CURSOR);
+  putPanelText("(Hit 1,3,7,9)", PANEL_ENTRY);
   mouseShow();
   if (key == 0 && pollMouse() != 1) {
     playTone(static_cast<int16_t>((cursorColumn + cursorRow) * 50 + 100), 3);
@@ -40,8 +40,8 @@ static int16_t flickerCandidates() {
   }
   mouseHide();
   showCandidates(0);
-  showPanelLine("", 20);
-  showPanelLine("", 21);
+  showPanelLine("", PANEL_CURSOR);
+  showPanelLine("", PANEL_ENTRY);
   mouseShow();
   if (key == 0 && pollMouse() != 1) waitFrames(7);
   return key;
@@ -55,7 +55,7 @@ static int16_t chooseDisplacement(int16_t from) {
   }
   for (;;) {
     lastKey = flickerCandidates();
-    if (lastKey == 27 || lastKey == 13) return 0;
+    if (lastKey == KEY_ESC || lastKey == KEY_RETURN) return 0;
     int16_t k = findChar(DIRECTION_KEYS, lastKey);
     if (pollMouse() == 1) {
       int16_t square = pointToSquare(mouseX, mouseY);
@@ -78,7 +78,7 @@ int16_t enterHumanMove() {
   int16_t from = static_cast<int16_t>(cursorRow * stride + cursorColumn);
   if (findLegalMove(from, -1) == 0) {
     setTextColour(12);
-    showPanelLine(captureFound ? "YOU MUST JUMP!" : "BAD MOVE!", 21);
+    showPanelLine(captureFound ? "YOU MUST JUMP!" : "BAD MOVE!", PANEL_ENTRY);
     return 0;
   }
   for (;;) {  // one step, or one jump of a capture sequence
@@ -87,7 +87,7 @@ int16_t enterHumanMove() {
     if (displacement == 0) return 0;
     mouseHide();
     int16_t to = static_cast<int16_t>(from + displacement);
-    showPanelLine("Move:", 21);
+    showPanelLine("Move:", PANEL_ENTRY);
     putMoveText(from, displacement);  // a square off the board shows as 0
     if (to < 1) return 0;
     if (playShownMove(from, to, MoveShow::ANIMATED) == 1) return 0;

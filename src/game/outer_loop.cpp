@@ -23,13 +23,13 @@ void runOuterLoop() {
   initGraphicsScreen();
   for (;;) {
     titleScreen();
-    if (lastKey == 3) break;
-    if (lastKey == 27) {
+    if (lastKey == KEY_CTRL_C) break;
+    if (lastKey == KEY_ESC) {
       runExitPages();
       return;
     }
     playGame();
-    if (lastKey == 3) break;
+    if (lastKey == KEY_CTRL_C) break;
   }
   setTextMode();
 }

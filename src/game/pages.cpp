@@ -104,7 +104,7 @@ int16_t showMakerSummary() {
   waitMouseRelease();
   for (;;) {
     lastKey = pollKey();
-    if (lastKey == 27) return 1;
+    if (lastKey == KEY_ESC) return 1;
     if (lastKey == ' ') return 0;
     if (pollMouse() == 1) return 0;
   }
@@ -131,12 +131,12 @@ int16_t showTypingPage() {
     if (pollMouse() != 0) return 0;
     if (lastKey == '!') return 1;
     if (lastKey == 13) putChar(10);  // the 13 written below then returns to column 1
-    if (lastKey == 8) {              // the 8 written below steps back onto the blank
+    if (lastKey == KEY_BACKSPACE) {            // the 8 written below steps back onto the blank
       putChar(8);
       putChar(' ');
     }
     if (lastKey < 0) stepTypingCursor(lastKey);
     if (lastKey > 0) putChar(lastKey);
-    if (lastKey == 27) return 0;
+    if (lastKey == KEY_ESC) return 0;
   }
 }

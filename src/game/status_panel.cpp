@@ -26,32 +26,32 @@ const char* modeLine() {
 void drawStatusPanel() {
   const int16_t column = layout.panelColumn;
   drawnColumn = column;
-  drawnRow = 1;
+  drawnRow = PANEL_TITLE;
   drawnAttribute = 19;
   // The title stops at the right edge: from column 64 its trailing blanks would wrap
   // into the board's top-left corner.
-  for (const char* c = "   BRELLOWICKSEN   "; *c && drawnRow == 1; ++c) putDrawnChar(*c);
+  for (const char* c = "   BRELLOWICKSEN   "; *c && drawnRow == PANEL_TITLE; ++c) putDrawnChar(*c);
 
   setTextColour(12);
-  putPanelText(modeLine(), 14);
+  putPanelText(modeLine(), PANEL_MODE);
 
   // These rows are not cleared first: their trailing spaces blank a longer old value.
   setTextColour(10);
-  setTextCursor(column, 15);
+  setTextCursor(column, PANEL_IQ);
   putLabelNumber("IQ:", engineParams.iqLevel);
   putString("    ");
-  setTextCursor(column, 16);
+  setTextCursor(column, PANEL_LEVEL);
   putLabelNumber("Level:", engineParams.level);
   putString(" (+/-)  ");
-  putPanelText("F1 for SHOW/PASS.", 22);
-  putPanelText("F10 for HELP.", 23);
+  putPanelText("F1 for SHOW/PASS.", PANEL_KEYS);
+  putPanelText("F10 for HELP.", PANEL_HELP);
 
   setTextColour(15);
-  setTextCursor(column, 18);
+  setTextCursor(column, PANEL_SIDE);
   putString(color == WHITE ? "WHITE move." : "BLACK move.");
 
   setTextColour(14);
-  putPanelText("Cursor:", 20);
+  putPanelText("Cursor:", PANEL_CURSOR);
   putSquareName(cursorColumn, cursorRow);
   const int16_t number = numberOfSquare(cursorRow * stride + cursorColumn);
   if (number) {

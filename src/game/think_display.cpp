@@ -19,31 +19,31 @@ void showBestLine();
 }  // namespace
 
 void showIterationStart(int16_t iq, int32_t elapsed) {
-  showPanelNumber("IQ:", iq, 15);
-  showPanelNumber("Sec : ", wholeSeconds(elapsed), 7);
+  showPanelNumber("IQ:", iq, PANEL_IQ);
+  showPanelNumber("Sec : ", wholeSeconds(elapsed), PANEL_SECONDS);
 }
 
 void showRootProgress(int32_t elapsed) {
-  putPanelText("Sec : ", 7);
+  putPanelText("Sec : ", PANEL_SECONDS);
   putNumber(wholeSeconds(elapsed));
   putString("    ");
-  putPanelText("Pos :", 8);
+  putPanelText("Pos :", PANEL_POSITIONS);
   putNumber(positionCount);
   putString("    ");
-  putPanelText("Best: ", 9);
+  putPanelText("Best: ", PANEL_BEST);
   putMoveText(bestFrom[1], bestDir[1]);
   putChar(' ');
-  putPanelText("Eval: ", 10);
+  putPanelText("Eval: ", PANEL_EVAL);
   putNumber(bestValue[1]);
   putString("     ");
   setTextCursor(1, layout.screenRows);
   showBestLine();
-  putPanelText("(", 11);
+  putPanelText("(", PANEL_SEARCHED);
   putNumber(cmove);
   putChar(':');
   putMoveText(xbrd, dir[cmove]);
   putChar(')');
-  putPanelText("Max :", 12);
+  putPanelText("Max :", PANEL_MESSAGE);
   putNumber(maxPly);
   putString(" Ply  ");
 }

@@ -96,22 +96,22 @@ static void applySettingsKey(int16_t key) {
       setTextCursor(16, 4);
       putString(AUTHOR_LINE);
       break;
-    case 60:  // F2
+    case SCAN_F2:
       v.mode = static_cast<int16_t>((v.mode + 1) % 3);
       break;
-    case 59:  // F1
+    case SCAN_F1:
       v.corner = static_cast<int16_t>((v.corner + 1) & 1);
       break;
-    case 61:  // F3
+    case SCAN_F3:
       if (v.width > 4) { --v.width; defaultMen(); }
       break;
-    case 62:  // F4
+    case SCAN_F4:
       if (v.width < 10) { ++v.width; defaultMen(); }
       break;
-    case 63:  // F5
+    case SCAN_F5:
       if (v.height > 4) { --v.height; defaultMen(); }
       break;
-    case 64:  // F6
+    case SCAN_F6:
       if (v.height < 10) { ++v.height; defaultMen(); }
       break;
     case '-':
@@ -136,9 +136,9 @@ void titleScreen() {
       twinkleBorder();
     }
     lastKey = pollKey();
-    if (lastKey == 3) return;
+    if (lastKey == KEY_CTRL_C) return;
     if (pollMouse() == 1) lastKey = ' ';
-    if (lastKey == 68) {  // F10
+    if (lastKey == SCAN_F10) {
       showHelp();
       buildTitleScreen();
       waitMouseRelease();
@@ -146,7 +146,7 @@ void titleScreen() {
     }
     applySettingsKey(lastKey);
     if (lastKey != 0) showSettingsLine();
-    if (lastKey == ' ' || lastKey == 27) {
+    if (lastKey == KEY_SPACE || lastKey == KEY_ESC) {
       selectSpriteSet(0);
       return;
     }

@@ -23,8 +23,6 @@ char gameFileName[GAME_FILE_NAME_LENGTH + 1];
 
 namespace {
 
-constexpr int16_t KEY_ESC = 27;
-constexpr int16_t KEY_SPACE = ' ';
 
 // Cells 0..(height + 2) * stride: the board with its border and the cell after it.
 int16_t positionCells() { return static_cast<int16_t>((gameVariant.height + 2) * stride + 1); }
@@ -99,8 +97,8 @@ void replayRecord(int16_t show) {
   for (int16_t i = 1; i <= n; ++i) {
     if (show == 1) {
       setTextColour(10);
-      showPanelLine("Hit SPACE/ESC..    ", 16);
-      showPanelLine("(CTRL-P =Printout) ", 17);
+      showPanelLine("Hit SPACE/ESC..    ", PANEL_LEVEL);
+      showPanelLine("(CTRL-P =Printout) ", PANEL_HINT);
     }
     const int16_t from = recordFrom(record[i]);
     const int16_t to = recordTo(record[i]);
@@ -109,12 +107,12 @@ void replayRecord(int16_t show) {
       // No piece to move: the record is broken here. The turn passes as after the last
       // entry played, unless that entry was a jump that must go on.
       makeNoise();
-      if (i > 1 && captureContinues == 0) color = static_cast<int16_t>(6 - color);
+      if (i > 1 && captureContinues == 0) color = opponent(color);
       return;
     }
     color = side;
     if (show == 1) {
-      showPanelLine(":", 20);
+      showPanelLine(":", PANEL_CURSOR);
       putMoveText(from, static_cast<int16_t>(to - from));
       if (waitSpaceOrEscape()) return;
     }
@@ -125,7 +123,7 @@ void replayRecord(int16_t show) {
   }
   // The move belongs to the side that did not make the last entry; with the turn passed,
   // no jump of the last piece is pending any more.
-  color = static_cast<int16_t>(6 - color);
+  color = opponent(color);
   captureContinues = 0;
 }
 

@@ -1,9 +1,7 @@
 // Keyboard polling and the character search used by the key tables.
 #pragma once
 #include <cstdint>
-
-constexpr int16_t KEY_NONE = 0;
-constexpr int16_t KEY_EXTENDED = -1;   // the next poll returns the scan code
+#include "platform/keys.h"
 
 extern int16_t lastKey;                // the key that ended the last screen loop or edit
 

@@ -7,7 +7,7 @@
 
 GameVariant gameVariant;
 Board board;
-int16_t color = WHITE;
+Side color = WHITE;
 int16_t stride = 10;
 int16_t lastSquare = 99;
 int16_t stepUpLeft, stepUpRight, stepDownLeft, stepDownRight;

@@ -31,16 +31,19 @@ constexpr int16_t BLACK_KING = 3;
 constexpr int16_t WHITE_MAN = 4;
 constexpr int16_t WHITE_KING = 5;
 
-// Sides equal their man codes; the opponent of s is 6 - s.
-constexpr int16_t WHITE = 4;
-constexpr int16_t BLACK = 2;
+// Sides equal their man codes, so a cell code ANDed with a side is non-zero exactly for
+// that side's pieces.
+using Side = int16_t;
+constexpr Side WHITE = 4;
+constexpr Side BLACK = 2;
+constexpr Side opponent(Side side) { return static_cast<Side>(WHITE + BLACK - side); }
 
 constexpr int BOARD_CELLS = 300;
 constexpr int NUMBER_TABLE_SIZE = 310;
 
 using Board = int16_t[BOARD_CELLS];
 extern Board board;            // index = row * stride + column, OFFBOARD border ring
-extern int16_t color;          // the side to move
+extern Side color;             // the side to move
 
 extern int16_t stride;         // width + 2
 extern int16_t lastSquare;     // (height + 2) * stride - 1; every cell above is OFFBOARD

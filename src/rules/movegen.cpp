@@ -80,7 +80,7 @@ inline void endGeneration(const Generation& g) {
 // one held an opponent, so the one-cell border is enough.
 template <int16_t SIDE, bool KING, bool STORE>
 inline void tryDirection(Generation& g, int16_t from, int16_t step, int16_t index) {
-  constexpr int16_t OPPONENT = 6 - SIDE;
+  constexpr Side OPPONENT = opponent(SIDE);
   int16_t near = g.cells[from + step];
   if (near == EMPTY) {
     if (!g.capture) g.append<STORE>(from, step, index);
@@ -100,7 +100,7 @@ inline void tryDirection(Generation& g, int16_t from, int16_t step, int16_t inde
 // grows only when the square is empty.
 template <int16_t SIDE, bool STORE>
 inline void addManMoves(Generation& g, int16_t from, int16_t index) {
-  constexpr int16_t OPPONENT = 6 - SIDE;
+  constexpr Side OPPONENT = opponent(SIDE);
   const int16_t first = g.cells[from + g.steps[0]];
   const int16_t second = g.cells[from + g.steps[1]];
   if (first == OPPONENT || second == OPPONENT) {

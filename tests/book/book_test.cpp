@@ -18,7 +18,7 @@ void standardGame(const std::vector<int16_t>& moves) {
   setupBoard();
   for (int16_t m : moves) {
     ASSERT_EQ(playGameMove(numberToSquare[m / 100], numberToSquare[m % 100]), 0) << m;
-    if (captureContinues == 0) color = static_cast<int16_t>(6 - color);
+    if (captureContinues == 0) color = opponent(color);
   }
 }
 
@@ -78,7 +78,7 @@ TEST(OpeningBook, EveryLineIsLegal) {
       ASSERT_EQ(playGameMove(numberToSquare[m / 100], numberToSquare[m % 100]), 0)
           << "line from " << line[0] << ", move " << m;
       EXPECT_EQ(captureContinues, 0) << m;
-      color = static_cast<int16_t>(6 - color);
+      color = opponent(color);
     }
     EXPECT_EQ(recordCount, static_cast<int16_t>(line.size()));
   }

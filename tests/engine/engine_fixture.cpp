@@ -125,9 +125,9 @@ void prepareNodeSearch(int16_t iq, int16_t used) {
   positionCount = 0;
   maxPly = 0;
   budgetTicks = hardLimitTicks = 0;
-  shallowSearch = 0;
-  abortState = 0;
-  timeUp = 0;
+  shallowSearch = false;
+  abortState = AbortState::NONE;
+  timeUp = false;
   captureContinues = 0;
   alpha = -OPEN_WINDOW;
   beta = OPEN_WINDOW;

@@ -51,7 +51,7 @@ TEST(SelfPlay, LegalMovesAndRestoredPositionsInEveryMode) {
       bool moved = playOneJumpOrStep(g.iq);
       while (moved && captureContinues && !promotedCount) moved = playOneJumpOrStep(g.iq);
       if (!moved || testing::Test::HasFailure()) break;
-      color = static_cast<int16_t>(6 - color);
+      color = opponent(color);
     }
     EXPECT_GT(turns, 3) << g.width << "x" << g.height << " mode " << g.mode;
     if (testing::Test::HasFailure()) break;

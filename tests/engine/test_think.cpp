@@ -93,7 +93,7 @@ TEST_P(ThinkInvariants, TimedSearchRestoresThePositionAndChoosesALegalMove) {
   runThink(1, 20);
   expectRestored(before);
   expectLegalChoice();
-  EXPECT_EQ(abortState == 1, false);
+  EXPECT_EQ(abortState == AbortState::ESCAPE, false);
 }
 
 INSTANTIATE_TEST_SUITE_P(Variants, ThinkInvariants, ::testing::ValuesIn(VARIANTS),
@@ -111,7 +111,7 @@ TEST(ThinkEndings, EscAbandonsTheMove) {
   headlessQueueKey(27);
   runThink(4, 20);
   expectRestored(before);
-  EXPECT_EQ(abortState, 1);
+  EXPECT_EQ(abortState, AbortState::ESCAPE);
   EXPECT_EQ(bestFrom[1], -1);
   EXPECT_EQ(headlessQueuedKeys(), 0);
 }
@@ -122,7 +122,7 @@ TEST(ThinkEndings, CtrlFStopsWithTheBestMoveSoFar) {
   headlessQueueKey(6);
   runThink(4, 20);
   expectRestored(before);
-  EXPECT_EQ(abortState, 2);
+  EXPECT_EQ(abortState, AbortState::STOP);
   EXPECT_EQ(engineParams.iqLevel, 0);
   expectLegalChoice();
 }
@@ -140,7 +140,7 @@ TEST(ThinkEndings, HardLimitBeforeAnyRootMoveStillGivesALegalMove) {
   thinkStart = readTicks() - 1000;   // long past the hard limit at the root already
   think();
   expectRestored(before);
-  EXPECT_EQ(timeUp, 1);
+  EXPECT_TRUE(timeUp);
   expectLegalChoice();
 }
 
@@ -164,7 +164,7 @@ TEST(ThinkEndings, EasyModeNeitherPollsNorDeepens) {
   runThink(0, 20);
   EXPECT_EQ(headlessQueuedKeys(), 1);
   EXPECT_EQ(engineParams.iqLevel, 20);
-  EXPECT_EQ(abortState, 0);
+  EXPECT_EQ(abortState, AbortState::NONE);
   expectLegalChoice();
 }
 

@@ -26,7 +26,7 @@ void standardGame() {
 void playTurn(std::initializer_list<std::pair<int16_t, int16_t>> steps) {
   for (auto [from, to] : steps) ASSERT_EQ(playGameMove(from, to), 0) << from << "-" << to;
   ASSERT_EQ(captureContinues, 0);
-  color = static_cast<int16_t>(6 - color);
+  color = opponent(color);
 }
 
 std::vector<int16_t> cells() { return std::vector<int16_t>(board, board + BOARD_CELLS); }
@@ -91,7 +91,7 @@ TEST(Undo, CannotGoBackPastANewStart) {
   playTurn({{at(3, 3), at(4, 4)}});
   playTurn({{at(2, 6), at(3, 5)}});
   // "x": the move passes and the record starts again from here.
-  color = static_cast<int16_t>(6 - color);
+  color = opponent(color);
   makeStartPosition();
   const auto here = cells();
   EXPECT_EQ(recordCount, 0);

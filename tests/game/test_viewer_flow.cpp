@@ -23,10 +23,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr int16_t KEY_RETURN = 13;
-constexpr int16_t KEY_ESC = 27;
-constexpr int16_t SCAN_F5 = 63;
-
 fs::path fixtureDir() {
   const char* data = std::getenv("BRELLO_TEST_DATA");
   const fs::path tests = data ? fs::path(data) : fs::path(__FILE__).parent_path().parent_path();

@@ -86,7 +86,7 @@ void expectMovesOnTheBoard(int16_t side, const std::string& where) {
     if (captureFound) {
       ASSERT_TRUE(isJump(dir[k])) << where << " move " << k;
       const int16_t taken = board[from + dir[k] / 2];
-      ASSERT_NE(taken & (6 - side), 0) << where << " move " << k;
+      ASSERT_NE(taken & opponent(side), 0) << where << " move " << k;
       if ((board[from] & 1) == 0) {
         ASSERT_EQ(taken & 1, 0) << where << ": a man took a king";
       }

@@ -68,7 +68,7 @@ int64_t gameStep(int16_t from, int16_t to, int depth, Path& path, std::vector<Pa
     total = 1;
     if (paths) paths->push_back(path);
   } else {
-    color = static_cast<int16_t>(6 - color);
+    color = opponent(color);
     total = gameTree(depth - 1, nullptr);
   }
   path.pop_back();
@@ -114,7 +114,7 @@ std::vector<std::string> samplePositions(std::mt19937& random, int games) {
         playGameMove(f2, t2);
         t = t2;
       }
-      color = static_cast<int16_t>(6 - color);
+      color = opponent(color);
     }
     positions.push_back(positionText() + (color == WHITE ? 'w' : 'b'));
   }

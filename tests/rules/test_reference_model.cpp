@@ -45,7 +45,7 @@ std::vector<int16_t> modelDirections(int16_t side, int16_t code) {
 }
 
 bool modelMayTake(int16_t moverCode, int16_t victim, int16_t side) {
-  const int16_t other = static_cast<int16_t>(6 - side);
+  const int16_t other = opponent(side);
   if (moverCode & 1) return victim == other || victim == other + 1;
   return victim == other;   // a man never takes a king
 }

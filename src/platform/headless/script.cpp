@@ -8,6 +8,7 @@
 #include <vector>
 #include "platform/clock.h"
 #include "platform/headless/headless.h"
+#include "platform/keys.h"
 #include "platform/shot.h"
 
 static BoardLineSource boardLineSource = nullptr;
@@ -36,12 +37,14 @@ struct KeyName {
 };
 
 const KeyName KEY_NAMES[] = {
-    {"ESC", 27, false},  {"RETURN", 13, false}, {"SPACE", 32, false}, {"BACKSPACE", 8, false},
-    {"TAB", 9, false},   {"F1", 59, true},      {"F2", 60, true},     {"F3", 61, true},
-    {"F4", 62, true},    {"F5", 63, true},      {"F6", 64, true},     {"F7", 65, true},
-    {"F8", 66, true},    {"F9", 67, true},      {"F10", 68, true},    {"HOME", 71, true},
-    {"UP", 72, true},    {"PGUP", 73, true},    {"LEFT", 75, true},   {"RIGHT", 77, true},
-    {"END", 79, true},   {"DOWN", 80, true},    {"PGDN", 81, true},
+    {"ESC", KEY_ESC, false},              {"RETURN", KEY_RETURN, false},        {"SPACE", KEY_SPACE, false},
+    {"BACKSPACE", KEY_BACKSPACE, false},  {"TAB", KEY_TAB, false},              {"F1", SCAN_F1, true},
+    {"F2", SCAN_F2, true},                {"F3", SCAN_F3, true},                {"F4", SCAN_F4, true},
+    {"F5", SCAN_F5, true},                {"F6", SCAN_F6, true},                {"F7", SCAN_F7, true},
+    {"F8", SCAN_F8, true},                {"F9", SCAN_F9, true},                {"F10", SCAN_F10, true},
+    {"HOME", SCAN_HOME, true},            {"UP", SCAN_UP, true},                {"PGUP", SCAN_PGUP, true},
+    {"LEFT", SCAN_LEFT, true},            {"RIGHT", SCAN_RIGHT, true},          {"END", SCAN_END, true},
+    {"DOWN", SCAN_DOWN, true},            {"PGDN", SCAN_PGDN, true},
 };
 
 std::vector<Command> commands;

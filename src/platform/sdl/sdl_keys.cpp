@@ -3,6 +3,7 @@
 // through text input instead.
 #include <SDL.h>
 #include <cstdint>
+#include "platform/keys.h"
 
 namespace {
 
@@ -12,21 +13,26 @@ struct ScanKey {
 };
 
 const ScanKey EXTENDED_KEYS[] = {
-    {SDL_SCANCODE_F1, 59},       {SDL_SCANCODE_F2, 60},     {SDL_SCANCODE_F3, 61},
-    {SDL_SCANCODE_F4, 62},       {SDL_SCANCODE_F5, 63},     {SDL_SCANCODE_F6, 64},
-    {SDL_SCANCODE_F7, 65},       {SDL_SCANCODE_F8, 66},     {SDL_SCANCODE_F9, 67},
-    {SDL_SCANCODE_F10, 68},      {SDL_SCANCODE_HOME, 71},   {SDL_SCANCODE_UP, 72},
-    {SDL_SCANCODE_PAGEUP, 73},   {SDL_SCANCODE_LEFT, 75},   {SDL_SCANCODE_RIGHT, 77},
-    {SDL_SCANCODE_END, 79},      {SDL_SCANCODE_DOWN, 80},   {SDL_SCANCODE_PAGEDOWN, 81},
-    {SDL_SCANCODE_INSERT, 82},   {SDL_SCANCODE_DELETE, 83},
+    {SDL_SCANCODE_F1, SCAN_F1},          {SDL_SCANCODE_F2, SCAN_F2},
+    {SDL_SCANCODE_F3, SCAN_F3},          {SDL_SCANCODE_F4, SCAN_F4},
+    {SDL_SCANCODE_F5, SCAN_F5},          {SDL_SCANCODE_F6, SCAN_F6},
+    {SDL_SCANCODE_F7, SCAN_F7},          {SDL_SCANCODE_F8, SCAN_F8},
+    {SDL_SCANCODE_F9, SCAN_F9},          {SDL_SCANCODE_F10, SCAN_F10},
+    {SDL_SCANCODE_HOME, SCAN_HOME},      {SDL_SCANCODE_UP, SCAN_UP},
+    {SDL_SCANCODE_PAGEUP, SCAN_PGUP},    {SDL_SCANCODE_LEFT, SCAN_LEFT},
+    {SDL_SCANCODE_RIGHT, SCAN_RIGHT},    {SDL_SCANCODE_END, SCAN_END},
+    {SDL_SCANCODE_DOWN, SCAN_DOWN},      {SDL_SCANCODE_PAGEDOWN, SCAN_PGDN},
+    {SDL_SCANCODE_INSERT, SCAN_INSERT},  {SDL_SCANCODE_DELETE, SCAN_DELETE},
 };
 
 // The keypad without NumLock; with it the digits come as text.
 const ScanKey KEYPAD_KEYS[] = {
-    {SDL_SCANCODE_KP_7, 71}, {SDL_SCANCODE_KP_8, 72}, {SDL_SCANCODE_KP_9, 73},
-    {SDL_SCANCODE_KP_4, 75}, {SDL_SCANCODE_KP_5, 76}, {SDL_SCANCODE_KP_6, 77},
-    {SDL_SCANCODE_KP_1, 79}, {SDL_SCANCODE_KP_2, 80}, {SDL_SCANCODE_KP_3, 81},
-    {SDL_SCANCODE_KP_0, 82}, {SDL_SCANCODE_KP_PERIOD, 83},
+    {SDL_SCANCODE_KP_7, SCAN_HOME},         {SDL_SCANCODE_KP_8, SCAN_UP},
+    {SDL_SCANCODE_KP_9, SCAN_PGUP},         {SDL_SCANCODE_KP_4, SCAN_LEFT},
+    {SDL_SCANCODE_KP_5, SCAN_KEYPAD_5},     {SDL_SCANCODE_KP_6, SCAN_RIGHT},
+    {SDL_SCANCODE_KP_1, SCAN_END},          {SDL_SCANCODE_KP_2, SCAN_DOWN},
+    {SDL_SCANCODE_KP_3, SCAN_PGDN},         {SDL_SCANCODE_KP_0, SCAN_INSERT},
+    {SDL_SCANCODE_KP_PERIOD, SCAN_DELETE},
 };
 
 }  // namespace
@@ -50,10 +56,10 @@ bool sdlTranslateKey(const SDL_KeyboardEvent& key, int16_t* code, bool* extended
         return true;
       }
   switch (sc) {
-    case SDL_SCANCODE_RETURN: case SDL_SCANCODE_KP_ENTER: *code = 13; return true;
-    case SDL_SCANCODE_ESCAPE: *code = 27; return true;
-    case SDL_SCANCODE_BACKSPACE: *code = 8; return true;
-    case SDL_SCANCODE_TAB: *code = 9; return true;
+    case SDL_SCANCODE_RETURN: case SDL_SCANCODE_KP_ENTER: *code = KEY_RETURN; return true;
+    case SDL_SCANCODE_ESCAPE: *code = KEY_ESC; return true;
+    case SDL_SCANCODE_BACKSPACE: *code = KEY_BACKSPACE; return true;
+    case SDL_SCANCODE_TAB: *code = KEY_TAB; return true;
     default: break;
   }
   // Ctrl with a letter gives its control code: Ctrl+C is 3.
