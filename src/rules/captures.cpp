@@ -2,6 +2,7 @@
 // and only the jumps that begin a best sequence are kept. Works in place on the shared
 // board and move stack and leaves both as it found them.
 #include "rules/diagnostics.h"
+#include "rules/make_move.h"
 #include "rules/moves.h"
 
 int16_t captureValue;
@@ -16,8 +17,7 @@ struct CaptureSave {
   uint16_t length;   // the list being valued at this ply
   int16_t value;     // captureValue on entry
   int16_t best;
-  int16_t mover;
-  int16_t captured;
+  MoveUndo jump;     // the jump being followed
   uint16_t move;
 };
 CaptureSave captureSaves[CAPTURE_SAVE_PLIES];
@@ -67,30 +67,25 @@ void scoreCaptureSequences() {
   save.value = captureValue;
   save.best = 0;
   for (cmove = 1; cmove <= save.length; ++cmove) {
-    // 1-2. Read the jump and add what it takes.
-    int16_t from = brd[cmove];
-    int16_t offset = dir[cmove];
-    int16_t to = static_cast<int16_t>(from + offset);
-    int16_t over = static_cast<int16_t>(from + offset / 2);
-    save.mover = board[from];
-    save.captured = board[over];
+    // 1-2. Make the jump on the board and add what it takes.
+    MoveUndo& jump = save.jump;
+    makeMove<false>(color, brd[cmove], dir[cmove], 0, true, jump);
     save.move = cmove;
     captureValue = static_cast<int16_t>(
-        captureValue + ((save.captured & 1) ? CAPTURE_KING_VALUE : CAPTURE_MAN_VALUE));
+        captureValue + ((jump.captured & 1) ? CAPTURE_KING_VALUE : CAPTURE_MAN_VALUE));
     if (cply == rootPly) {
-      if (save.mover & 1) captureValue = static_cast<int16_t>(captureValue + CAPTURE_BY_KING_BONUS);
-      if (save.captured & 1) captureValue = static_cast<int16_t>(captureValue + FIRST_CAPTURED_KING_BONUS);
+      if (jump.mover & 1) captureValue = static_cast<int16_t>(captureValue + CAPTURE_BY_KING_BONUS);
+      if (jump.captured & 1) captureValue = static_cast<int16_t>(captureValue + FIRST_CAPTURED_KING_BONUS);
     }
     // 3. The taken piece stays in the way as OFFBOARD: it cannot be jumped again and no
     // later jump of the sequence can land on it.
-    board[from] = EMPTY;
-    board[over] = OFFBOARD;
-    board[to] = save.mover;
-    // 4-5. Follow every continuation of the same piece.
+    board[jump.over] = OFFBOARD;
+    // 4-5. Follow every continuation of the same piece. A man that reached its far row
+    // has none: men capture forward only.
     advanceAllBases(save.length);
     captureFound = 1;
     moveCount = 0;
-    generatePieceMoves(color, to);
+    if (!jump.crowned) generatePieceMoves(color, jump.to);
     int16_t value = captureValue;
     if (moveCount != 0) {
       ++cply;
@@ -103,11 +98,7 @@ void scoreCaptureSequences() {
     cmove = save.move;
     moveCount = save.length;
     retreatAllBases(save.length);
-    from = brd[cmove];
-    offset = dir[cmove];
-    board[from + offset] = EMPTY;
-    board[from] = save.mover;
-    board[from + offset / 2] = save.captured;
+    unmakeMove<false>(color, true, save.jump);
     captureValue = save.value;
     // 7. The jump is worth its best sequence.
     capValue[cmove] = value;

@@ -2,61 +2,22 @@
 // unmade in place like the search does: a captured piece leaves a hole in its list.
 #include "rules/perft.h"
 
+#include "rules/make_move.h"
 #include "rules/moves.h"
 
 namespace {
 
 bool stackFull;
 
-struct Played {
-  int16_t from;
-  int16_t to;
-  int16_t over;
-  int16_t mover;
-  int16_t captured;
-  int16_t capturedPos;
-  int16_t index;
-  bool crowned;
-};
-
-inline PieceList& listOf(int16_t side) { return side == WHITE ? whiteList : blackList; }
-
-// LISTS false: the board alone, for the last turn of a count, after which nothing reads
-// the piece lists.
+// The move k of the current list for color.
 template <bool LISTS = true>
-inline void makeMove(uint16_t k, int16_t jump, Played& p) {
-  p.from = brd[k];
-  int16_t offset = dir[k];
-  p.to = static_cast<int16_t>(p.from + offset);
-  p.index = inx[k];
-  p.mover = board[p.from];
-  board[p.from] = EMPTY;
-  if (LISTS) listOf(color).squares[p.index] = p.to;
-  p.crowned = promotionRow[p.to] && (p.mover & 1) == 0;
-  board[p.to] = p.crowned ? static_cast<int16_t>(p.mover | 1) : p.mover;
-  if (!jump) return;
-  p.over = static_cast<int16_t>(p.from + offset / 2);
-  p.captured = board[p.over];
-  board[p.over] = EMPTY;
-  if (!LISTS) return;
-  listCheckTag = 0;
-  p.capturedPos = color == WHITE ? listPosBlack(p.over, p.captured) : listPosWhite(p.over, p.captured);
-  listOf(static_cast<int16_t>(6 - color)).squares[p.capturedPos] = 0;
-}
-
-template <bool LISTS = true>
-inline void unmakeMove(int16_t jump, const Played& p) {
-  board[p.to] = EMPTY;
-  board[p.from] = p.mover;
-  if (LISTS) listOf(color).squares[p.index] = p.from;
-  if (!jump) return;
-  board[p.over] = p.captured;
-  if (LISTS) listOf(static_cast<int16_t>(6 - color)).squares[p.capturedPos] = p.over;
+inline void makeListed(uint16_t k, int16_t jump, MoveUndo& u) {
+  makeMove<LISTS>(color, brd[k], dir[k], inx[k], jump != 0, u);
 }
 
 // The jumps the piece that has just jumped may make next, in the window already opened
 // above its list. A man crowned by the jump stops there.
-inline bool listContinuation(const Played& p) {
+inline bool listContinuation(const MoveUndo& p) {
   if (p.crowned) return false;
   captureFound = 1;
   moveCount = 0;
@@ -83,12 +44,12 @@ int64_t countLastList() {
   if (!windowFits(n)) return 0;
   int64_t total = 0;
   for (uint16_t k = 1; k <= n; ++k) {
-    Played p{};
-    makeMove<false>(k, jump, p);
+    MoveUndo p{};
+    makeListed<false>(k, jump, p);
     openMoveList(n);
     total += listContinuation(p) ? countLastList() : 1;
     closeMoveList(n);
-    unmakeMove<false>(jump, p);
+    unmakeMove<false>(color, jump != 0, p);
   }
   moveCount = n;
   captureFound = jump;
@@ -103,18 +64,18 @@ int64_t countList(int16_t depth) {
   if (!windowFits(n)) return 0;
   int64_t total = 0;
   for (uint16_t k = 1; k <= n; ++k) {
-    Played p{};
-    makeMove(k, jump, p);
+    MoveUndo p{};
+    makeListed(k, jump, p);
     openMoveList(n);
     if (jump && listContinuation(p)) {
       total += countList(depth);
     } else {
-      color = static_cast<int16_t>(6 - color);
+      color = opponent(color);
       total += countTurns(static_cast<int16_t>(depth - 1));
-      color = static_cast<int16_t>(6 - color);
+      color = opponent(color);
     }
     closeMoveList(n);
-    unmakeMove(jump, p);
+    unmakeMove(color, jump != 0, p);
   }
   moveCount = n;
   captureFound = jump;
@@ -146,8 +107,8 @@ void walkList(TurnWalk& walk) {
   const int16_t jump = captureFound;
   if (!windowFits(n) || walk.count + 2 > TURN_SQUARES_MAX) return;
   for (uint16_t k = 1; k <= n; ++k) {
-    Played p{};
-    makeMove(k, jump, p);
+    MoveUndo p{};
+    makeListed(k, jump, p);
     int16_t start = walk.count;
     if (walk.count == 0) walk.squares[walk.count++] = p.from;
     walk.squares[walk.count++] = p.to;
@@ -156,7 +117,7 @@ void walkList(TurnWalk& walk) {
     else walk.visit(walk.squares, walk.count, jump, walk.context);
     closeMoveList(n);
     walk.count = start;
-    unmakeMove(jump, p);
+    unmakeMove(color, jump != 0, p);
   }
   moveCount = n;
   captureFound = jump;

@@ -1,5 +1,6 @@
 // Playing a move on the game board: every move of the user, of the computer and of a
 // replayed game passes through here, one step or jump per call.
+#include "rules/make_move.h"
 #include "rules/moves.h"
 #include "rules/record.h"
 
@@ -32,31 +33,30 @@ int16_t findLegalMove(int16_t from, int16_t to) {
 int16_t playGameMove(int16_t from, int16_t to, PlayedMove* played) {
   // A negative to-square is findLegalMove's "any move"; here it would be written to.
   if (to < 0 || findLegalMove(from, to) == 0) return 1;
-  promotedCount = 0;
-  int16_t jumped = captureFound;
-  int16_t over = static_cast<int16_t>(from + (to - from) / 2);
-  if (jumped) board[over] = EMPTY;
-  int16_t mover = board[from];
-  board[to] = mover;
-  board[from] = EMPTY;
+  const bool jumped = captureFound != 0;
+  MoveUndo move{};
+  makeMove<false>(color, from, static_cast<int16_t>(to - from), 0, jumped, move);
+  // A man crowned, by a step or by a jump, ends the move there.
+  promotedCount = move.crowned ? 1 : 0;
   captureContinues = 0;
   if (jumped) {
-    // The jumps that may follow, valued on the position after this one.
     buildPieceLists();
-    pieceMoves(to);
-    if (captureFound == 1) {
-      keepMaximumCaptures();
-      captureContinues = 1;
+    if (move.crowned) {
+      moveCount = 0;
+      captureFound = 0;
+    } else {
+      // The jumps that may follow, valued on the position after this one.
+      pieceMoves(to);
+      if (captureFound == 1) {
+        keepMaximumCaptures();
+        captureContinues = 1;
+      }
     }
   }
-  if (promotionRow[to] && (board[to] & 1) == 0) {
-    // A man crowned by a jump ends the move there.
-    board[to] = static_cast<int16_t>(board[to] | 1);
-    promotedCount = 1;
-    captureContinues = 0;
-  }
   continuingSquare = captureContinues ? to : 0;
-  if (played) *played = {from, to, jumped ? over : static_cast<int16_t>(0), mover, jumped != 0, promotedCount != 0};
+  if (played) {
+    *played = {from, to, jumped ? move.over : static_cast<int16_t>(0), move.mover, jumped, move.crowned};
+  }
   if (recordCount >= 0 && recordCount < RECORD_LIMIT) {
     ++recordCount;
     record[recordCount] = recordEntry(from, to);
