@@ -31,12 +31,11 @@ void think() {
   buildPositionalTables();
   positionalSum = 0;
   if (!continuing) {
-    buildPieceLists();
-    captureFound = 0;
-    generateMoves(color);
+    listLegalMoves();
+  } else if (captureFound) {
+    // A continuing capture roots at the jumps the game left at the bottom of the stack.
+    keepMaximumCaptures();
   }
-  // A continuing capture roots at the jumps the game left at the bottom of the stack.
-  if (captureFound) keepMaximumCaptures();
   if (moveCount == 0) return;
   if (moveCount == 1) {
     bestFrom[1] = brd[1];

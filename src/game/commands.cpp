@@ -18,11 +18,7 @@
 #include "rules/moves.h"
 
 void showMoves() {
-  resetMoveStack();
-  buildPieceLists();
-  captureFound = 0;
-  generateMoves(color);
-  if (captureFound) keepMaximumCaptures();
+  listLegalMoves();
   setTextColour(12);
   showPanelLine("Try THESE!", PANEL_MESSAGE);
   showPanelLine("Hit SPACE...", PANEL_PROMPT);

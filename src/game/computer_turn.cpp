@@ -38,11 +38,7 @@ void prepareRootList() {
     findLegalMove(continuingSquare, -1);
     captureContinues = 1;
   } else {
-    resetMoveStack();
-    buildPieceLists();
-    captureFound = 0;
-    generateMoves(color);
-    if (captureFound == 1) keepMaximumCaptures();
+    listLegalMoves();
   }
   countPieces();
 }

@@ -98,6 +98,10 @@ extern int16_t promotedCount;      // men crowned by the last playGameMove (0 or
 // that square holds a piece of color; while it counts, only that piece may move.
 extern int16_t continuingSquare;
 
+// The legal moves of color in a fresh list at the bottom of the stack: the piece lists
+// rebuilt, every move under the capture obligation, and of the jumps only those that begin
+// a best sequence.
+void listLegalMoves();
 // The number (1..moveCount) of the legal move from -> to (to -1: any move of the piece)
 // in a fresh list for color, else 0. The list left holds the piece's legal moves.
 int16_t findLegalMove(int16_t from, int16_t to);

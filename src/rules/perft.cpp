@@ -144,9 +144,7 @@ void forEachTurn(TurnVisitor visit, void* context) {
   beginTree();
   const int16_t side = color;
   TurnWalk walk{visit, context, {}, 0};
-  captureFound = 0;
-  generateMoves(color);
-  if (captureFound) keepMaximumCaptures();
+  listLegalMoves();
   walkList(walk);
   color = side;
 }

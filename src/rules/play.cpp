@@ -14,6 +14,14 @@ static bool chainInProgress() {
          (board[continuingSquare] & color) != 0;
 }
 
+void listLegalMoves() {
+  resetMoveStack();
+  buildPieceLists();
+  captureFound = 0;
+  generateMoves(color);
+  if (captureFound) keepMaximumCaptures();
+}
+
 int16_t findLegalMove(int16_t from, int16_t to) {
   resetMoveStack();
   buildPieceLists();
