@@ -6,21 +6,8 @@
 #include "rules/record.h"
 
 GameVariant gameVariant;
-Board board;
-Side color = WHITE;
-int16_t stride = 10;
-int16_t lastSquare = 99;
-int16_t stepUpLeft, stepUpRight, stepDownLeft, stepDownRight;
-int16_t jumpUpLeft, jumpUpRight, jumpDownLeft, jumpDownRight;
-int16_t promotionRow[BOARD_CELLS];
-int16_t squareNumber[NUMBER_TABLE_SIZE];
-int16_t numberToSquare[NUMBER_TABLE_SIZE];
-int16_t playableCount;
-int16_t fromStartPosition;
-int16_t standardBoard;
-PieceList whiteList;
-PieceList blackList;
-int16_t kindStart[6];
+BoardGeometry geometry;
+Position position;
 
 int16_t defaultMenPerSide(int16_t width, int16_t height) {
   return static_cast<int16_t>((((height - 2) / 2) * width) / 2);

@@ -41,25 +41,6 @@ constexpr Side opponent(Side side) { return static_cast<Side>(WHITE + BLACK - si
 constexpr int BOARD_CELLS = 300;
 constexpr int NUMBER_TABLE_SIZE = 310;
 
-using Board = int16_t[BOARD_CELLS];
-extern Board board;            // index = row * stride + column, OFFBOARD border ring
-extern Side color;             // the side to move
-
-extern int16_t stride;         // width + 2
-extern int16_t lastSquare;     // (height + 2) * stride - 1; every cell above is OFFBOARD
-
-// Diagonal offsets, recomputed by setupBoard. "Up" is toward row 1 (lower indexes).
-extern int16_t stepUpLeft, stepUpRight, stepDownLeft, stepDownRight;
-extern int16_t jumpUpLeft, jumpUpRight, jumpDownLeft, jumpDownRight;
-
-extern int16_t promotionRow[BOARD_CELLS];          // 1 on rows 1 and height
-extern int16_t squareNumber[NUMBER_TABLE_SIZE];    // board index -> number, 0 if unplayable
-extern int16_t numberToSquare[NUMBER_TABLE_SIZE];  // number -> board index
-extern int16_t playableCount;
-
-extern int16_t fromStartPosition;   // 1: the game began at the variant's start position
-extern int16_t standardBoard;       // 1: 8 by 8 with corner 1
-
 // One side's pieces, kings first, then men, each kind by rising square number; square 0
 // ends the list, and a 0 entry inside it is a piece the search has captured. Sized for
 // every playable square of the largest board, so an edited position cannot overflow it.
@@ -69,17 +50,78 @@ struct PieceList {
   int16_t kinds[PIECE_LIST_SIZE + 1];
   int16_t count;   // entries, terminator excluded
 };
-extern PieceList whiteList;
-extern PieceList blackList;
-extern int16_t kindStart[6];   // indexed by cell code 2..5: where that kind begins
+
+using Board = int16_t[BOARD_CELLS];
+
+// The board geometry of the current variant, rebuilt by setupBoard.
+struct BoardGeometry {
+  int16_t stride = 10;       // width + 2
+  int16_t lastSquare = 99;   // (height + 2) * stride - 1; every cell above is OFFBOARD
+  // Diagonal offsets. "Up" is toward row 1 (lower indexes).
+  int16_t stepUpLeft, stepUpRight, stepDownLeft, stepDownRight;
+  int16_t jumpUpLeft, jumpUpRight, jumpDownLeft, jumpDownRight;
+  int16_t promotionRow[BOARD_CELLS];          // 1 on rows 1 and height
+  int16_t squareNumber[NUMBER_TABLE_SIZE];    // board index -> number, 0 if unplayable
+  int16_t numberToSquare[NUMBER_TABLE_SIZE];  // number -> board index
+  int16_t playableCount;
+  int16_t standardBoard;                      // 1: 8 by 8 with corner 1
+
+  void reset() { *this = BoardGeometry{}; }
+};
+extern BoardGeometry geometry;
+
+// The position: the cells, the side to move, the piece lists, and the state of a capture
+// sequence being played in the game.
+struct Position {
+  Board board;             // index = row * stride + column, OFFBOARD border ring
+  Side color = WHITE;      // the side to move
+  PieceList whiteList;
+  PieceList blackList;
+  int16_t kindStart[6];    // indexed by cell code 2..5: where that kind begins in its list
+  int16_t fromStartPosition;   // 1: the game began at the variant's start position
+  int16_t captureContinues;    // 1: the piece that just jumped must jump again
+  int16_t promotedCount;       // men crowned by the last playGameMove (0 or 1)
+  // The landing square of a jump that must continue, 0 when none. It counts only while
+  // that square holds a piece of color; while it counts, only that piece may move.
+  int16_t continuingSquare;
+  // Who asked for a checked list look-up, shown in its failure line: 1 for pieceMoves,
+  // 0 for the search while capturing.
+  int16_t listCheckTag;
+
+  void reset() { *this = Position{}; }
+};
+extern Position position;
+
+// The records' fields under the names the whole program uses.
+inline Board& board = position.board;
+inline Side& color = position.color;
+inline PieceList& whiteList = position.whiteList;
+inline PieceList& blackList = position.blackList;
+inline int16_t (&kindStart)[6] = position.kindStart;
+inline int16_t& fromStartPosition = position.fromStartPosition;
+inline int16_t& listCheckTag = position.listCheckTag;
+
+inline int16_t& stride = geometry.stride;
+inline int16_t& lastSquare = geometry.lastSquare;
+inline int16_t& stepUpLeft = geometry.stepUpLeft;
+inline int16_t& stepUpRight = geometry.stepUpRight;
+inline int16_t& stepDownLeft = geometry.stepDownLeft;
+inline int16_t& stepDownRight = geometry.stepDownRight;
+inline int16_t& jumpUpLeft = geometry.jumpUpLeft;
+inline int16_t& jumpUpRight = geometry.jumpUpRight;
+inline int16_t& jumpDownLeft = geometry.jumpDownLeft;
+inline int16_t& jumpDownRight = geometry.jumpDownRight;
+inline int16_t (&promotionRow)[BOARD_CELLS] = geometry.promotionRow;
+inline int16_t (&squareNumber)[NUMBER_TABLE_SIZE] = geometry.squareNumber;
+inline int16_t (&numberToSquare)[NUMBER_TABLE_SIZE] = geometry.numberToSquare;
+inline int16_t& playableCount = geometry.playableCount;
+inline int16_t& standardBoard = geometry.standardBoard;
 
 int16_t squareIndex(int16_t column, int16_t row);
 void setupBoard();
 void buildPieceLists();
 
 
-// Checked look-ups of a piece's list position. Who asked is shown in the failure line:
-// 1 for pieceMoves, 0 for the search while capturing.
-extern int16_t listCheckTag;
+// Checked look-ups of a piece's list position.
 int16_t listPosWhite(int16_t square, int16_t kind);
 int16_t listPosBlack(int16_t square, int16_t kind);

@@ -5,9 +5,6 @@
 #include "rules/make_move.h"
 #include "rules/moves.h"
 
-int16_t captureValue;
-uint16_t rootPly;
-int16_t bestSequenceValue;
 
 namespace {
 

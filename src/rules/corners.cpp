@@ -3,9 +3,7 @@
 #include "rules/corners.h"
 #include "rules/board.h"
 
-CornerGroup cornerGroups[4];
-CornerPair topPair;
-CornerPair bottomPair;
+CornerSquares corners;
 
 static bool playable(int16_t row, int16_t column) {
   return board[squareIndex(column, row)] != OFFBOARD;

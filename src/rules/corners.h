@@ -15,8 +15,17 @@ struct CornerPair {
   int16_t set;
   int16_t squares[2];
 };
-extern CornerGroup cornerGroups[4];
-extern CornerPair topPair;
-extern CornerPair bottomPair;
+struct CornerSquares {
+  CornerGroup groups[4];   // by CornerName
+  CornerPair topPair;
+  CornerPair bottomPair;
+
+  void reset() { *this = CornerSquares{}; }
+};
+extern CornerSquares corners;
+
+inline CornerGroup (&cornerGroups)[4] = corners.groups;
+inline CornerPair& topPair = corners.topPair;
+inline CornerPair& bottomPair = corners.bottomPair;
 
 void buildCornerGroups();

@@ -5,8 +5,6 @@
 #include "rules/diagnostics.h"
 #include "rules/moves.h"
 
-int16_t listCheckTag;
-
 namespace {
 
 [[noreturn]] void listCheckFailed(const char* side, int16_t square, int16_t kind) {

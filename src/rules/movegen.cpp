@@ -2,27 +2,32 @@
 // not capture a king, kings step one square in all four directions, capturing is
 // compulsory. Allocation-free: everything is written into the shared move stack.
 #include "rules/moves.h"
+#include <cstring>
 
-int16_t brdStack[MOVE_STACK_CELLS];
-int16_t dirStack[MOVE_STACK_CELLS];
-int16_t scoreStack[MOVE_STACK_CELLS];
-int16_t inxStack[MOVE_STACK_CELLS];
-int16_t capValueStack[MOVE_STACK_CELLS];
+MoveStack moveStack;
 
-int16_t* brd = brdStack;
-int16_t* dir = dirStack;
-int16_t* score = scoreStack;
-int16_t* inx = inxStack;
-int16_t* capValue = capValueStack;
-
-uint16_t moveCount;
-int16_t captureFound;
-int16_t pieceIndex;
-
-uint16_t cply;
-uint16_t cmove;
-int16_t xbrd;
-int16_t xindex;
+void MoveStack::reset() {
+  std::memset(brdStack, 0, sizeof brdStack);
+  std::memset(dirStack, 0, sizeof dirStack);
+  std::memset(scoreStack, 0, sizeof scoreStack);
+  std::memset(inxStack, 0, sizeof inxStack);
+  std::memset(capValueStack, 0, sizeof capValueStack);
+  brd = brdStack;
+  dir = dirStack;
+  score = scoreStack;
+  inx = inxStack;
+  capValue = capValueStack;
+  moveCount = 0;
+  captureFound = 0;
+  pieceIndex = 0;
+  cply = 0;
+  cmove = 0;
+  xbrd = 0;
+  xindex = 0;
+  captureValue = 0;
+  rootPly = 0;
+  bestSequenceValue = 0;
+}
 
 void resetMoveStack() {
   brd = brdStack;

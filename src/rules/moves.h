@@ -15,27 +15,58 @@ constexpr int MOVE_LIST_ROOM = 4 * PIECE_LIST_SIZE + 4;   // the most moves one 
 constexpr int MOVE_STACK_CELLS = MOVE_STACK_SIZE + 512;
 static_assert(MOVE_STACK_CELLS - MOVE_STACK_SIZE >= MOVE_LIST_ROOM + 4 * 58);
 
-extern int16_t brdStack[MOVE_STACK_CELLS];
-extern int16_t dirStack[MOVE_STACK_CELLS];
-extern int16_t scoreStack[MOVE_STACK_CELLS];
-extern int16_t inxStack[MOVE_STACK_CELLS];
-extern int16_t capValueStack[MOVE_STACK_CELLS];
+// The move stack with the current list's window, and the node of the search (or of the
+// capture valuation) that works on it.
+struct MoveStack {
+  int16_t brdStack[MOVE_STACK_CELLS];
+  int16_t dirStack[MOVE_STACK_CELLS];
+  int16_t scoreStack[MOVE_STACK_CELLS];
+  int16_t inxStack[MOVE_STACK_CELLS];
+  int16_t capValueStack[MOVE_STACK_CELLS];
+  int16_t* brd = brdStack;             // from-square
+  int16_t* dir = dirStack;             // offset to the destination (a step or a jump)
+  int16_t* score = scoreStack;         // ordering score, 0 from every generator
+  int16_t* inx = inxStack;             // the moving piece's index in its side's list
+  int16_t* capValue = capValueStack;   // best sequence value of each listed jump
+  uint16_t moveCount;      // moves in the current list
+  int16_t captureFound;    // 1: the current list holds jumps only
+  int16_t pieceIndex;      // list index written into inx by generatePieceMoves
+  // The search's current node, shared with the capture valuation and the diagnostics.
+  uint16_t cply;           // ply, 1 at the search root
+  uint16_t cmove;          // number of the move being tried
+  int16_t xbrd;            // its from-square
+  int16_t xindex;          // the moving piece's list position
+  // The capture valuation.
+  int16_t captureValue;        // running value of the sequence being followed
+  uint16_t rootPly;            // cply at which the current valuation began
+  int16_t bestSequenceValue;   // best complete sequence of the last valuation
 
-extern int16_t* brd;        // from-square
-extern int16_t* dir;        // offset to the destination (a step or a jump)
-extern int16_t* score;      // ordering score, 0 from every generator
-extern int16_t* inx;        // the moving piece's index in its side's list
-extern int16_t* capValue;   // best sequence value of each listed jump
+  MoveStack() = default;
+  MoveStack(const MoveStack&) = delete;   // the window pointers point into this one
+  void reset();
+};
+extern MoveStack moveStack;
 
-extern uint16_t moveCount;     // moves in the current list
-extern int16_t captureFound;   // 1: the current list holds jumps only
-extern int16_t pieceIndex;     // list index written into inx by generatePieceMoves
-
-// The search's current node, shared with the capture valuation and the diagnostics.
-extern uint16_t cply;      // ply, 1 at the search root
-extern uint16_t cmove;     // number of the move being tried
-extern int16_t xbrd;       // its from-square
-extern int16_t xindex;     // the moving piece's list position
+inline int16_t (&brdStack)[MOVE_STACK_CELLS] = moveStack.brdStack;
+inline int16_t (&dirStack)[MOVE_STACK_CELLS] = moveStack.dirStack;
+inline int16_t (&scoreStack)[MOVE_STACK_CELLS] = moveStack.scoreStack;
+inline int16_t (&inxStack)[MOVE_STACK_CELLS] = moveStack.inxStack;
+inline int16_t (&capValueStack)[MOVE_STACK_CELLS] = moveStack.capValueStack;
+inline int16_t*& brd = moveStack.brd;
+inline int16_t*& dir = moveStack.dir;
+inline int16_t*& score = moveStack.score;
+inline int16_t*& inx = moveStack.inx;
+inline int16_t*& capValue = moveStack.capValue;
+inline uint16_t& moveCount = moveStack.moveCount;
+inline int16_t& captureFound = moveStack.captureFound;
+inline int16_t& pieceIndex = moveStack.pieceIndex;
+inline uint16_t& cply = moveStack.cply;
+inline uint16_t& cmove = moveStack.cmove;
+inline int16_t& xbrd = moveStack.xbrd;
+inline int16_t& xindex = moveStack.xindex;
+inline int16_t& captureValue = moveStack.captureValue;
+inline uint16_t& rootPly = moveStack.rootPly;
+inline int16_t& bestSequenceValue = moveStack.bestSequenceValue;
 
 // Opening and closing a list window for a deeper ply (brd, dir, score and inx; the
 // capture valuation moves capValue on its own).
@@ -77,9 +108,6 @@ constexpr int16_t CAPTURE_BY_KING_BONUS = 20;
 constexpr int16_t FIRST_CAPTURED_KING_BONUS = 1;
 constexpr uint16_t CAPTURE_PLY_LIMIT = 57;
 
-extern int16_t captureValue;        // running value of the sequence being followed
-extern uint16_t rootPly;            // cply at which the current valuation began
-extern int16_t bestSequenceValue;   // best complete sequence of the last valuation
 
 // Keeps only the jumps of the current list that begin a best sequence (unchanged if it
 // holds fewer than two).
@@ -91,12 +119,10 @@ void keepMaximumCapturesFrom(int16_t square);
 void compactBest(bool onlyFrom, int16_t square);
 void scoreCaptureSequences();
 
-// Playing a move on the game board.
-extern int16_t captureContinues;   // 1: the piece that just jumped must jump again
-extern int16_t promotedCount;      // men crowned by the last playGameMove (0 or 1)
-// The landing square of a jump that must continue, 0 when none. It counts only while
-// that square holds a piece of color; while it counts, only that piece may move.
-extern int16_t continuingSquare;
+// Playing a move on the game board (see Position).
+inline int16_t& captureContinues = position.captureContinues;
+inline int16_t& promotedCount = position.promotedCount;
+inline int16_t& continuingSquare = position.continuingSquare;
 
 // The legal moves of color in a fresh list at the bottom of the stack: the piece lists
 // rebuilt, every move under the capture obligation, and of the jumps only those that begin

@@ -4,9 +4,6 @@
 #include "rules/moves.h"
 #include "rules/record.h"
 
-int16_t captureContinues;
-int16_t promotedCount;
-int16_t continuingSquare;
 
 // The mark of a chain in progress counts only while its piece is still there.
 static bool chainInProgress() {

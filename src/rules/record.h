@@ -7,13 +7,24 @@ constexpr int16_t RECORD_LIMIT = 1997;   // most entries ever recorded
 constexpr int RECORD_WORDS = 1999;       // word 0 is not an entry
 constexpr int GAME_COMMENT_SIZE = 200;
 
-// Entry k (1..recordCount) is from * 256 + to, both board indexes (below 256). Unsigned:
-// a from-square of 128 or more fills the top bit.
-extern uint16_t record[RECORD_WORDS];
-extern int16_t recordCount;
-extern Board startPosition;       // valid while fromStartPosition is 0
-extern int16_t startColor;        // side to move at startPosition
-extern char gameComment[GAME_COMMENT_SIZE];
+struct GameRecord {
+  // Entry k (1..recordCount) is from * 256 + to, both board indexes (below 256).
+  // Unsigned: a from-square of 128 or more fills the top bit.
+  uint16_t record[RECORD_WORDS];
+  int16_t recordCount;
+  Board startPosition;             // valid while fromStartPosition is 0
+  Side startColor = WHITE;         // side to move at startPosition
+  char gameComment[GAME_COMMENT_SIZE];
+
+  void reset() { *this = GameRecord{}; }
+};
+extern GameRecord gameRecord;
+
+inline uint16_t (&record)[RECORD_WORDS] = gameRecord.record;
+inline int16_t& recordCount = gameRecord.recordCount;
+inline Board& startPosition = gameRecord.startPosition;
+inline Side& startColor = gameRecord.startColor;
+inline char (&gameComment)[GAME_COMMENT_SIZE] = gameRecord.gameComment;
 
 inline int16_t recordFrom(uint16_t entry) { return static_cast<int16_t>(entry >> 8); }
 inline int16_t recordTo(uint16_t entry) { return static_cast<int16_t>(entry & 0xFF); }

@@ -30,7 +30,7 @@ fs::path fixtureDir() {
 }
 
 // The position by square number as the tool writes it: . w W b B.
-std::string position() {
+std::string boardText() {
   std::string s;
   for (int16_t n = 1; n <= playableCount; ++n) {
     switch (board[numberToSquare[n]]) {
@@ -106,7 +106,7 @@ TEST_F(ViewerFlow, EscapeAtTheThirdStepLeavesTwoEntriesAndTheGameGoesOn) {
   headlessQueueText("77744");
   headlessQueueKey(KEY_RETURN);
   play();
-  EXPECT_EQ(position(), "bbbbbbbbwbbb........w.wwwwwwwwww");
+  EXPECT_EQ(boardText(), "bbbbbbbbwbbb........w.wwwwwwwwww");
   EXPECT_EQ(recordCount, 3);
   EXPECT_EQ(color, BLACK);
   EXPECT_EQ(count(headlessSoundLog(), "noise"), 0);
@@ -118,7 +118,7 @@ TEST_F(ViewerFlow, WatchingToTheEndLeavesTheStoredGame) {
   steps(31);
   play();
   // After black's closing double jump: as the tool's show ends it.
-  EXPECT_EQ(position(), "b..b..bb...b...w.wb....b..ww..ww");
+  EXPECT_EQ(boardText(), "b..b..bb...b...w.wb....b..ww..ww");
   EXPECT_EQ(recordCount, 31);
   EXPECT_EQ(color, WHITE);
   EXPECT_FALSE(headlessGridContains("Hit SPACE/ESC"));
@@ -130,7 +130,7 @@ TEST_F(ViewerFlow, AStoredIllegalMoveStopsTheRebuildWithTheNoise) {
   view("bad.gam");
   steps(2);
   play();
-  EXPECT_EQ(position(), "bbbbbbbb.bbbb....w..w.wwwwwwwwww");
+  EXPECT_EQ(boardText(), "bbbbbbbb.bbbb....w..w.wwwwwwwwww");
   EXPECT_EQ(recordCount, 2);
   EXPECT_EQ(color, WHITE);
   const std::string sounds = headlessSoundLog();
@@ -184,7 +184,7 @@ TEST_F(ViewerFlow, ATenRowBoardLeavesTheCommentOff) {
 TEST_F(ViewerFlow, AFileWithoutMovesShowsTheStartAndNoComment) {
   view("empty.gam");
   play();
-  EXPECT_EQ(position(), "bbbbbbbbbbbb........wwwwwwwwwwww");
+  EXPECT_EQ(boardText(), "bbbbbbbbbbbb........wwwwwwwwwwww");
   EXPECT_EQ(recordCount, 0);
   EXPECT_EQ(color, WHITE);
   EXPECT_STREQ(gameComment, "Nothing played yet");
@@ -202,7 +202,7 @@ TEST_F(ViewerFlow, RefusedFilesKeepTheGameInProgress) {
     play();
     EXPECT_TRUE(headlessGridContains(message)) << headlessGridText();
     EXPECT_EQ(gameVariant.width, 8);
-    EXPECT_EQ(position(), "bbbbbbbbbbbb.....w..w.wwwwwwwwww");
+    EXPECT_EQ(boardText(), "bbbbbbbbbbbb.....w..w.wwwwwwwwww");
     EXPECT_EQ(recordCount, 1);
     EXPECT_EQ(color, BLACK);
     EXPECT_EQ(count(headlessSoundLog(), "noise"), 0);

@@ -5,12 +5,23 @@
 #include <vector>
 
 #include "rules/board.h"
+#include "rules/corners.h"
 #include "rules/moves.h"
 #include "rules/record.h"
 
 namespace rulestest {
 
+// The rules' records in their start state, so no test sees what an earlier one left.
+inline void resetRules() {
+  position.reset();
+  geometry.reset();
+  corners.reset();
+  moveStack.reset();
+  gameRecord.reset();
+}
+
 inline void useVariant(int16_t width, int16_t height, int16_t men, int16_t corner) {
+  resetRules();
   gameVariant = GameVariant{};
   gameVariant.width = width;
   gameVariant.height = height;
