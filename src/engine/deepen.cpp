@@ -9,16 +9,6 @@
 #include "rules/board.h"
 #include "rules/moves.h"
 
-int32_t elapsedTicks;
-int16_t lastIterationValue;
-int16_t lastIterationFrom;
-int16_t lastIterationDir;
-int16_t iterationAlpha = -OPEN_WINDOW;
-int16_t iterationBeta = OPEN_WINDOW;
-bool windowFailed;
-int16_t timeUsedPercent;
-uint16_t lastShownFirstMove;
-int16_t iterationIq;
 
 namespace {
 

@@ -16,17 +16,6 @@
 #include "engine/time_budget.h"
 #include "engine/transtable.h"
 
-// Iterative deepening and time control.
-extern int32_t elapsedTicks;
-extern int16_t lastIterationValue;    // kept from one think to the next
-extern int16_t lastIterationFrom;
-extern int16_t lastIterationDir;
-extern int16_t iterationAlpha;
-extern int16_t iterationBeta;
-extern bool windowFailed;
-extern int16_t timeUsedPercent;
-extern uint16_t lastShownFirstMove;
-extern int16_t iterationIq;           // iqLevel of the latest iteration begun ("IQ:" shown)
 
 // The state the computer turn sets before every think (and before its book lookup).
 void prepareThink();

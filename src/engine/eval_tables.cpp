@@ -6,13 +6,6 @@
 #include "engine/params.h"
 #include "rules/board.h"
 
-int16_t manTable[MATERIAL_TABLE_SIZE];
-int16_t kingTable[MATERIAL_TABLE_SIZE];
-int16_t gamePhase;
-int16_t whiteManTable[310];
-int16_t blackManTable[310];
-int16_t whiteKingTable[310];
-int16_t blackKingTable[310];
 
 void buildMaterialTables() {
   const int16_t m = engineParams.manValue;

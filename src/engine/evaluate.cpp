@@ -6,13 +6,8 @@
 #include "rules/board.h"
 #include "rules/moves.h"
 
-int16_t pieceCount[6];
-int16_t whiteTotal;
-int16_t blackTotal;
-int16_t positionalSum;
-int16_t nodeValue;
-int32_t positionCount;
-uint16_t maxPly;
+EvalTables evalTables;
+
 
 // Values beyond this would pass for a won or lost game (and would not fit in 16 bits).
 constexpr int EVAL_LIMIT = 30000;

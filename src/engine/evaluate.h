@@ -3,25 +3,39 @@
 #include <cstdint>
 #include "rules/board.h"
 #include "rules/corners.h"
+#include "engine/search.h"
 
 // By a side's number of pieces or kings; one entry for every piece a list can hold, so an
 // edited position with many pieces stays inside the tables.
 constexpr int MATERIAL_TABLE_SIZE = PIECE_LIST_SIZE + 1;
 
-extern int16_t pieceCount[6];       // by cell code 2 to 5
-extern int16_t whiteTotal;
-extern int16_t blackTotal;
-extern int16_t manTable[MATERIAL_TABLE_SIZE];
-extern int16_t kingTable[MATERIAL_TABLE_SIZE];
-extern int16_t gamePhase;           // 100 at the start, below 67 the end game
-extern int16_t whiteManTable[310];  // per board index, from the owner's side
-extern int16_t blackManTable[310];
-extern int16_t whiteKingTable[310];
-extern int16_t blackKingTable[310];
-extern int16_t positionalSum;       // positional balance relative to the root of the think
-extern int16_t nodeValue;           // the value handed up by the last node
-extern int32_t positionCount;       // evaluated positions in this think
-extern uint16_t maxPly;             // deepest ply evaluated in this think
+// The evaluation's piece counts and tables, rebuilt for every think.
+struct EvalTables {
+  int16_t pieceCount[6];                 // by cell code 2 to 5
+  int16_t whiteTotal;
+  int16_t blackTotal;
+  int16_t manTable[MATERIAL_TABLE_SIZE];
+  int16_t kingTable[MATERIAL_TABLE_SIZE];
+  int16_t gamePhase;                     // 100 at the start, below 67 the end game
+  int16_t whiteManTable[310];            // per board index, from the owner's side
+  int16_t blackManTable[310];
+  int16_t whiteKingTable[310];
+  int16_t blackKingTable[310];
+
+  void reset() { *this = EvalTables{}; }
+};
+extern EvalTables evalTables;
+
+inline int16_t (&pieceCount)[6] = evalTables.pieceCount;
+inline int16_t& whiteTotal = evalTables.whiteTotal;
+inline int16_t& blackTotal = evalTables.blackTotal;
+inline int16_t (&manTable)[MATERIAL_TABLE_SIZE] = evalTables.manTable;
+inline int16_t (&kingTable)[MATERIAL_TABLE_SIZE] = evalTables.kingTable;
+inline int16_t& gamePhase = evalTables.gamePhase;
+inline int16_t (&whiteManTable)[310] = evalTables.whiteManTable;
+inline int16_t (&blackManTable)[310] = evalTables.blackManTable;
+inline int16_t (&whiteKingTable)[310] = evalTables.whiteKingTable;
+inline int16_t (&blackKingTable)[310] = evalTables.blackKingTable;
 
 
 void countPieces();

@@ -4,14 +4,7 @@
 #include "engine/evaluate.h"
 #include "rules/moves.h"
 
-SquareSet occupancy[6];
-SquareSet squareBit[BOARD_CELLS];
-unsigned shortShift;
-unsigned longShift;
-bool occupancyUsable;
-int16_t listSlot[BOARD_CELLS];
-int16_t squareOfBit[64];
-PatternMasks patternMasks;
+BitSets bitSets;
 
 namespace {
 

@@ -10,17 +10,6 @@
 
 using SquareSet = uint64_t;
 
-// By cell code: EMPTY (0) holds the empty playable squares, 2 to 5 the pieces; 1 unused.
-extern SquareSet occupancy[6];
-extern SquareSet squareBit[BOARD_CELLS];   // the bit of a playable index, 0 elsewhere
-extern unsigned shortShift;                 // the bits between diagonal neighbours going
-extern unsigned longShift;                  // down-left (short) and down-right (long)
-extern bool occupancyUsable;                // false: the board does not fit (never so far)
-// The list position of the piece on each occupied square, kept by the search beside the
-// lists so that a captured piece is found without walking its list.
-extern int16_t listSlot[BOARD_CELLS];
-extern int16_t squareOfBit[64];            // the board index of each bit
-
 // The squares the evaluation's fixed patterns test, as bits (0 for a square off the
 // board, which holds no piece and is not empty). A pair of men whose squares are not
 // both on the board gets every bit, which no set can hold.
@@ -33,7 +22,33 @@ struct PatternMasks {
   SquareSet trapKing[2];
   SquareSet trapBack[2];
 };
-extern PatternMasks patternMasks;
+
+// The sets and the tables they are read through, rebuilt by buildOccupancy.
+struct BitSets {
+  // By cell code: EMPTY (0) holds the empty playable squares, 2 to 5 the pieces; 1 unused.
+  SquareSet occupancy[6];
+  SquareSet squareBit[BOARD_CELLS];      // the bit of a playable index, 0 elsewhere
+  unsigned shortShift;                   // the bits between diagonal neighbours going
+  unsigned longShift;                    // down-left (short) and down-right (long)
+  bool occupancyUsable;                  // false: the board does not fit (never so far)
+  // The list position of the piece on each occupied square, kept by the search beside the
+  // lists so that a captured piece is found without walking its list.
+  int16_t listSlot[BOARD_CELLS];
+  int16_t squareOfBit[64];               // the board index of each bit
+  PatternMasks patternMasks;
+
+  void reset() { *this = BitSets{}; }
+};
+extern BitSets bitSets;
+
+inline SquareSet (&occupancy)[6] = bitSets.occupancy;
+inline SquareSet (&squareBit)[BOARD_CELLS] = bitSets.squareBit;
+inline unsigned& shortShift = bitSets.shortShift;
+inline unsigned& longShift = bitSets.longShift;
+inline bool& occupancyUsable = bitSets.occupancyUsable;
+inline int16_t (&listSlot)[BOARD_CELLS] = bitSets.listSlot;
+inline int16_t (&squareOfBit)[64] = bitSets.squareOfBit;
+inline PatternMasks& patternMasks = bitSets.patternMasks;
 
 // Rebuilds the sets and the bit table from the board, and the list positions from the lists.
 void buildOccupancy();

@@ -13,24 +13,10 @@
 #include "platform/keyboard.h"
 #include "rules/board.h"
 #include "rules/moves.h"
+
+SearchState searchState;
 #include "rules/random.h"
 
-int16_t iqUsed;
-int16_t alpha = -OPEN_WINDOW;
-int16_t beta = OPEN_WINDOW;
-bool shallowSearch;
-int16_t fullWidthPly = 1;
-bool firstMoveExtension;
-
-int16_t bestValue[MAX_PLY + 1];
-int16_t bestFrom[MAX_PLY + 1];
-int16_t bestDir[MAX_PLY + 1];
-uint16_t bestLine[BEST_LINE_SIZE][BEST_LINE_SIZE];
-
-int16_t stopIq;
-bool timeUp;
-AbortState abortState;
-int16_t pollCount;
 
 namespace {
 

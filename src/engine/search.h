@@ -9,30 +9,83 @@ constexpr int16_t BEST_LINE_SIZE = 16;
 constexpr int16_t WIN_VALUE = 32000;      // a win at ply p is worth WIN_VALUE - p
 constexpr int16_t OPEN_WINDOW = 32767;
 
-extern int16_t iqUsed;               // IQ units spent on the path from the root
-extern int16_t alpha;
-extern int16_t beta;
-extern bool shallowSearch;        // a shallow iteration or a short look-ahead runs
-extern int16_t fullWidthPly;         // no cut-off at this ply or nearer the root
-extern bool firstMoveExtension;   // the next move made is searched one unit deeper
-
-extern int16_t bestValue[MAX_PLY + 1];
-extern int16_t bestFrom[MAX_PLY + 1];
-extern int16_t bestDir[MAX_PLY + 1];
-// Row p: the best line from ply p, moves in columns p, p + 1, ..., each to * 256 + from.
-extern uint16_t bestLine[BEST_LINE_SIZE][BEST_LINE_SIZE];
-
-// Think state read and written inside the tree (set up by the think and the computer turn).
-extern int16_t stopIq;
-extern bool timeUp;
 // How a think was cut short by a key or the clock.
 enum class AbortState : int16_t {
   NONE,     // the think runs to its end
   ESCAPE,   // ESC: the move is abandoned, nothing is chosen
   STOP,     // CTRL-F or the time: the best move so far is played
 };
-extern AbortState abortState;
-extern int16_t pollCount;
+
+// The search and its iterations: the window, the depth spent, the best moves and line,
+// the counters and how the think ends.
+struct SearchState {
+  int16_t iqUsed;                        // IQ units spent on the path from the root
+  int16_t alpha = -OPEN_WINDOW;
+  int16_t beta = OPEN_WINDOW;
+  bool shallowSearch;                    // a shallow iteration or a short look-ahead runs
+  int16_t fullWidthPly = 1;              // no cut-off at this ply or nearer the root
+  bool firstMoveExtension;               // the next move made is searched one unit deeper
+  // The best move of each ply, the killer of the next search of that ply.
+  int16_t bestValue[MAX_PLY + 1];
+  int16_t bestFrom[MAX_PLY + 1];
+  int16_t bestDir[MAX_PLY + 1];
+  // Row p: the best line from ply p, moves in columns p, p + 1, ..., each to * 256 + from.
+  uint16_t bestLine[BEST_LINE_SIZE][BEST_LINE_SIZE];
+  // The think's counters and the node's value.
+  int16_t positionalSum;                 // positional balance relative to the root of the think
+  int16_t nodeValue;                     // the value handed up by the last node
+  int32_t positionCount;                 // evaluated positions in this think
+  uint16_t maxPly;                       // deepest ply evaluated in this think
+  // Think state read and written inside the tree (set up by the think and the computer turn).
+  int16_t stopIq;
+  bool timeUp;
+  AbortState abortState = AbortState::NONE;
+  int16_t pollCount;
+  // Iterative deepening and time control.
+  int32_t elapsedTicks;
+  int16_t lastIterationValue;            // kept from one think to the next
+  int16_t lastIterationFrom;
+  int16_t lastIterationDir;
+  int16_t iterationAlpha = -OPEN_WINDOW;
+  int16_t iterationBeta = OPEN_WINDOW;
+  bool windowFailed;
+  int16_t timeUsedPercent;
+  uint16_t lastShownFirstMove;
+  int16_t iterationIq;                   // iqLevel of the latest iteration begun ("IQ:" shown)
+
+  void reset() { *this = SearchState{}; }
+};
+extern SearchState searchState;
+
+inline int16_t& iqUsed = searchState.iqUsed;
+inline int16_t& alpha = searchState.alpha;
+inline int16_t& beta = searchState.beta;
+inline bool& shallowSearch = searchState.shallowSearch;
+inline int16_t& fullWidthPly = searchState.fullWidthPly;
+inline bool& firstMoveExtension = searchState.firstMoveExtension;
+inline int16_t (&bestValue)[MAX_PLY + 1] = searchState.bestValue;
+inline int16_t (&bestFrom)[MAX_PLY + 1] = searchState.bestFrom;
+inline int16_t (&bestDir)[MAX_PLY + 1] = searchState.bestDir;
+inline uint16_t (&bestLine)[BEST_LINE_SIZE][BEST_LINE_SIZE] = searchState.bestLine;
+inline int16_t& positionalSum = searchState.positionalSum;
+inline int16_t& nodeValue = searchState.nodeValue;
+inline int32_t& positionCount = searchState.positionCount;
+inline uint16_t& maxPly = searchState.maxPly;
+inline int16_t& stopIq = searchState.stopIq;
+inline bool& timeUp = searchState.timeUp;
+inline AbortState& abortState = searchState.abortState;
+inline int16_t& pollCount = searchState.pollCount;
+inline int32_t& elapsedTicks = searchState.elapsedTicks;
+inline int16_t& lastIterationValue = searchState.lastIterationValue;
+inline int16_t& lastIterationFrom = searchState.lastIterationFrom;
+inline int16_t& lastIterationDir = searchState.lastIterationDir;
+inline int16_t& iterationAlpha = searchState.iterationAlpha;
+inline int16_t& iterationBeta = searchState.iterationBeta;
+inline bool& windowFailed = searchState.windowFailed;
+inline int16_t& timeUsedPercent = searchState.timeUsedPercent;
+inline uint16_t& lastShownFirstMove = searchState.lastShownFirstMove;
+inline int16_t& iterationIq = searchState.iterationIq;
+
 
 void searchNode();
 void searchMoves();

@@ -4,9 +4,7 @@
 #include "engine/transtable.h"
 #include "rules/board.h"
 
-int32_t budgetTicks;
-int32_t hardLimitTicks;
-int32_t thinkStart;
+TimeBudget timeBudget;
 
 void computeTimeBudget(int16_t movesMade, int32_t secondsSpent) {
   const int32_t level = engineParams.level;

@@ -4,9 +4,19 @@
 #pragma once
 #include <cstdint>
 
-extern int32_t budgetTicks;      // the move's budget, 0 in the easy level (no time control)
-extern int32_t hardLimitTicks;   // the search stops inside the tree past this
-extern int32_t thinkStart;       // the clock when the think began
+// The current think's clock.
+struct TimeBudget {
+  int32_t budgetTicks;                   // the move's budget, 0 in the easy level (no time control)
+  int32_t hardLimitTicks;                // the search stops inside the tree past this
+  int32_t thinkStart;                    // the clock when the think began
+
+  void reset() { *this = TimeBudget{}; }
+};
+extern TimeBudget timeBudget;
+
+inline int32_t& budgetTicks = timeBudget.budgetTicks;
+inline int32_t& hardLimitTicks = timeBudget.hardLimitTicks;
+inline int32_t& thinkStart = timeBudget.thinkStart;
 
 // The budget and the hard limit for the next computer move from the level and the moves
 // and seconds the computer has spent this game, and the table's probe margin.

@@ -9,14 +9,18 @@
 #include "rules/board.h"
 #include "rules/random.h"
 
-uint16_t* transTable = nullptr;
-int32_t transElements = 0;
+TransTableState transTableState;
 
-uint16_t indexKeyTable[300];
-uint32_t checkKeyTable[300];
-int32_t indexKey = 0;
-uint32_t checkKey = 0;
-int16_t probeMargin = 22;
+void TransTableState::reset() {
+  indexKey = 0;
+  checkKey = 0;
+  probeMargin = START_PROBE_MARGIN;
+  for (uint64_t& w : writtenBlocks) w = 0;
+  blockShift = 0;
+  markedTable = nullptr;
+  markedElements = 0;
+}
+
 
 // Entry 0 stays 0: a piece captured in the search leaves square 0 in its list, and such
 // holes must add nothing to the keys.
@@ -55,14 +59,6 @@ void computeKeys() {
 
 namespace {
 
-// Blocks of records written since the last clear, one bit each, so that a clear touches
-// only those: a think stores into few of the table's records. The marks describe the
-// table they were made for; any other table is cleared whole first.
-constexpr int32_t MARK_WORDS = 1024;
-uint64_t writtenBlocks[MARK_WORDS];
-int blockShift;                          // records per block: 1 << blockShift
-const uint16_t* markedTable = nullptr;
-int32_t markedElements = 0;
 
 void clearRecords(int32_t first, int32_t end) {
   TransEntry* entries = transEntries();
@@ -72,26 +68,27 @@ void clearRecords(int32_t first, int32_t end) {
 }  // namespace
 
 void markTransSlot(int32_t slot) {
-  const int32_t block = slot >> blockShift;
-  writtenBlocks[block >> 6] |= uint64_t{1} << (block & 63);
+  const int32_t block = slot >> transTableState.blockShift;
+  transTableState.writtenBlocks[block >> 6] |= uint64_t{1} << (block & 63);
 }
 
 void clearTransTable() {
-  if (transTable != markedTable || transElements != markedElements) {
+  if (transTable != transTableState.markedTable || transElements != transTableState.markedElements) {
     clearRecords(0, transElements);
-    blockShift = 0;
-    while ((static_cast<int64_t>(MARK_WORDS) * 64 << blockShift) < transElements) ++blockShift;
-    for (uint64_t& w : writtenBlocks) w = 0;
-    markedTable = transTable;
-    markedElements = transElements;
+    transTableState.blockShift = 0;
+    int& shift = transTableState.blockShift;
+    while ((static_cast<int64_t>(TRANS_MARK_WORDS) * 64 << shift) < transElements) ++shift;
+    for (uint64_t& w : transTableState.writtenBlocks) w = 0;
+    transTableState.markedTable = transTable;
+    transTableState.markedElements = transElements;
     return;
   }
-  for (int32_t w = 0; w < MARK_WORDS; ++w) {
-    for (uint64_t bits = writtenBlocks[w]; bits != 0; bits &= bits - 1) {
-      const int32_t first = (w * 64 + std::countr_zero(bits)) << blockShift;
-      clearRecords(first, std::min(first + (int32_t{1} << blockShift), transElements));
+  for (int32_t w = 0; w < TRANS_MARK_WORDS; ++w) {
+    for (uint64_t bits = transTableState.writtenBlocks[w]; bits != 0; bits &= bits - 1) {
+      const int32_t first = (w * 64 + std::countr_zero(bits)) << transTableState.blockShift;
+      clearRecords(first, std::min(first + (int32_t{1} << transTableState.blockShift), transElements));
     }
-    writtenBlocks[w] = 0;
+    transTableState.writtenBlocks[w] = 0;
   }
 }
 

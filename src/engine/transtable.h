@@ -2,9 +2,6 @@
 #pragma once
 #include <cstdint>
 
-extern uint16_t* transTable;     // the block of transElements * 6 words, allocated once
-extern int32_t transElements;
-
 void fillKeyTables();            // seeds the generator with 1 and fills both key tables
 
 // One record of the table: six 16-bit words.
@@ -18,11 +15,38 @@ struct TransEntry {
 };
 static_assert(sizeof(TransEntry) == 12);
 
-extern uint16_t indexKeyTable[300];
-extern uint32_t checkKeyTable[300];
-extern int32_t indexKey;         // slot of the position on the board: odd for WHITE to move
-extern uint32_t checkKey;
-extern int16_t probeMargin;      // IQ units beyond which a node probes and stores
+// The table, the key tables and the keys of the position on the board.
+constexpr int32_t TRANS_MARK_WORDS = 1024;
+constexpr int16_t START_PROBE_MARGIN = 22;
+struct TransTableState {
+  uint16_t* transTable = nullptr;        // the block of transElements * 6 words, allocated once
+  int32_t transElements = 0;
+  uint16_t indexKeyTable[300];
+  uint32_t checkKeyTable[300];
+  int32_t indexKey = 0;                  // slot of the position on the board: odd for WHITE to move
+  uint32_t checkKey = 0;
+  int16_t probeMargin = START_PROBE_MARGIN;   // IQ units beyond which a node probes and stores
+  // Blocks of records written since the last clear, one bit each, so that a clear touches
+  // only those: a think stores into few of the table's records. The marks describe the
+  // table they were made for; any other table is cleared whole first.
+  uint64_t writtenBlocks[TRANS_MARK_WORDS];
+  int blockShift;                        // records per block: 1 << blockShift
+  const uint16_t* markedTable = nullptr;
+  int32_t markedElements = 0;
+
+  // The keys and the marks as at start: the next clear empties the whole table. The
+  // block and the key tables are start-up's, made once, and stay.
+  void reset();
+};
+extern TransTableState transTableState;
+
+inline uint16_t*& transTable = transTableState.transTable;
+inline int32_t& transElements = transTableState.transElements;
+inline uint16_t (&indexKeyTable)[300] = transTableState.indexKeyTable;
+inline uint32_t (&checkKeyTable)[300] = transTableState.checkKeyTable;
+inline int32_t& indexKey = transTableState.indexKey;
+inline uint32_t& checkKey = transTableState.checkKey;
+inline int16_t& probeMargin = transTableState.probeMargin;
 
 inline TransEntry* transEntries() { return reinterpret_cast<TransEntry*>(transTable); }
 

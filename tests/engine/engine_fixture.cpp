@@ -2,10 +2,13 @@
 #include <cstring>
 #include <vector>
 #include "engine/engine.h"
+#include "engine/occupancy.h"
 #include "game/switches.h"
 #include "platform/headless/headless.h"
+#include "rules/corners.h"
 #include "rules/moves.h"
 #include "rules/random.h"
+#include "rules/record.h"
 
 namespace {
 constexpr int32_t TEST_ELEMENTS = 100000;
@@ -14,6 +17,17 @@ std::vector<uint16_t> tableBlock(static_cast<size_t>(TEST_ELEMENTS) * 6 + 64);
 
 void startEngine(int16_t width, int16_t height, int16_t corner, int16_t mode, int16_t men) {
   headlessReset();
+  // Every record the engine works on starts as at program start.
+  position.reset();
+  geometry.reset();
+  corners.reset();
+  moveStack.reset();
+  gameRecord.reset();
+  searchState.reset();
+  timeBudget.reset();
+  evalTables.reset();
+  bitSets.reset();
+  transTableState.reset();
   engineParams = EngineParams{};
   fillKeyTables();
   buildEvalNoise();
@@ -31,7 +45,6 @@ void startEngine(int16_t width, int16_t height, int16_t corner, int16_t mode, in
   captureContinues = 0;
   computerMoveCount = 0;
   computerSeconds = 0;
-  lastIterationValue = 0;
   bestLineOn = 1;
 }
 
