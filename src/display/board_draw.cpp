@@ -7,7 +7,6 @@
 #include "display/video.h"
 #include "rules/board.h"
 
-int16_t boardInverted = 1;
 
 namespace {
 

@@ -1,12 +1,12 @@
 // Board and piece drawing: sprite sets, squares, the frame, whole-board redraws.
 #pragma once
 #include <cstdint>
+#include "display/video.h"
 
 constexpr int16_t DRAW_FROM_BOARD = -1;
 constexpr int16_t DRAW_LIGHT = 6;
 constexpr int16_t DRAW_HIGHLIGHT = 7;
 
-extern int16_t boardInverted;   // 1: the board is drawn turned by half a turn
 
 void selectSpriteSet(int16_t forTitle);
 void putBitmap(int16_t x, int16_t y, int16_t width, int16_t height, const uint8_t* data);

@@ -8,9 +8,6 @@
 #include "platform/font.h"
 #include "platform/screen.h"
 
-int16_t drawnColumn = 0;
-int16_t drawnRow = 1;
-int16_t drawnAttribute = 19;
 
 void drawGlyph(int16_t x, int16_t y, int c, int16_t attribute) {
   if (displayKind != DISPLAY_VGA || x < 0 || x >= SCREEN_BYTES_PER_LINE) return;

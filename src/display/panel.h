@@ -2,6 +2,7 @@
 // square and move notations.
 #pragma once
 #include <cstdint>
+#include "display/video.h"
 
 constexpr int16_t GLYPH_SHADOW = 16;
 
@@ -28,9 +29,6 @@ enum PanelRow : int16_t {
   PANEL_HELP = 23,
 };
 
-extern int16_t drawnColumn;
-extern int16_t drawnRow;
-extern int16_t drawnAttribute;
 
 void putNumberLabel(int32_t value, const char* s);
 void putFixedField(const char* s, char stopChar, int16_t width);

@@ -7,10 +7,6 @@
 #include "platform/font.h"
 #include "platform/screen.h"
 
-int16_t textColour = 15;
-int16_t textCursorColumn = 1;
-int16_t textCursorRow = 1;
-int16_t outputColumn = 0;
 
 
 void setTextColour(int16_t colour) {

@@ -2,11 +2,7 @@
 // screen and on both graphics screens.
 #pragma once
 #include <cstdint>
-
-extern int16_t textColour;
-extern int16_t textCursorColumn;   // 1-based
-extern int16_t textCursorRow;      // 1-based
-extern int16_t outputColumn;       // characters written by putChar since last set
+#include "display/video.h"
 
 void setTextColour(int16_t colour);
 void setTextCursor(int16_t column, int16_t row);

@@ -4,9 +4,7 @@
 #include "platform/screen.h"
 #include "rules/board.h"
 
-int16_t displayKind = DISPLAY_VGA;
-ScreenLayout layout = {1, 18, 6, 48, 0, 52, 30, 16};
-int16_t paletteScheme = 0;
+DisplayState display;
 
 const uint8_t PALETTE_TABLE[32] = {0, 1, 2, 3, 4, 5, 6, 7, 56, 57, 58, 59, 60, 61, 62, 63,
                                    0, 1, 2, 3, 4, 5, 6, 7, 56, 57, 58, 59, 60, 61, 62, 63};

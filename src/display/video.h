@@ -6,8 +6,6 @@ constexpr int16_t DISPLAY_CGA = 0;
 constexpr int16_t DISPLAY_EGA = 1;
 constexpr int16_t DISPLAY_VGA = 2;
 
-extern int16_t displayKind;
-
 struct ScreenLayout {
   int16_t boardLeft;      // byte column of the board's left edge
   int16_t boardTop;       // pixel line of the board's top edge
@@ -19,8 +17,37 @@ struct ScreenLayout {
   int16_t rowHeight;
 };
 
-extern ScreenLayout layout;
-extern int16_t paletteScheme;        // 0 normal colours, 16 the alternative scheme
+// What the display has set up and where its writers stand.
+struct DisplayState {
+  int16_t displayKind = DISPLAY_VGA;
+  ScreenLayout layout = {1, 18, 6, 48, 0, 52, 30, 16};
+  int16_t paletteScheme = 0;      // 0 normal colours, 16 the alternative scheme
+  int16_t boardInverted = 1;      // 1: the board is drawn turned by half a turn
+  // The cursor writer.
+  int16_t textColour = 15;
+  int16_t textCursorColumn = 1;   // 1-based
+  int16_t textCursorRow = 1;      // 1-based
+  int16_t outputColumn = 0;       // characters written by putChar since last set
+  // The drawn-text writer of the panel title.
+  int16_t drawnColumn = 0;
+  int16_t drawnRow = 1;
+  int16_t drawnAttribute = 19;
+
+  void reset() { *this = DisplayState{}; }
+};
+extern DisplayState display;
+
+inline int16_t& displayKind = display.displayKind;
+inline ScreenLayout& layout = display.layout;
+inline int16_t& paletteScheme = display.paletteScheme;
+inline int16_t& boardInverted = display.boardInverted;
+inline int16_t& textColour = display.textColour;
+inline int16_t& textCursorColumn = display.textCursorColumn;
+inline int16_t& textCursorRow = display.textCursorRow;
+inline int16_t& outputColumn = display.outputColumn;
+inline int16_t& drawnColumn = display.drawnColumn;
+inline int16_t& drawnRow = display.drawnRow;
+inline int16_t& drawnAttribute = display.drawnAttribute;
 extern const uint8_t PALETTE_TABLE[32];
 
 void initGraphicsScreen();

@@ -2,8 +2,14 @@
 
 #include "display/sprites.h"
 #include "display/text.h"
+#include "display/video.h"
 
 void prepareScreen(int16_t kind, int16_t width, int16_t height) {
+  // The display and the position as at program start, then the screen asked for.
+  display.reset();
+  position.reset();
+  geometry.reset();
+  gameVariant = GameVariant{};
   displayKind = kind;
   gameVariant.width = width;
   gameVariant.height = height;
