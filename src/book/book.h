@@ -11,9 +11,19 @@ constexpr int16_t BOOK_TRANSPOSITION_LIMIT = 30;
 // by 0, after a leading 0 and before a final 0.
 extern const int16_t openingBook[BOOK_SIZE];
 
-extern int16_t bookMove;             // the book's choice, or 0 when it has none
-extern int16_t transpositionCount;   // rewrites made by the last lookup
-extern uint16_t bookGame[BOOK_GAME_SIZE];   // working copy of the record, in its form
+// What the last lookup found.
+struct BookLookup {
+  int16_t bookMove;                      // the book's choice, or 0 when it has none
+  int16_t transpositionCount;            // rewrites made by the last lookup
+  uint16_t bookGame[BOOK_GAME_SIZE];     // working copy of the record, in its form
+
+  void reset() { *this = BookLookup{}; }
+};
+extern BookLookup bookLookupState;
+
+inline int16_t& bookMove = bookLookupState.bookMove;
+inline int16_t& transpositionCount = bookLookupState.transpositionCount;
+inline uint16_t (&bookGame)[BOOK_GAME_SIZE] = bookLookupState.bookGame;
 
 // A book entry (its absolute value) in the record's form, from-square * 256 + to-square.
 uint16_t bookEntryToRecord(int16_t entry);

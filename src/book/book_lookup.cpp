@@ -5,9 +5,7 @@
 #include "rules/random.h"
 #include "rules/record.h"
 
-int16_t bookMove = 0;
-int16_t transpositionCount = 0;
-uint16_t bookGame[BOOK_GAME_SIZE];
+BookLookup bookLookupState;
 
 uint16_t bookEntryToRecord(int16_t entry) {
   const int16_t e = entry < 0 ? static_cast<int16_t>(-entry) : entry;

@@ -18,7 +18,6 @@
 #include "rules/board.h"
 #include "rules/moves.h"
 
-int32_t moveSeconds = 0;
 
 namespace {
 

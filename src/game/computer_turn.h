@@ -2,8 +2,7 @@
 // by jump, with its statistics on the status panel.
 #pragma once
 #include <cstdint>
-
-extern int32_t moveSeconds;   // whole seconds of the last think
+#include "game/switches.h"
 
 // Plays one whole move for `color`, or none when the game is over. `color` is left as it
 // was, except after ESC: then the turn is passed once here, so that the caller's usual pass

@@ -22,11 +22,20 @@
 #include "rules/board.h"
 #include "rules/record.h"
 
-static int32_t blinkPhase = 0;   // the last (ticks AND 4) seen by the cursor blink
-static int16_t commandKey = 0;
-static int16_t keyIndex = -1;    // position in GAME_KEYS, -1 absent, 100 a mouse choice
 constexpr int16_t MOUSE_CHOICE = 100;
-static bool leftClick = false;   // the command is a left click on a square
+
+namespace {
+
+// What the loop keeps from one pass to the next.
+struct LoopState {
+  int32_t blinkPhase = 0;   // the last (ticks AND 4) seen by the cursor blink
+  int16_t commandKey = 0;
+  int16_t keyIndex = -1;    // position in GAME_KEYS, -1 absent, 100 a mouse choice
+  bool leftClick = false;   // the command is a left click on a square
+};
+LoopState loop;
+
+}  // namespace
 
 static void startGame() {
   gameComment[0] = 0;
@@ -45,12 +54,12 @@ static void startGame() {
 
 static void blinkCursor() {
   int32_t phase = readTicks() & 4;
-  if (phase == blinkPhase) return;
-  blinkPhase = phase;
+  if (phase == loop.blinkPhase) return;
+  loop.blinkPhase = phase;
   waitRetrace();
   if (!cursorOn) return;
   mouseHide();
-  drawCell(cursorColumn, cursorRow, blinkPhase == 4 ? DRAW_FROM_BOARD : DRAW_HIGHLIGHT);
+  drawCell(cursorColumn, cursorRow, loop.blinkPhase == 4 ? DRAW_FROM_BOARD : DRAW_HIGHLIGHT);
   mouseShow();
 }
 
@@ -71,17 +80,17 @@ static bool readMouse() {
     int16_t square = pointToSquare(mouseX, mouseY);
     if (square != 0) {
       moveCursorTo(square);
-      keyIndex = MOUSE_CHOICE;
-      commandKey = KEY_RETURN;
-      leftClick = true;
+      loop.keyIndex = MOUSE_CHOICE;
+      loop.commandKey = KEY_RETURN;
+      loop.leftClick = true;
     }
   } else if (buttons == 2) {
     int16_t item = pullDownMenu(MENU_WIDTH, MENU_ITEMS, MENU_TEXT);
     redrawCorner(20, 12);
     if (item != 0) {
-      keyIndex = MOUSE_CHOICE;
-      commandKey = lastKey;
-      if (commandKey == 'q') return false;
+      loop.keyIndex = MOUSE_CHOICE;
+      loop.commandKey = lastKey;
+      if (loop.commandKey == 'q') return false;
     }
     mouseShow();
   }
@@ -90,22 +99,22 @@ static bool readMouse() {
 
 // Waits for a command while the cursor blinks. Returns false when the game ends.
 static bool waitForCommand() {
-  leftClick = false;
+  loop.leftClick = false;
   for (;;) {
-    commandKey = pollKey();
-    lastKey = commandKey;
-    if (commandKey == KEY_ESC) {  // stops automatic play, or else leaves the game
+    loop.commandKey = pollKey();
+    lastKey = loop.commandKey;
+    if (loop.commandKey == KEY_ESC) {  // stops automatic play, or else leaves the game
       if (!autoPlay) return false;
       autoPlay = 0;
-      commandKey = 0;
+      loop.commandKey = 0;
     }
-    if (commandKey == KEY_CTRL_C) return false;
-    if (autoPlay && commandKey != 0) autoPlay = 0;  // any key stops automatic play
+    if (loop.commandKey == KEY_CTRL_C) return false;
+    if (autoPlay && loop.commandKey != 0) autoPlay = 0;  // any key stops automatic play
     blinkCursor();
-    if (!cursorOn && commandKey == KEY_RETURN) commandKey = 0;
-    keyIndex = findChar(GAME_KEYS, commandKey & 0xFF);
+    if (!cursorOn && loop.commandKey == KEY_RETURN) loop.commandKey = 0;
+    loop.keyIndex = findChar(GAME_KEYS, loop.commandKey & 0xFF);
     if (mousePresent && !readMouse()) return false;
-    if (keyIndex >= 0 || autoPlay) return true;
+    if (loop.keyIndex >= 0 || autoPlay) return true;
   }
 }
 
@@ -186,14 +195,14 @@ void playGame() {
     mouseShow();
     if (!waitForCommand()) return;
     mouseHide();
-    if (keyIndex > 7) keyIndex = static_cast<int16_t>(keyIndex - 8);  // keypad to digits
+    if (loop.keyIndex > 7) loop.keyIndex = static_cast<int16_t>(loop.keyIndex - 8);  // keypad to digits
     drawCell(cursorColumn, cursorRow, DRAW_FROM_BOARD);
-    if (keyIndex < 8 && !autoPlay) {
-      moveCursor(keyIndex);
+    if (loop.keyIndex < 8 && !autoPlay) {
+      moveCursor(loop.keyIndex);
       continue;
     }
-    dispatch(commandKey);
+    dispatch(loop.commandKey);
     // A click acts once: a button still held after the move is not a second click.
-    if (leftClick) waitMouseRelease();
+    if (loop.leftClick) waitMouseRelease();
   }
 }

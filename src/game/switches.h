@@ -1,16 +1,32 @@
-// The game loop's state that other subsystems read: switches that persist from game to
-// game and the board cursor.
+// The game loop's state that other parts of the game read: switches that persist from
+// game to game, the board cursor and the computer's time accounting.
 #pragma once
 #include <cstdint>
 
-extern int16_t twoPlayer;       // 1: two people play, the computer does not reply
-extern int16_t autoPlay;        // 1: the computer plays both sides
-extern int16_t cursorOn;        // 1: the flashing cursor is shown
-extern int16_t bestLineOn;      // 1: the search shows its best line
-extern int16_t cursorColumn;    // board column and row of the cursor, from 1
-extern int16_t cursorRow;
-extern int16_t computerMoveCount;   // the computer's moves this game, for its time budget
-extern int32_t computerSeconds;     // the seconds it has spent on them
+struct GameSwitches {
+  int16_t twoPlayer = 0;                 // 1: two people play, the computer does not reply
+  int16_t autoPlay = 0;                  // 1: the computer plays both sides
+  int16_t cursorOn = 1;                  // 1: the flashing cursor is shown
+  int16_t bestLineOn = 0;                // 1: the search shows its best line
+  int16_t cursorColumn = 1;              // board column and row of the cursor, from 1
+  int16_t cursorRow = 1;
+  int16_t computerMoveCount = 0;         // the computer's moves this game, for its time budget
+  int32_t computerSeconds = 0;           // the seconds it has spent on them
+  int32_t moveSeconds = 0;               // whole seconds of the last think
+
+  void reset() { *this = GameSwitches{}; }
+};
+extern GameSwitches gameSwitches;
+
+inline int16_t& twoPlayer = gameSwitches.twoPlayer;
+inline int16_t& autoPlay = gameSwitches.autoPlay;
+inline int16_t& cursorOn = gameSwitches.cursorOn;
+inline int16_t& bestLineOn = gameSwitches.bestLineOn;
+inline int16_t& cursorColumn = gameSwitches.cursorColumn;
+inline int16_t& cursorRow = gameSwitches.cursorRow;
+inline int16_t& computerMoveCount = gameSwitches.computerMoveCount;
+inline int32_t& computerSeconds = gameSwitches.computerSeconds;
+inline int32_t& moveSeconds = gameSwitches.moveSeconds;
 
 // A new board for the game loop or the viewer: the computer's counters start again and
 // automatic play stops.

@@ -49,7 +49,7 @@ void twinkleBorder() {
   }
 }
 
-static const char* const MODE_NAMES[3] = {"Normal  ", "Kamikazi", "KingRace"};
+static constexpr const char* MODE_NAMES[3] = {"Normal  ", "Kamikazi", "KingRace"};
 
 void showSettingsLine() {
   const GameVariant& v = gameVariant;

@@ -2,10 +2,7 @@
 #include "platform/mouse.h"
 #include "platform/host.h"
 
-int16_t mousePresent = 1;
-int16_t mouseButtons = 0;
-int16_t mouseX = 0;
-int16_t mouseY = 0;
+MouseState mouse;
 
 void mouseReset() {
   if (!hostMousePresent()) mousePresent = 0;

@@ -2,10 +2,21 @@
 #pragma once
 #include <cstdint>
 
-extern int16_t mousePresent;
-extern int16_t mouseButtons;   // bit 1 left, bit 2 right
-extern int16_t mouseX;
-extern int16_t mouseY;
+// What the driver reported last.
+struct MouseState {
+  int16_t mousePresent = 1;
+  int16_t mouseButtons = 0;              // bit 1 left, bit 2 right
+  int16_t mouseX = 0;
+  int16_t mouseY = 0;
+
+  void reset() { *this = MouseState{}; }
+};
+extern MouseState mouse;
+
+inline int16_t& mousePresent = mouse.mousePresent;
+inline int16_t& mouseButtons = mouse.mouseButtons;
+inline int16_t& mouseX = mouse.mouseX;
+inline int16_t& mouseY = mouse.mouseY;
 
 void mouseReset();
 void mouseShow();

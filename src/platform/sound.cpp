@@ -4,12 +4,8 @@
 #include "platform/clock.h"
 #include "platform/host.h"
 
-int16_t soundOn = 1;
+SoundState sound;
 
-static uint16_t currentDivisor = 65535;
-static bool speakerGate = false;     // the tone reaches the speaker
-static bool keptGate = false;        // the gate state kept by speakerOn
-static int16_t noiseDepth = 0;       // the tones of a noise burst are not logged apart
 
 uint16_t toneDivisor(int16_t pitch) {
   // The 16-bit division overflows for small pitches; only the low 16 bits are kept, and
@@ -20,25 +16,25 @@ uint16_t toneDivisor(int16_t pitch) {
 }
 
 void setTone(int16_t pitch) {
-  currentDivisor = toneDivisor(pitch);
-  if (speakerGate) hostToneOn(currentDivisor);
+  sound.currentDivisor = toneDivisor(pitch);
+  if (sound.speakerGate) hostToneOn(sound.currentDivisor);
 }
 
 void speakerOn() {
-  keptGate = speakerGate;
+  sound.keptGate = sound.speakerGate;
   if (soundOn == 1) {
-    speakerGate = true;
-    hostToneOn(currentDivisor);
+    sound.speakerGate = true;
+    hostToneOn(sound.currentDivisor);
   }
 }
 
 void speakerOff() {
-  speakerGate = keptGate;
-  if (!speakerGate) hostToneOff();
+  sound.speakerGate = sound.keptGate;
+  if (!sound.speakerGate) hostToneOff();
 }
 
 static void logSound(const char* text) {
-  if (soundOn == 1 && noiseDepth == 0) hostSoundEvent(text);
+  if (soundOn == 1 && sound.noiseDepth == 0) hostSoundEvent(text);
 }
 
 void playTone(int16_t pitch, int16_t frames) {
@@ -65,7 +61,7 @@ void sweepSound() {
 
 void noiseSound(const int16_t (&draws)[NOISE_TONES]) {
   logSound("noise");
-  ++noiseDepth;
+  ++sound.noiseDepth;
   for (int16_t draw : draws) playTone(int16_t(draw & 1023), 1);
-  --noiseDepth;
+  --sound.noiseDepth;
 }

@@ -4,7 +4,19 @@
 
 constexpr int32_t TONE_DIVIDEND = 1331000;
 
-extern int16_t soundOn;
+// The speaker and its switch.
+struct SoundState {
+  int16_t soundOn = 1;
+  uint16_t currentDivisor = 65535;
+  bool speakerGate = false;   // the tone reaches the speaker
+  bool keptGate = false;      // the gate state kept by speakerOn
+  int16_t noiseDepth = 0;     // the tones of a noise burst are not logged apart
+
+  void reset() { *this = SoundState{}; }
+};
+extern SoundState sound;
+
+inline int16_t& soundOn = sound.soundOn;
 
 uint16_t toneDivisor(int16_t pitch);
 void setTone(int16_t pitch);
