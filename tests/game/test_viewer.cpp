@@ -4,6 +4,8 @@
 #include <cstring>
 #include <vector>
 
+#include "display/board_draw.h"
+#include "display/video.h"
 #include "game/game_file.h"
 #include "game/record.h"
 #include "game/viewer.h"
@@ -242,4 +244,32 @@ TEST(LoadGame, ARefusedFileLeavesTheGameInProgress) {
   EXPECT_EQ(loadGameFile(), 0);
   EXPECT_EQ(cells(), before);
   EXPECT_EQ(recordCount, 1);
+}
+
+TEST(LoadGame, ThePanelMovesBesideTheLoadedBoard) {
+  // A file without moves is rebuilt without a step of the viewer, so the load alone must
+  // put the panel where the loaded board wants it.
+  struct Case {
+    int16_t display;
+    int16_t fromWidth, toWidth;
+    int16_t column;
+  };
+  for (const Case& c : {Case{DISPLAY_VGA, 8, 10, 54}, Case{DISPLAY_VGA, 10, 9, 58}, Case{DISPLAY_VGA, 8, 9, 58},
+                        Case{DISPLAY_CGA, 10, 8, 60}, Case{DISPLAY_CGA, 8, 10, 64}}) {
+    for (const auto& bytes : {startFile({}, c.toWidth, c.toWidth, 1, 12),
+                              positionFile({}, emptyCells(c.toWidth, c.toWidth, 1), c.toWidth, c.toWidth, 1, WHITE, 12)}) {
+      displayKind = c.display;
+      gameVariant = GameVariant{};
+      gameVariant.width = c.fromWidth;
+      gameVariant.height = c.fromWidth;
+      setupBoard();
+      selectSpriteSet(0);
+      initGraphicsScreen();
+      ASSERT_EQ(loadGameBytes(bytes.data()), 1);
+      EXPECT_EQ(layout.panelColumn, c.column)
+          << (c.display == DISPLAY_VGA ? "VGA " : "CGA ") << c.fromWidth << " to " << c.toWidth;
+    }
+  }
+  displayKind = DISPLAY_VGA;
+  standardGame();
 }
