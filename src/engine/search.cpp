@@ -114,7 +114,7 @@ inline bool storeAllowed() {
 
 // The clock against the hard limit, and one key every 101 nodes.
 void checkTimeAndKeys() {
-  if (readTicks() - thinkStart > hardLimitTicks) {
+  if (ticksSince(thinkStart) > hardLimitTicks) {
     engineParams.iqLevel = stopIq;
     timeUp = 1;
   }

@@ -145,17 +145,21 @@ TEST(ThinkEndings, HardLimitBeforeAnyRootMoveStillGivesALegalMove) {
 }
 
 TEST(ThinkEndings, SoftLimitEndsATimedThink) {
-  startEngine();
-  const Snapshot before = takeSnapshot();
-  const int32_t start = readTicks();
-  runThink(1, 20);
-  expectRestored(before);
-  expectLegalChoice();
-  // About one second (18 ticks) of the virtual clock: past 75 % of it, not past the hard limit.
-  const int32_t used = readTicks() - start;
-  EXPECT_GE(used, 18 * 3 / 4);
-  EXPECT_LE(used, 50);
-  EXPECT_GT(engineParams.iqLevel, 20);
+  // Also when the clock passes midnight during the think.
+  for (int32_t startTicks : {0, TICKS_PER_DAY - 5, TICKS_PER_DAY - 15}) {
+    startEngine();
+    headlessReset(startTicks);
+    const Snapshot before = takeSnapshot();
+    const int32_t start = readTicks();
+    runThink(1, 20);
+    expectRestored(before);
+    expectLegalChoice();
+    // About one second (18 ticks) of the virtual clock: past 75 % of it, not past the hard limit.
+    const int32_t used = (readTicks() - start + TICKS_PER_DAY) % TICKS_PER_DAY;
+    EXPECT_GE(used, 18 * 3 / 4) << startTicks;
+    EXPECT_LE(used, 50) << startTicks;
+    EXPECT_GT(engineParams.iqLevel, 20) << startTicks;
+  }
 }
 
 TEST(ThinkEndings, EasyModeNeitherPollsNorDeepens) {
