@@ -20,6 +20,7 @@ struct TextTest : ::testing::Test {
   void SetUp() override {
     headlessReset();
     displayKind = DISPLAY_VGA;
+    textColour = 15;   // a colour set on another screen stays on the two-colour one
     setTextMode();
   }
   void TearDown() override { displayKind = DISPLAY_VGA; }

@@ -18,9 +18,13 @@ namespace {
 int16_t at(int16_t column, int16_t row) { return squareIndex(column, row); }
 int entry(int16_t from, int16_t to) { return from * 256 + to; }
 
+// The standard game as a new game starts it, whatever an earlier test left behind.
 void standardGame() {
   gameVariant = GameVariant{};
   setupBoard();
+  color = WHITE;
+  captureContinues = 0;
+  cply = 0;
   gameComment[0] = 0;
 }
 
@@ -33,12 +37,17 @@ void playTurn(std::initializer_list<std::pair<int16_t, int16_t>> steps) {
 
 std::vector<int16_t> cells() { return std::vector<int16_t>(board, board + BOARD_CELLS); }
 
-// The standard board emptied, then the given pieces placed, made the record's start.
-void positionGame(std::initializer_list<std::pair<int16_t, int16_t>> pieces, int16_t side) {
+struct Placed {
+  int16_t column, row, code;
+};
+
+// The standard board emptied, then the given pieces placed, made the record's start. The
+// squares are worked out here, on the standard board, not on whatever board came before.
+void positionGame(std::initializer_list<Placed> pieces, int16_t side) {
   standardGame();
   for (int i = 0; i < BOARD_CELLS; ++i)
     if (board[i] != OFFBOARD) board[i] = EMPTY;
-  for (auto [square, code] : pieces) board[square] = code;
+  for (const Placed& p : pieces) board[at(p.column, p.row)] = p.code;
   color = side;
   makeStartPosition();
 }
@@ -71,7 +80,7 @@ TEST(Undo, TakesBackTheReplyThenTheMoveBeforeIt) {
 }
 
 TEST(Undo, AfterTwoJumpsTakesBackTheSecondOnly) {
-  positionGame({{at(3, 1), WHITE_MAN}, {at(4, 2), BLACK_MAN}, {at(6, 4), BLACK_MAN}, {at(8, 8), BLACK_MAN}}, WHITE);
+  positionGame({{3, 1, WHITE_MAN}, {4, 2, BLACK_MAN}, {6, 4, BLACK_MAN}, {8, 8, BLACK_MAN}}, WHITE);
   ASSERT_EQ(playGameMove(at(3, 1), at(5, 3), 0), 0);
   ASSERT_EQ(captureContinues, 1);
   ASSERT_EQ(playGameMove(at(5, 3), at(7, 5), 0), 0);

@@ -10,6 +10,7 @@
 
 #include "display/board_draw.h"
 #include "display/video.h"
+#include "engine/params.h"
 #include "game/game_file.h"
 #include "game/game_loop.h"
 #include "game/record.h"
@@ -19,6 +20,7 @@
 #include "platform/screen.h"
 #include "platform/sound.h"
 #include "rules/board.h"
+#include "rules/moves.h"
 
 namespace fs = std::filesystem;
 
@@ -68,11 +70,22 @@ class ViewerFlow : public ::testing::Test {
                             {"viewer_wide.gam", "wide.gam"}, {"viewer_jump.gam", "jump.gam"}})
       fs::copy_file(fixtureDir() / from, work / to, fs::copy_options::overwrite_existing);
     fs::current_path(work);
+    // A new program's game: the standard board and its geometry, the square size the
+    // panel column follows, and no switch or search state of an earlier test.
     headlessReset();
     gameVariant = GameVariant{};
+    setupBoard();
+    color = WHITE;
+    captureContinues = 0;
+    cply = 0;
+    engineParams = EngineParams{};
+    twoPlayer = 0;
+    boardInverted = 1;
+    cursorOn = 1;
     displayKind = DISPLAY_VGA;
-    initGraphicsScreen();
     selectSpriteSet(0);
+    initGraphicsScreen();
+    applyPalette();
     soundOn = 1;
   }
   void TearDown() override {
