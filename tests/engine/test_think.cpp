@@ -71,6 +71,13 @@ const VariantCase VARIANTS[] = {
     {"5x5 kamikazi kings", 5, 5, 1, KAMIKAZI, 6, "B....b....w.W", BLACK, 70},
 };
 
+// The case's name in test listings, rather than the bytes of the whole struct.
+void PrintTo(const VariantCase& c, std::ostream* os) { *os << c.name; }
+
+TEST(ThinkInvariantsNames, ACaseIsListedByItsName) {
+  EXPECT_EQ(::testing::PrintToString(VARIANTS[6]), "7x9 corner 0 kingrace");
+}
+
 class ThinkInvariants : public ::testing::TestWithParam<VariantCase> {};
 
 TEST_P(ThinkInvariants, UntimedSearchRestoresThePositionAndChoosesALegalMove) {
