@@ -1,0 +1,42 @@
+// Reading PDN, the notation of the draughts federations' archives: a file of games, each a
+// set of tags and a list of moves. parsePdn touches no file and no game state, so anything
+// may be fed to it; pdnGameToFile then plays one game on the board into a stored game.
+#pragma once
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+struct GameFile;
+
+struct PdnMove {
+  std::string text;   // "11x27", "22-18": square numbers as the file writes them
+  int line;
+};
+
+struct PdnGame {
+  std::vector<std::pair<std::string, std::string>> tags;   // in file order, values in UTF-8
+  std::vector<PdnMove> moves;
+  std::string result;   // the game's termination marker, empty when it has none
+  int line = 0;         // where the game begins
+
+  // The value of the first tag of that name, or nullptr.
+  const std::string* tag(std::string_view name) const;
+};
+
+struct PdnFile {
+  std::vector<PdnGame> games;
+  std::string error;    // one line; set when the file cannot be read (then no games)
+};
+
+// The games of a PDN file given as its bytes, UTF-8 or Latin-1, CRLF or LF line ends.
+PdnFile parsePdn(std::string_view bytes);
+
+// Plays game on the board and fills out with it as a stored game. number is the game's
+// place in its file, for messages. Returns "" or a one-line reason; warnings receive the
+// captures the game could not settle (one line each).
+std::string pdnGameToFile(const PdnGame& game, int number, GameFile& out, std::vector<std::string>& warnings);
+
+// The players, the event, the date and the result as the game's tags give them, or the
+// comment a stored game was exported with; in UTF-8.
+std::string pdnGameTitle(const PdnGame& game);
