@@ -57,7 +57,7 @@ std::string notation(const std::vector<LegalTurn>& legal, size_t played) {
   const std::vector<int16_t> fromTo = {squareNumber[turn.squares.front()], squareNumber[turn.squares.back()]};
   for (size_t i = 0; i < legal.size(); ++i) {
     if (i == played || !turnMatches(legal[i], fromTo)) continue;
-    if (i > played || capturedSquares(legal[i]) != capturedSquares(turn)) return turnText(turn);
+    if (i < played || capturedSquares(legal[i]) != capturedSquares(turn)) return turnText(turn);
   }
   return std::to_string(fromTo[0]) + (turn.capture ? "x" : "-") + std::to_string(fromTo[1]);
 }
