@@ -8,6 +8,7 @@
 
 #include "game/game_file.h"
 #include "game/pdn_charset.h"
+#include "game/pdn_read.h"
 #include "game/pdn_tags.h"
 #include "game/record.h"
 #include "game/viewer.h"
@@ -29,8 +30,8 @@ std::string escaped(const std::string& value) {
   return out;
 }
 
-std::string tagLine(const char* name, const std::string& value) {
-  return std::string("[") + name + " \"" + escaped(value) + "\"]\n";
+std::string tagLine(const std::string& name, const std::string& value) {
+  return "[" + name + " \"" + escaped(value) + "\"]\n";
 }
 
 // Where the turn first takes a king, counting its captures from 1.
@@ -152,16 +153,18 @@ std::string writePdn(const GameFile& game, int16_t mode, std::string& text) {
   const std::string result = resultText(mode);
   words.push_back(result);
 
+  // The tags as a reader sees them: our comment is the Event, and a Comment tag of ours
+  // carries it exactly when the tags alone would give another title (with the result).
+  PdnGame tags;
+  const std::string comment = cp437ToUtf8(game.comment);
+  if (!comment.empty()) tags.tags.emplace_back("Event", comment);
+  tags.tags.emplace_back("GameType", gameTypeText(game.width, game.height, game.corner));
+  if (!defaultMen) tags.tags.emplace_back("MenPerSide", std::to_string(game.menPerSide));
+  if (game.fromStartPosition == 0 || !defaultMen) tags.tags.emplace_back("FEN", fen);
+  tags.tags.emplace_back("Result", result);
+  if (pdnGameTitle(tags) != comment) tags.tags.emplace(tags.tags.begin() + (comment.empty() ? 0 : 1), "Comment", comment);
   text.clear();
-  if (game.comment[0] != 0) {
-    const std::string comment = cp437ToUtf8(game.comment);
-    text += tagLine("Event", comment);
-    text += tagLine("Comment", comment);
-  }
-  text += tagLine("GameType", gameTypeText(game.width, game.height, game.corner));
-  if (!defaultMen) text += tagLine("MenPerSide", std::to_string(game.menPerSide));
-  if (game.fromStartPosition == 0 || !defaultMen) text += tagLine("FEN", fen);
-  text += tagLine("Result", result);
+  for (const auto& [name, value] : tags.tags) text += tagLine(name, value);
   text += "\n" + wrapped(words) + "\n";
   return "";
 }
