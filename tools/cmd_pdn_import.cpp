@@ -26,7 +26,7 @@ void listAll(const PdnFile& file) {
   for (size_t i = 0; i < file.games.size(); ++i) {
     const PdnGame& game = file.games[i];
     const std::string title = pdnGameTitle(game);
-    std::printf("%zu: %s%s%zu moves\n", i + 1, title.c_str(), title.empty() ? "" : ", ", game.moves.size());
+    std::printf("%zu: %s%s%zu moves\n", i + 1, title.c_str(), title.empty() ? "" : ", ", pdnTurnCount(game));
   }
 }
 

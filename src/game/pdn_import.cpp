@@ -82,16 +82,15 @@ struct Import {
   // The file's moves in our numbers, a capture written in pieces ("11x18 18x25") joined.
   std::vector<WrittenTurn> turns(std::vector<int>& lines) const {
     std::vector<WrittenTurn> list;
-    for (const PdnMove& move : game.moves) {
+    for (size_t i = 0; i < game.moves.size(); ++i) {
+      const PdnMove& move = game.moves[i];
       WrittenTurn turn;
       // A number too long to be a square is one that no board has.
       if (!parseWrittenTurn(move.text, turn)) turn.numbers = {0, 0};
       for (int16_t& n : turn.numbers) {
         n = n >= 1 && static_cast<size_t>(n) < numbering.size() ? numbering[static_cast<size_t>(n)] : 0;
       }
-      const bool capture = move.text.find('x') != std::string::npos;
-      if (capture && !list.empty() && list.back().text.find('x') != std::string::npos &&
-          list.back().numbers.back() == turn.numbers.front() && turn.numbers.front() != 0) {
+      if (i > 0 && !list.empty() && continuesCapture(game.moves[i - 1], move)) {
         list.back().numbers.insert(list.back().numbers.end(), turn.numbers.begin() + 1, turn.numbers.end());
         list.back().text += " " + move.text;
         continue;

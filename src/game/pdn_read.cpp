@@ -12,6 +12,33 @@ const std::string* PdnGame::tag(std::string_view name) const {
   return nullptr;
 }
 
+namespace {
+
+std::string_view firstNumber(std::string_view move) { return move.substr(0, move.find_first_of("-x")); }
+std::string_view lastNumber(std::string_view move) { return move.substr(move.find_last_of("-x") + 1); }
+
+// The same number however many leading zeros either has: "018" is 18.
+bool sameNumber(std::string_view a, std::string_view b) {
+  while (a.size() > 1 && a.front() == '0') a.remove_prefix(1);
+  while (b.size() > 1 && b.front() == '0') b.remove_prefix(1);
+  return a == b;
+}
+
+}  // namespace
+
+bool continuesCapture(const PdnMove& previous, const PdnMove& move) {
+  return previous.text.find('x') != std::string::npos && move.text.find('x') != std::string::npos &&
+         sameNumber(lastNumber(previous.text), firstNumber(move.text));
+}
+
+size_t pdnTurnCount(const PdnGame& game) {
+  size_t turns = 0;
+  for (size_t i = 0; i < game.moves.size(); ++i) {
+    if (i == 0 || !continuesCapture(game.moves[i - 1], game.moves[i])) ++turns;
+  }
+  return turns;
+}
+
 PdnFile parsePdn(std::string_view bytes) {
   PdnFile file;
   std::vector<PdnToken> tokens;

@@ -32,6 +32,13 @@ struct PdnFile {
 // The games of a PDN file given as its bytes, UTF-8 or Latin-1, CRLF or LF line ends.
 PdnFile parsePdn(std::string_view bytes);
 
+// Whether move carries on the capture of the move before it, as in "11x18 18x25": a capture
+// from the square where the previous capture ended. Only the capturing side's piece can
+// stand there, so the two are one turn.
+bool continuesCapture(const PdnMove& previous, const PdnMove& move);
+// The game's turns, a capture written in pieces counted once.
+size_t pdnTurnCount(const PdnGame& game);
+
 // Plays game on the board and fills out with it as a stored game. number is the game's
 // place in its file, for messages. Returns "" or a one-line reason; warnings receive the
 // captures the game could not settle (one line each).
