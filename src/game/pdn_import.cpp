@@ -150,6 +150,9 @@ struct Import {
       out.menPerSide = gameVariant.menPerSide;
       why = setStart();
     }
+    // The start is checked before any move is tried on it: the generators and the capture
+    // valuation rely on the piece limits the stored-game file keeps.
+    if (why.empty()) why = check();
     if (why.empty()) why = play();
     if (why.empty()) {
       const std::string comment = utf8ToCp437(pdnGameTitle(game)).substr(0, GAME_COMMENT_SIZE - 1);

@@ -121,8 +121,8 @@ std::string fenPieces(int16_t side) {
 
 }  // namespace
 
-std::string readGameType(const std::string* value, PdnBoard& board) {
-  board = PdnBoard{};
+std::string readGameType(const std::string* value, PdnBoard& pdn) {
+  pdn = PdnBoard{};
   if (value == nullptr || trimmed(*value).empty()) return "";
   const std::vector<std::string> fields = split(*value, ',');
   const int type = smallNumber(fields[0]);
@@ -132,17 +132,17 @@ std::string readGameType(const std::string* value, PdnBoard& board) {
   if (fields.size() != 5 && fields.size() != 6)
     return "GameType \"" + *value + "\" is not like 22 or 22,W,8,8,N2,1";
   if (fields[1] != "W") return "GameType \"" + *value + "\": here white always moves first";
-  std::string why = readBoardSize(fields[2], "width", board.width);
-  if (why.empty()) why = readBoardSize(fields[3], "height", board.height);
+  std::string why = readBoardSize(fields[2], "width", pdn.width);
+  if (why.empty()) why = readBoardSize(fields[3], "height", pdn.height);
   if (!why.empty()) return why;
   const std::string& notation = fields[4];
   if (notation.size() != 2 || notation[1] < '0' || notation[1] > '3')
     return "GameType's notation \"" + notation + "\" is not like N2";
   if (notation[0] != 'N') return "GameType's notation \"" + notation + "\" is not numeric; only numbered squares are read";
-  board.firstSquare = static_cast<PdnFirstSquare>(notation[1] - '0');
+  pdn.firstSquare = static_cast<PdnFirstSquare>(notation[1] - '0');
   const std::string invert = fields.size() == 6 ? fields[5] : "0";
   if (invert != "0" && invert != "1") return "GameType's invert flag \"" + invert + "\" is neither 0 nor 1";
-  board.corner = cornerFor(board.width, invert == "0");
+  pdn.corner = cornerFor(pdn.width, invert == "0");
   return "";
 }
 

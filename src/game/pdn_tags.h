@@ -17,7 +17,7 @@ struct PdnBoard {
 
 // GameType "22", "22,W,8,8,N2,1" or missing (value nullptr): Italian draughts; the board
 // from the full form. Returns "" or a one-line reason.
-std::string readGameType(const std::string* value, PdnBoard& board);
+std::string readGameType(const std::string* value, PdnBoard& pdn);
 // The GameType of a variant: "22" for the standard board, else the full form.
 std::string gameTypeText(int16_t width, int16_t height, int16_t corner);
 
