@@ -25,8 +25,9 @@ void refuse(const std::string& why) {
 void listAll(const PdnFile& file) {
   for (size_t i = 0; i < file.games.size(); ++i) {
     const PdnGame& game = file.games[i];
-    const std::string title = pdnGameTitle(game);
-    std::printf("%zu: %s%s%zu moves\n", i + 1, title.c_str(), title.empty() ? "" : ", ", pdnTurnCount(game));
+    const std::string players = pdnPlayers(game);
+    std::printf("%zu: %s, %s, %zu moves\n", i + 1, players.empty() ? "? - ?" : players.c_str(),
+                pdnResult(game).c_str(), pdnTurnCount(game));
   }
 }
 

@@ -165,19 +165,26 @@ struct Import {
 
 }  // namespace
 
-std::string pdnGameTitle(const PdnGame& game) {
-  if (const std::string* comment = game.tag(COMMENT_TAG)) return *comment;
-  std::string title;
+std::string pdnPlayers(const PdnGame& game) {
   const std::string* white = eitherTag(game, "White", "Bianco");
   const std::string* black = eitherTag(game, "Black", "Nero");
-  if (says(white) || says(black)) {
-    title = (says(white) ? *white : std::string("?")) + " - " + (says(black) ? *black : std::string("?"));
-  }
+  if (!says(white) && !says(black)) return "";
+  return (says(white) ? *white : std::string("?")) + " - " + (says(black) ? *black : std::string("?"));
+}
+
+std::string pdnResult(const PdnGame& game) {
+  const std::string* result = eitherTag(game, "Result", "Risultato");
+  if (says(result)) return *result;
+  return game.result.empty() ? "*" : game.result;
+}
+
+std::string pdnGameTitle(const PdnGame& game) {
+  if (const std::string* comment = game.tag(COMMENT_TAG)) return *comment;
+  std::string title = pdnPlayers(game);
   addPart(title, eitherTag(game, "Event", "Dati"));
   addPart(title, eitherTag(game, "Date", "Anno"));
-  const std::string* result = eitherTag(game, "Result", "Risultato");
-  if (!says(result) && !game.result.empty()) result = &game.result;
-  if (result != nullptr && *result != "*") addPart(title, result);
+  const std::string result = pdnResult(game);
+  if (result != "*") addPart(title, &result);
   return title;
 }
 

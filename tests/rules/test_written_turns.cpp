@@ -89,6 +89,16 @@ TEST(WrittenTurns, AFromToCaptureIsSettledByTheMovesAfterIt) {
   }
 }
 
+TEST(WrittenTurns, TheSeparatorDoesNotHaveToFitTheMove) {
+  useVariant(8, 8, 12, 1);
+  recordCount = 0;
+  // A step written with a cross, a capture with hyphens.
+  const WrittenGameResult result = playWrittenTurns(written({"22x18", "9-13", "18-9"}), ENTRY_LIMIT);
+  EXPECT_EQ(result.failedTurn, -1) << result.reason;
+  EXPECT_EQ(recordCount, 3);
+  EXPECT_EQ(board[numberToSquare[13]], EMPTY);
+}
+
 TEST(WrittenTurns, CapturesTakingTheSamePiecesAreOne) {
   // A white king on 3 can run its loop of four captures either way round: 3x3 is both.
   startFrom(".bW..bb......Bb.....b...........", WHITE);

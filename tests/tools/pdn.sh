@@ -18,9 +18,9 @@ check() {  # check NAME EXPECTED ACTUAL
 }
 
 check "the archive's games are listed" \
-"1: Bianchi - Rossi, Niccolò, Campionato italiano, 1998.05.17, 1-0, 30 moves
-2: Verdi - Neri, Torneo di Livorno, 1975, 0-1, 2 moves
-3: A move the rules refuse, 3 moves" "$("$tool" pdn-import "$fixtures/archive.pdn" --list)"
+"1: Bianchi - Rossi, Niccolò, 1-0, 30 moves
+2: Verdi - Neri, 0-1, 2 moves
+3: ? - ?, *, 3 moves" "$("$tool" pdn-import "$fixtures/archive.pdn" --list)"
 
 "$tool" pdn-import "$fixtures/archive.pdn" --out first.gam >/dev/null
 check "the first game is imported" "0" "$?"
