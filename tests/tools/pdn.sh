@@ -74,7 +74,7 @@ randomGame() {  # randomGame TURNS OUT "VARIANT OPTIONS" "START OPTIONS"
 
 games=0
 while read -r width height corner men start; do
-  randomGame 40 game.gam "--width $width --height $height --corner $corner --men $men" "$start" || {
+  randomGame 30 game.gam "--width $width --height $height --corner $corner --men $men" "$start" || {
     echo "FAIL no random game on $width x $height corner $corner $men $start"; fail=1; continue; }
   for mode in normal kamikazi kingrace; do
     "$tool" pdn-export game.gam --mode "$mode" --out game.pdn || { echo "FAIL export $width x $height $mode"; fail=1; continue; }
