@@ -5,6 +5,7 @@
 
 #include "commands.h"
 #include "game/game_file.h"
+#include "game/pdn_import.h"
 #include "game/pdn_read.h"
 #include "pdn_files.h"
 

@@ -5,6 +5,7 @@
 
 #include "game/game_file.h"
 #include "game/pdn_charset.h"
+#include "game/pdn_import.h"
 #include "game/pdn_read.h"
 #include "game/pdn_tags.h"
 #include "game/record.h"

@@ -1,13 +1,11 @@
 // Reading PDN, the notation of the draughts federations' archives: a file of games, each a
 // set of tags and a list of moves. parsePdn touches no file and no game state, so anything
-// may be fed to it; pdnGameToFile then plays one game on the board into a stored game.
+// may be fed to it; pdnGameToFile (pdn_import.h) then plays one game into a stored game.
 #pragma once
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
-
-struct GameFile;
 
 struct PdnMove {
   std::string text;   // "11x27", "22-18": square numbers as the file writes them
@@ -38,16 +36,3 @@ PdnFile parsePdn(std::string_view bytes);
 bool continuesCapture(const PdnMove& previous, const PdnMove& move);
 // The game's turns, a capture written in pieces counted once.
 size_t pdnTurnCount(const PdnGame& game);
-
-// Plays game on the board and fills out with it as a stored game. number is the game's
-// place in its file, for messages. Returns "" or a one-line reason; warnings receive the
-// captures the game could not settle (one line each).
-std::string pdnGameToFile(const PdnGame& game, int number, GameFile& out, std::vector<std::string>& warnings);
-
-// "White - Black" from the tags (standard or Italian), "" when neither player is named.
-std::string pdnPlayers(const PdnGame& game);
-// The result from the tags, else the game's termination marker, else "*".
-std::string pdnResult(const PdnGame& game);
-// The players, the event, the date and the result as the game's tags give them, or the
-// comment a stored game was exported with; in UTF-8.
-std::string pdnGameTitle(const PdnGame& game);

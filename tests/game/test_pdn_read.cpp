@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "game/game_file.h"
+#include "game/pdn_import.h"
 #include "game/pdn_read.h"
 #include "game/record.h"
 #include "rules/board.h"

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "game/game_file.h"
+#include "game/pdn_import.h"
 #include "game/pdn_read.h"
 #include "game/pdn_write.h"
 #include "game/record.h"
