@@ -41,6 +41,15 @@ check "show reads it back" "4. black 11-15" "$("$tool" show game.gam | grep "^4\
 "$tool" record --moves "22-18 22-17" --out bad.gam >/dev/null 2>err.txt
 check "record refuses an illegal move and writes nothing" "2 no" "$? $([ -e bad.gam ] && echo yes || echo no)"
 grep -q 2 err.txt || { echo "FAIL the refusal names the move's number"; cat err.txt; fail=1; }
+# A from-to capture: the white man on 23 takes 19 and 11 or 20 and 12; 12-16 is legal only
+# after the first, and without a later move the first in generation order is taken.
+diamond=..........bb......bb..w.........
+"$tool" record --position "$diamond" --moves "23x7 12-16" --out settled.gam >/dev/null 2>err.txt
+check "the later move settles a from-to capture" "0 1. white 23x14x7" "$? $("$tool" show settled.gam | grep '^1\.')"
+check "without a warning" "" "$(cat err.txt)"
+"$tool" record --position "$diamond" --moves "23x7" --out open.gam >/dev/null 2>err.txt
+check "an unsettled capture takes the first candidate" "1. white 23x16x7" "$("$tool" show open.gam | grep '^1\.')"
+check "and says so" "warning: move 1 (23x7) could be 23x16x7 and 23x14x7; the first is taken" "$(cat err.txt)"
 printf 'not a game' >junk.gam
 "$tool" show junk.gam >/dev/null 2>&1
 check "show refuses a file that is not a game" "2" "$?"
