@@ -1,0 +1,341 @@
+// The bit-set turn tree. A node is four sets seen from the side to move (its men and
+// kings, the opponent's men and kings); a child is a changed copy, so nothing is unmade.
+// At the last ply plain moves are counted by population count against the shifted empty
+// squares. The capture rules are the game's: a jump is kept only if it begins a best
+// sequence by the capture values of moves.h, valued with the taken pieces left in the way
+// as scoreCaptureSequences does; a turn then goes on jump by jump, each further jump
+// chosen the same way on the position after the earlier ones (the taken pieces gone);
+// a man crowned by a jump stops there.
+#include "rules/perft_bits.h"
+
+#include <algorithm>
+#include <bit>
+
+#include "rules/bitboard_layout.h"
+#include "rules/board.h"
+#include "rules/moves.h"
+
+namespace {
+
+struct Sets {
+  SquareSet men, kings, theirMen, theirKings;
+};
+
+inline SquareSet occupied(const Sets& p) { return p.men | p.kings | p.theirMen | p.theirKings; }
+
+// The child position as the opponent sees it.
+inline Sets turned(const Sets& p) { return {p.theirMen, p.theirKings, p.men, p.kings}; }
+
+// Copied from the layout at the root, so the walk reads nothing another module may change.
+SquareSet playable;
+SquareSet crown[2];   // [white to move]: where the mover's men are crowned
+
+template <int D>
+inline SquareSet shifted(SquareSet x) {
+  if constexpr (D > 0) return x << D;
+  else return x >> -D;
+}
+
+// The four diagonals of a board whose odd row stride is RS, as bit shifts, and the
+// mover's directions in generation order: its forward pair first, then the backward pair.
+template <int RS, bool WHITE_MOVES>
+struct Ways {
+  static constexpr int SHORT = (RS - 1) / 2;
+  static constexpr int LONG = (RS + 1) / 2;
+  static constexpr int DOWN_LEFT = SHORT, DOWN_RIGHT = LONG, UP_LEFT = -LONG, UP_RIGHT = -SHORT;
+  static constexpr int F0 = WHITE_MOVES ? DOWN_LEFT : UP_LEFT;
+  static constexpr int F1 = WHITE_MOVES ? DOWN_RIGHT : UP_RIGHT;
+  static constexpr int B0 = WHITE_MOVES ? UP_LEFT : DOWN_LEFT;
+  static constexpr int B1 = WHITE_MOVES ? UP_RIGHT : DOWN_RIGHT;
+};
+
+// The pieces of `from` that can jump in direction D over a piece of `over` onto `empty`.
+template <int D>
+inline SquareSet jumpersToward(SquareSet from, SquareSet over, SquareSet empty) {
+  return from & shifted<-D>(over & shifted<-D>(empty));
+}
+
+template <int D>
+inline int stepsToward(SquareSet from, SquareSet empty) {
+  return std::popcount(shifted<D>(from) & empty);
+}
+
+// ---- Valuing a sequence: the taken pieces stay in the way ------------------------------
+
+template <int RS, bool W, bool KING>
+int bestFollowing(SquareSet at, SquareSet empty, SquareSet men, SquareSet kings);
+
+// The best value of the sequences that go on from `at` by a jump in direction D (0 when
+// there is none there). men and kings are the opponent's pieces not yet taken.
+template <int RS, bool W, bool KING, int D>
+inline int followingToward(SquareSet at, SquareSet empty, SquareSet men, SquareSet kings) {
+  const SquareSet over = shifted<D>(at) & (KING ? men | kings : men);
+  if (!over) return 0;
+  const SquareSet land = shifted<D>(over) & empty;
+  if (!land) return 0;
+  const int taken = (over & kings) ? CAPTURE_KING_VALUE : CAPTURE_MAN_VALUE;
+  return taken + bestFollowing<RS, W, KING>(land, (empty | at) & ~land, men & ~over, kings & ~over);
+}
+
+template <int RS, bool W, bool KING>
+int bestFollowing(SquareSet at, SquareSet empty, SquareSet men, SquareSet kings) {
+  using Y = Ways<RS, W>;
+  int best = followingToward<RS, W, KING, Y::F0>(at, empty, men, kings);
+  best = std::max(best, followingToward<RS, W, KING, Y::F1>(at, empty, men, kings));
+  if constexpr (KING) {
+    best = std::max(best, followingToward<RS, W, KING, Y::B0>(at, empty, men, kings));
+    best = std::max(best, followingToward<RS, W, KING, Y::B1>(at, empty, men, kings));
+  }
+  return best;
+}
+
+// The value of a whole best sequence that begins with this jump, with the first-jump
+// bonuses (a king jumping, a king taken first).
+template <int RS, bool W, bool KING>
+inline int firstJumpValue(SquareSet at, SquareSet over, SquareSet land, SquareSet empty, SquareSet men,
+                          SquareSet kings) {
+  int value = KING ? CAPTURE_BY_KING_BONUS : 0;
+  value += (over & kings) ? CAPTURE_KING_VALUE + FIRST_CAPTURED_KING_BONUS : CAPTURE_MAN_VALUE;
+  return value + bestFollowing<RS, W, KING>(land, (empty | at) & ~land, men & ~over, kings & ~over);
+}
+
+// ---- Playing a sequence: the taken pieces leave the board ------------------------------
+
+struct Jump {
+  SquareSet over, land;
+};
+
+// The jumps of the piece on `at` in direction D on the real position, appended to list.
+template <int D, bool KING>
+inline int addJumpToward(const Sets& p, SquareSet at, SquareSet empty, Jump* list, int n) {
+  const SquareSet over = shifted<D>(at) & (KING ? p.theirMen | p.theirKings : p.theirMen);
+  const SquareSet land = shifted<D>(over) & empty;
+  if (land) list[n++] = {over, land};
+  return n;
+}
+
+template <int RS, bool W, bool KING, class Visit>
+void playJump(const Sets& p, SquareSet at, SquareSet over, SquareSet land, Visit& visit);
+
+// The jumps that may follow on the piece that has just landed on `at`: none ends the turn;
+// of several only those that begin a best sequence from here are played.
+template <int RS, bool W, bool KING, class Visit>
+void playFollowing(const Sets& p, SquareSet at, Visit& visit) {
+  using Y = Ways<RS, W>;
+  const SquareSet empty = playable & ~occupied(p);
+  Jump next[4];
+  int n = addJumpToward<Y::F0, KING>(p, at, empty, next, 0);
+  n = addJumpToward<Y::F1, KING>(p, at, empty, next, n);
+  if constexpr (KING) {
+    n = addJumpToward<Y::B0, KING>(p, at, empty, next, n);
+    n = addJumpToward<Y::B1, KING>(p, at, empty, next, n);
+  }
+  if (n == 0) {
+    visit(p);
+    return;
+  }
+  if (n == 1) {
+    playJump<RS, W, KING>(p, at, next[0].over, next[0].land, visit);
+    return;
+  }
+  int values[4];
+  int best = 0;
+  for (int i = 0; i < n; ++i) {
+    values[i] = firstJumpValue<RS, W, KING>(at, next[i].over, next[i].land, empty, p.theirMen, p.theirKings);
+    best = std::max(best, values[i]);
+  }
+  for (int i = 0; i < n; ++i) {
+    if (values[i] == best) playJump<RS, W, KING>(p, at, next[i].over, next[i].land, visit);
+  }
+}
+
+template <int RS, bool W, bool KING, class Visit>
+void playJump(const Sets& p, SquareSet at, SquareSet over, SquareSet land, Visit& visit) {
+  Sets c = p;
+  c.theirMen &= ~over;
+  c.theirKings &= ~over;
+  if constexpr (KING) {
+    c.kings ^= at | land;
+  } else {
+    c.men ^= at;
+    if (land & crown[W]) {
+      c.kings |= land;
+      visit(c);
+      return;
+    }
+    c.men |= land;
+  }
+  playFollowing<RS, W, KING>(c, land, visit);
+}
+
+// The pieces that can jump, by direction: men forward over men, kings every way over any.
+struct Jumpers {
+  SquareSet men[2];
+  SquareSet kings[4];
+  SquareSet any() const { return men[0] | men[1] | kings[0] | kings[1] | kings[2] | kings[3]; }
+};
+
+template <int RS, bool W>
+inline Jumpers findJumpers(const Sets& p, SquareSet empty) {
+  using Y = Ways<RS, W>;
+  Jumpers j{{jumpersToward<Y::F0>(p.men, p.theirMen, empty), jumpersToward<Y::F1>(p.men, p.theirMen, empty)},
+            {0, 0, 0, 0}};
+  if (p.kings) {
+    const SquareSet theirs = p.theirMen | p.theirKings;
+    j.kings[0] = jumpersToward<Y::F0>(p.kings, theirs, empty);
+    j.kings[1] = jumpersToward<Y::F1>(p.kings, theirs, empty);
+    j.kings[2] = jumpersToward<Y::B0>(p.kings, theirs, empty);
+    j.kings[3] = jumpersToward<Y::B1>(p.kings, theirs, empty);
+  }
+  return j;
+}
+
+// Calls visit(jumpers of one direction) for each direction D in turn, with D and KING known.
+template <int RS, bool W, class Each>
+inline void eachDirection(const Jumpers& j, Each&& each) {
+  using Y = Ways<RS, W>;
+  each.template operator()<Y::F0, false>(j.men[0]);
+  each.template operator()<Y::F1, false>(j.men[1]);
+  each.template operator()<Y::F0, true>(j.kings[0]);
+  each.template operator()<Y::F1, true>(j.kings[1]);
+  each.template operator()<Y::B0, true>(j.kings[2]);
+  each.template operator()<Y::B1, true>(j.kings[3]);
+}
+
+// Every complete capture turn of the mover, each given to visit as the position after it.
+template <int RS, bool W, class Visit>
+void forEachCaptureTurn(const Sets& p, SquareSet empty, const Jumpers& j, Visit& visit) {
+  const int count = std::popcount(j.men[0]) + std::popcount(j.men[1]) + std::popcount(j.kings[0]) +
+                    std::popcount(j.kings[1]) + std::popcount(j.kings[2]) + std::popcount(j.kings[3]);
+  if (count == 1) {
+    eachDirection<RS, W>(j, [&]<int D, bool KING>(SquareSet from) {
+      if (!from) return;
+      const SquareSet over = shifted<D>(from);
+      playJump<RS, W, KING>(p, from, over, shifted<D>(over), visit);
+    });
+    return;
+  }
+  // 1. Value every jump and find the best.
+  int best = 0;
+  eachDirection<RS, W>(j, [&]<int D, bool KING>(SquareSet from) {
+    for (SquareSet rest = from; rest; rest &= rest - 1) {
+      const SquareSet at = rest & -rest;
+      const SquareSet over = shifted<D>(at);
+      best = std::max(best, firstJumpValue<RS, W, KING>(at, over, shifted<D>(over), empty, p.theirMen,
+                                                        p.theirKings));
+    }
+  });
+  // 2. Play the jumps that begin a best sequence.
+  eachDirection<RS, W>(j, [&]<int D, bool KING>(SquareSet from) {
+    for (SquareSet rest = from; rest; rest &= rest - 1) {
+      const SquareSet at = rest & -rest;
+      const SquareSet over = shifted<D>(at);
+      const SquareSet land = shifted<D>(over);
+      if (firstJumpValue<RS, W, KING>(at, over, land, empty, p.theirMen, p.theirKings) == best) {
+        playJump<RS, W, KING>(p, at, over, land, visit);
+      }
+    }
+  });
+}
+
+// ---- The tree -------------------------------------------------------------------------
+
+template <int RS, bool W>
+int64_t countLastPly(const Sets& p) {
+  using Y = Ways<RS, W>;
+  const SquareSet empty = playable & ~occupied(p);
+  const Jumpers j = findJumpers<RS, W>(p, empty);
+  if (j.any()) {
+    int64_t turns = 0;
+    auto count = [&turns](const Sets&) { ++turns; };
+    forEachCaptureTurn<RS, W>(p, empty, j, count);
+    return turns;
+  }
+  int n = stepsToward<Y::F0>(p.men, empty) + stepsToward<Y::F1>(p.men, empty);
+  if (p.kings) {
+    n += stepsToward<Y::F0>(p.kings, empty) + stepsToward<Y::F1>(p.kings, empty) +
+         stepsToward<Y::B0>(p.kings, empty) + stepsToward<Y::B1>(p.kings, empty);
+  }
+  return n;
+}
+
+template <int RS, bool W>
+int64_t countTree(const Sets& p, int depth);
+
+// The plain moves of the pieces of `from` in direction D, each counted below.
+template <int RS, bool W, int D, bool KING>
+inline int64_t countSteps(const Sets& p, SquareSet empty, int depth) {
+  int64_t total = 0;
+  for (SquareSet from = (KING ? p.kings : p.men) & shifted<-D>(empty); from; from &= from - 1) {
+    const SquareSet at = from & -from;
+    const SquareSet to = shifted<D>(at);
+    Sets c = p;
+    if constexpr (KING) {
+      c.kings ^= at | to;
+    } else {
+      const SquareSet crowned = to & crown[W];
+      c.men ^= at | (to ^ crowned);
+      c.kings |= crowned;
+    }
+    total += countTree<RS, !W>(turned(c), depth - 1);
+  }
+  return total;
+}
+
+template <int RS, bool W>
+int64_t countTree(const Sets& p, int depth) {
+  if (depth == 1) return countLastPly<RS, W>(p);
+  using Y = Ways<RS, W>;
+  const SquareSet empty = playable & ~occupied(p);
+  const Jumpers j = findJumpers<RS, W>(p, empty);
+  if (j.any()) {
+    int64_t total = 0;
+    auto below = [&total, depth](const Sets& c) { total += countTree<RS, !W>(turned(c), depth - 1); };
+    forEachCaptureTurn<RS, W>(p, empty, j, below);
+    return total;
+  }
+  int64_t total = countSteps<RS, W, Y::F0, false>(p, empty, depth) + countSteps<RS, W, Y::F1, false>(p, empty, depth);
+  if (p.kings) {
+    total += countSteps<RS, W, Y::F0, true>(p, empty, depth) + countSteps<RS, W, Y::F1, true>(p, empty, depth) +
+             countSteps<RS, W, Y::B0, true>(p, empty, depth) + countSteps<RS, W, Y::B1, true>(p, empty, depth);
+  }
+  return total;
+}
+
+Sets setsOfBoard(int16_t side) {
+  Sets p{};
+  for (int16_t n = 1; n <= playableCount; ++n) {
+    const int16_t sq = numberToSquare[n];
+    const int16_t code = board[sq];
+    const SquareSet bit = squareBit[sq];
+    if (code == side) p.men |= bit;
+    else if (code == side + 1) p.kings |= bit;
+    else if (code == 6 - side) p.theirMen |= bit;
+    else if (code == 7 - side) p.theirKings |= bit;
+  }
+  return p;
+}
+
+template <int RS>
+int64_t countFromBoard(int depth) {
+  const Sets p = setsOfBoard(color);
+  return color == WHITE ? countTree<RS, true>(p, depth) : countTree<RS, false>(p, depth);
+}
+
+}  // namespace
+
+int64_t perftByBits(int16_t depth) {
+  if (depth <= 0) return 1;
+  buildBitLayout();
+  if (!occupancyUsable) return -1;
+  playable = playableSquares;
+  crown[1] = whiteCrownSquares;
+  crown[0] = blackCrownSquares;
+  switch (stride | 1) {
+    case 7: return countFromBoard<7>(depth);
+    case 9: return countFromBoard<9>(depth);
+    case 11: return countFromBoard<11>(depth);
+    case 13: return countFromBoard<13>(depth);
+    default: return -1;
+  }
+}
