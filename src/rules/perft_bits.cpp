@@ -15,6 +15,13 @@
 #include "rules/board.h"
 #include "rules/moves.h"
 
+// The last ply is counted by population count: on x86 the walk is compiled for the
+// processor's own instruction, and perftByBits checks at run time that it is there.
+#if defined(__GNUC__) && (defined(__x86_64__) || defined(__i386__))
+#pragma GCC target("popcnt")
+#define BRELLO_CHECK_POPCNT 1
+#endif
+
 namespace {
 
 struct Sets {
@@ -202,6 +209,9 @@ inline void eachDirection(const Jumpers& j, Each&& each) {
   each.template operator()<Y::B1, true>(j.kings[3]);
 }
 
+// Each piece has at most four jumps.
+constexpr int MAX_JUMPS = 4 * 64;
+
 // Every complete capture turn of the mover, each given to visit as the position after it.
 template <int RS, bool W, class Visit>
 void forEachCaptureTurn(const Sets& p, SquareSet empty, const Jumpers& j, Visit& visit) {
@@ -216,24 +226,25 @@ void forEachCaptureTurn(const Sets& p, SquareSet empty, const Jumpers& j, Visit&
     return;
   }
   // 1. Value every jump and find the best.
+  int values[MAX_JUMPS];
+  int n = 0;
   int best = 0;
   eachDirection<RS, W>(j, [&]<int D, bool KING>(SquareSet from) {
     for (SquareSet rest = from; rest; rest &= rest - 1) {
       const SquareSet at = rest & -rest;
       const SquareSet over = shifted<D>(at);
-      best = std::max(best, firstJumpValue<RS, W, KING>(at, over, shifted<D>(over), empty, p.theirMen,
-                                                        p.theirKings));
+      values[n] = firstJumpValue<RS, W, KING>(at, over, shifted<D>(over), empty, p.theirMen, p.theirKings);
+      best = std::max(best, values[n++]);
     }
   });
-  // 2. Play the jumps that begin a best sequence.
+  // 2. Play the jumps that begin a best sequence, in the same order.
+  n = 0;
   eachDirection<RS, W>(j, [&]<int D, bool KING>(SquareSet from) {
     for (SquareSet rest = from; rest; rest &= rest - 1) {
+      if (values[n++] != best) continue;
       const SquareSet at = rest & -rest;
       const SquareSet over = shifted<D>(at);
-      const SquareSet land = shifted<D>(over);
-      if (firstJumpValue<RS, W, KING>(at, over, land, empty, p.theirMen, p.theirKings) == best) {
-        playJump<RS, W, KING>(p, at, over, land, visit);
-      }
+      playJump<RS, W, KING>(p, at, over, shifted<D>(over), visit);
     }
   });
 }
@@ -277,7 +288,7 @@ inline int64_t countSteps(const Sets& p, SquareSet empty, int depth) {
       c.men ^= at | (to ^ crowned);
       c.kings |= crowned;
     }
-    total += countTree<RS, !W>(turned(c), depth - 1);
+    total += depth == 2 ? countLastPly<RS, !W>(turned(c)) : countTree<RS, !W>(turned(c), depth - 1);
   }
   return total;
 }
@@ -326,6 +337,9 @@ int64_t countFromBoard(int depth) {
 
 int64_t perftByBits(int16_t depth) {
   if (depth <= 0) return 1;
+#ifdef BRELLO_CHECK_POPCNT
+  if (!__builtin_cpu_supports("popcnt")) return -1;
+#endif
   buildBitLayout();
   if (!occupancyUsable) return -1;
   playable = playableSquares;
