@@ -249,6 +249,49 @@ void forEachCaptureTurn(const Sets& p, SquareSet empty, const Jumpers& j, Visit&
   });
 }
 
+// ---- Counting men's captures at the last ply -------------------------------------------
+// A man takes only men and goes only forward, so no bonus applies, the values are 40 a
+// piece and every jump kept at each step is one that begins a longest way on: the turns
+// are the longest sequences. Nothing behind him matters again, so the sets need no
+// update as he goes.
+
+struct Reach {
+  int length;   // jumps in the longest sequence
+  int turns;    // sequences of that length
+};
+
+template <int RS, bool W>
+Reach manSequences(SquareSet at, SquareSet empty, SquareSet men) {
+  using Y = Ways<RS, W>;
+  const SquareSet land0 = shifted<Y::F0>(shifted<Y::F0>(at) & men) & empty;
+  const SquareSet land1 = shifted<Y::F1>(shifted<Y::F1>(at) & men) & empty;
+  if (!(land0 | land1)) return {0, 1};
+  const Reach a = land0 ? manSequences<RS, W>(land0, empty, men) : Reach{-1, 0};
+  const Reach b = land1 ? manSequences<RS, W>(land1, empty, men) : Reach{-1, 0};
+  if (a.length != b.length) return a.length > b.length ? Reach{a.length + 1, a.turns} : Reach{b.length + 1, b.turns};
+  return {a.length + 1, a.turns + b.turns};
+}
+
+// The longest sequences of the men of `from` that begin in direction D, merged into best.
+template <int RS, bool W, int D>
+inline void addManSequences(SquareSet from, SquareSet empty, SquareSet men, Reach& best) {
+  for (; from; from &= from - 1) {
+    const SquareSet land = shifted<2 * D>(from & -from);
+    const Reach r = manSequences<RS, W>(land, empty, men);
+    if (r.length > best.length) best = r;
+    else if (r.length == best.length) best.turns += r.turns;
+  }
+}
+
+template <int RS, bool W>
+inline int manCaptureTurns(const Jumpers& j, SquareSet empty, SquareSet men) {
+  using Y = Ways<RS, W>;
+  Reach best{-1, 0};
+  addManSequences<RS, W, Y::F0>(j.men[0], empty, men, best);
+  addManSequences<RS, W, Y::F1>(j.men[1], empty, men, best);
+  return best.turns;
+}
+
 // ---- The tree -------------------------------------------------------------------------
 
 template <int RS, bool W>
@@ -257,6 +300,7 @@ int64_t countLastPly(const Sets& p) {
   const SquareSet empty = playable & ~occupied(p);
   const Jumpers j = findJumpers<RS, W>(p, empty);
   if (j.any()) {
+    if (!(j.kings[0] | j.kings[1] | j.kings[2] | j.kings[3])) return manCaptureTurns<RS, W>(j, empty, p.theirMen);
     int64_t turns = 0;
     auto count = [&turns](const Sets&) { ++turns; };
     forEachCaptureTurn<RS, W>(p, empty, j, count);

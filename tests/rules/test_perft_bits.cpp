@@ -145,8 +145,8 @@ TEST(PerftBits, AgreesWithTheListWalkDeepInMiddleGames) {
   }
 }
 
-// Positions where a king's sequence can come back over squares it has emptied, where
-// the order of taking a king first matters, and where a man is crowned by a jump.
+// Positions where a king's sequence comes back to the square it left, where taking a
+// king first decides, and where a man is crowned by a jump.
 TEST(PerftBits, AgreesOnKingSequencesAndCrowningJumps) {
   struct Placed {
     int16_t row, column, code;
