@@ -2,10 +2,12 @@
 // kings, the opponent's men and kings); a child is a changed copy, so nothing is unmade.
 // At the last ply plain moves are counted by population count against the shifted empty
 // squares. The capture rules are the game's: a jump is kept only if it begins a best
-// sequence by the capture values of moves.h, valued with the taken pieces left in the way
-// as scoreCaptureSequences does; a turn then goes on jump by jump, each further jump
-// chosen the same way on the position after the earlier ones (the taken pieces gone);
-// a man crowned by a jump stops there.
+// sequence by the capture values of moves.h, as keepMaximumCaptures keeps it; a turn then
+// goes on jump by jump, each further jump chosen the same way on the position after the
+// earlier ones; a man crowned by a jump stops there. Each square a piece lands on in a
+// sequence lies an even number of rows and columns from its start, each piece it takes an
+// odd number, so whether a taken piece stays in the way (as the valuation has it) or
+// leaves at once never changes a sequence.
 #include "rules/perft_bits.h"
 
 #include <algorithm>
@@ -67,7 +69,7 @@ inline int stepsToward(SquareSet from, SquareSet empty) {
   return std::popcount(shifted<D>(from) & empty);
 }
 
-// ---- Valuing a sequence: the taken pieces stay in the way ------------------------------
+// ---- Valuing a sequence ---------------------------------------------------------------
 
 template <int RS, bool W, bool KING>
 int bestFollowing(SquareSet at, SquareSet empty, SquareSet men, SquareSet kings);
@@ -106,7 +108,7 @@ inline int firstJumpValue(SquareSet at, SquareSet over, SquareSet land, SquareSe
   return value + bestFollowing<RS, W, KING>(land, (empty | at) & ~land, men & ~over, kings & ~over);
 }
 
-// ---- Playing a sequence: the taken pieces leave the board ------------------------------
+// ---- Playing a sequence ---------------------------------------------------------------
 
 struct Jump {
   SquareSet over, land;
