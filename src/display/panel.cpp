@@ -29,16 +29,16 @@ void putFixedField(const char* s, char stopChar, int16_t width) {
 }
 
 void putPanelText(const char* s, int16_t row) {
-  setTextCursor(layout.panelColumn, row);
+  setPanelCursor(layout.panelColumn, row);
   putString(s);
 }
 
 void showPanelLine(const char* s, int16_t row) {
   // Blank the rest of the row first, so a shorter text leaves nothing of a longer one.
-  setTextCursor(layout.panelColumn, row);
+  setPanelCursor(layout.panelColumn, row);
   outputColumn = layout.panelColumn;
   padToColumn(80);
-  setTextCursor(layout.panelColumn, row);
+  setPanelCursor(layout.panelColumn, row);
   putString(s);
 }
 

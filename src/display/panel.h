@@ -9,7 +9,7 @@ constexpr int16_t GLYPH_SHADOW = 16;
 // The status panel's rows, shared by the screens that write them.
 enum PanelRow : int16_t {
   PANEL_TITLE = 1,
-  PANEL_MOVE_NUMBER = 5,    // the computer's move count
+  PANEL_MOVE_NUMBER = 5,    // the computer's move count, or a refused load's message
   PANEL_TIME_SPENT = 6,     // its seconds so far
   PANEL_SECONDS = 7,        // the think's time
   PANEL_POSITIONS = 8,

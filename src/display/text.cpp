@@ -7,7 +7,10 @@
 #include "platform/font.h"
 #include "platform/screen.h"
 
-
+static void endPanelLine() {
+  display.stopAtEdge = false;
+  display.pastEdge = 0;
+}
 
 void setTextColour(int16_t colour) {
   if (displayKind == DISPLAY_CGA) return;
@@ -20,6 +23,12 @@ void setTextCursor(int16_t column, int16_t row) {
   textCursorRow = row;
   drawnColumn = column;
   drawnRow = row;
+  endPanelLine();
+}
+
+void setPanelCursor(int16_t column, int16_t row) {
+  setTextCursor(column, row);
+  display.stopAtEdge = true;
 }
 
 static void drawCell(int column, int row, uint8_t c) {
@@ -82,12 +91,23 @@ void putChar(int c) {
   uint8_t ch = uint8_t(c);
   if (ch == 0) ch = ' ';
   switch (ch) {
-    case 13: textCursorColumn = 1; return;
+    case 13: textCursorColumn = 1; endPanelLine(); return;
     case 10: lineFeed(); return;
-    case 8: if (textCursorColumn > 1) --textCursorColumn; return;
+    case 8:
+      if (display.pastEdge > 0) --display.pastEdge;
+      else if (textCursorColumn > 1) --textCursorColumn;
+      return;
+  }
+  if (display.pastEdge > 0) {
+    if (display.pastEdge < INT16_MAX) ++display.pastEdge;
+    return;
   }
   drawCell(textCursorColumn, textCursorRow, ch);
-  if (++textCursorColumn > TEXT_COLUMNS) {
+  if (textCursorColumn < TEXT_COLUMNS) {
+    ++textCursorColumn;
+  } else if (display.stopAtEdge) {
+    display.pastEdge = 1;
+  } else {
     textCursorColumn = 1;
     lineFeed();
   }
@@ -127,4 +147,5 @@ void padToColumn(int16_t column) {
 void homeTextCursor() {
   textCursorColumn = 1;
   textCursorRow = 1;
+  endPanelLine();
 }

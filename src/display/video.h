@@ -28,6 +28,10 @@ struct DisplayState {
   int16_t textCursorColumn = 1;   // 1-based
   int16_t textCursorRow = 1;      // 1-based
   int16_t outputColumn = 0;       // characters written by putChar since last set
+  // A panel line keeps to its row: characters past column 80 are counted, not drawn, so
+  // a backspace still steps back over them.
+  bool stopAtEdge = false;
+  int16_t pastEdge = 0;
   // The drawn-text writer of the panel title.
   int16_t drawnColumn = 0;
   int16_t drawnRow = 1;

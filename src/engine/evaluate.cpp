@@ -9,9 +9,6 @@
 EvalTables evalTables;
 
 
-// Values beyond this would pass for a won or lost game (and would not fit in 16 bits).
-constexpr int EVAL_LIMIT = 30000;
-
 void countPieces() {
   for (int16_t& n : pieceCount) n = 0;
   for (int16_t r = 1; r <= gameVariant.height; ++r) {

@@ -1,14 +1,10 @@
 // Bit sets of the board by cell code, kept by the search beside the board so that the
-// jumps of a side are found with a few shifts rather than by testing every piece.
-// The playable squares are numbered along a row stride made odd (one ghost column more
-// on boards of even width), so they all share a parity and half their index is dense:
-// the largest board's 50 squares fit in 64 bits, and each diagonal is one fixed shift.
-// The border and the ghost cells are in no set, so no shift can wrap across a row.
+// jumps of a side are found with a few shifts rather than by testing every piece. The
+// bits are the rules' layout (rules/bitboard_layout.h).
 #pragma once
 #include <cstdint>
+#include "rules/bitboard_layout.h"
 #include "rules/board.h"
-
-using SquareSet = uint64_t;
 
 // The squares the evaluation's fixed patterns test, as bits (0 for a square off the
 // board, which holds no piece and is not empty). A pair of men whose squares are not
@@ -23,18 +19,13 @@ struct PatternMasks {
   SquareSet trapBack[2];
 };
 
-// The sets and the tables they are read through, rebuilt by buildOccupancy.
+// The sets the search keeps beside the board, rebuilt by buildOccupancy.
 struct BitSets {
   // By cell code: EMPTY (0) holds the empty playable squares, 2 to 5 the pieces; 1 unused.
   SquareSet occupancy[6];
-  SquareSet squareBit[BOARD_CELLS];      // the bit of a playable index, 0 elsewhere
-  unsigned shortShift;                   // the bits between diagonal neighbours going
-  unsigned longShift;                    // down-left (short) and down-right (long)
-  bool occupancyUsable;                  // false: the board does not fit (never so far)
   // The list position of the piece on each occupied square, kept by the search beside the
   // lists so that a captured piece is found without walking its list.
   int16_t listSlot[BOARD_CELLS];
-  int16_t squareOfBit[64];               // the board index of each bit
   PatternMasks patternMasks;
 
   void reset() { *this = BitSets{}; }
@@ -42,15 +33,10 @@ struct BitSets {
 extern BitSets bitSets;
 
 inline SquareSet (&occupancy)[6] = bitSets.occupancy;
-inline SquareSet (&squareBit)[BOARD_CELLS] = bitSets.squareBit;
-inline unsigned& shortShift = bitSets.shortShift;
-inline unsigned& longShift = bitSets.longShift;
-inline bool& occupancyUsable = bitSets.occupancyUsable;
 inline int16_t (&listSlot)[BOARD_CELLS] = bitSets.listSlot;
-inline int16_t (&squareOfBit)[64] = bitSets.squareOfBit;
 inline PatternMasks& patternMasks = bitSets.patternMasks;
 
-// Rebuilds the sets and the bit table from the board, and the list positions from the lists.
+// Lays out the bits, rebuilds the sets from the board and the list positions from the lists.
 void buildOccupancy();
 
 // Moves the bit of a piece between its set and the empty set; applied twice it undoes itself.

@@ -3,6 +3,7 @@
 // clock ticks, 18.2 a second.
 #pragma once
 #include <cstdint>
+#include "platform/clock.h"
 
 // The current think's clock.
 struct TimeBudget {
@@ -31,4 +32,4 @@ inline bool pastSoftStop(int16_t percentUsed) { return percentUsed >= SOFT_STOP_
 bool pastBudget(int32_t elapsed, int16_t lastValue, int16_t value, int16_t side);
 
 // Inside the tree, at the nodes that read the clock.
-inline bool pastHardLimit(int32_t now) { return now - thinkStart > hardLimitTicks; }
+inline bool pastHardLimit() { return ticksSince(thinkStart) > hardLimitTicks; }

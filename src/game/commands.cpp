@@ -42,6 +42,12 @@ void changeLevel(int16_t delta) {
   if (engineParams.level > 10) engineParams.level = 10;
 }
 
+void clearLoadMessage() {
+  if (!loadMessageShown) return;
+  showPanelLine("", PANEL_MOVE_NUMBER);
+  loadMessageShown = false;
+}
+
 void viewGameFile() {
   setTextColour(12);
   showPanelLine("View:", PANEL_CURSOR);
@@ -53,6 +59,8 @@ void viewGameFile() {
     replayRecord(1);
     showPanelLine("", PANEL_LEVEL);
     showPanelLine("", PANEL_HINT);
+  } else {
+    loadMessageShown = true;
   }
 }
 

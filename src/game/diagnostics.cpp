@@ -9,10 +9,9 @@
 namespace {
 
 int16_t dumpDepth = 0;
+const char* stopText = "LISTPOS!";   // what a run that can read no key ends with
 
-void waitForSpace() {
-  while (pollKey() != ' ') {}
-}
+void waitForSpace() { waitSpaceAtStop(stopText); }
 
 void dumpList(const PieceList& list, const char* label, int16_t (*lookUp)(int16_t, int16_t)) {
   for (int16_t i = 0; i < list.count; ++i) {
@@ -51,9 +50,10 @@ void showRulesFailure(RulesFailure failure, const char* text) {
   if (failure == RulesFailure::CAPTURE_RECURSION) {
     redrawBoard();
     putString(text);
-    waitForSpace();
+    waitSpaceAtStop(text);
   } else {
     putString(text);
+    stopText = text;
     // The dump checks every entry again, so a bad entry met while dumping would start
     // dumps without end: one nested dump shows it, and the run ends from there.
     if (dumpDepth < 2) dumpPieceLists();

@@ -195,6 +195,7 @@ void playGame() {
     mouseShow();
     if (!waitForCommand()) return;
     mouseHide();
+    clearLoadMessage();
     if (loop.keyIndex > 7) loop.keyIndex = static_cast<int16_t>(loop.keyIndex - 8);  // keypad to digits
     drawCell(cursorColumn, cursorRow, DRAW_FROM_BOARD);
     if (loop.keyIndex < 8 && !autoPlay) {

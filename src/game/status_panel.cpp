@@ -37,21 +37,22 @@ void drawStatusPanel() {
 
   // These rows are not cleared first: their trailing spaces blank a longer old value.
   setTextColour(10);
-  setTextCursor(column, PANEL_IQ);
+  setPanelCursor(column, PANEL_IQ);
   putLabelNumber("IQ:", engineParams.iqLevel);
   putString("    ");
-  setTextCursor(column, PANEL_LEVEL);
+  setPanelCursor(column, PANEL_LEVEL);
   putLabelNumber("Level:", engineParams.level);
   putString(" (+/-)  ");
   putPanelText("F1 for SHOW/PASS.", PANEL_KEYS);
   putPanelText("F10 for HELP.", PANEL_HELP);
 
   setTextColour(15);
-  setTextCursor(column, PANEL_SIDE);
+  setPanelCursor(column, PANEL_SIDE);
   putString(color == WHITE ? "WHITE move." : "BLACK move.");
 
+  // The whole row: a file name typed after "View:" may have been longer than this line.
   setTextColour(14);
-  putPanelText("Cursor:", PANEL_CURSOR);
+  showPanelLine("Cursor:", PANEL_CURSOR);
   putSquareName(cursorColumn, cursorRow);
   const int16_t number = numberOfSquare(cursorRow * stride + cursorColumn);
   if (number) {

@@ -13,6 +13,7 @@ struct GameSwitches {
   int16_t computerMoveCount = 0;         // the computer's moves this game, for its time budget
   int32_t computerSeconds = 0;           // the seconds it has spent on them
   int32_t moveSeconds = 0;               // whole seconds of the last think
+  bool loadMessageShown = false;         // a refused load's message is on the panel
 
   void reset() { *this = GameSwitches{}; }
 };
@@ -27,6 +28,7 @@ inline int16_t& cursorRow = gameSwitches.cursorRow;
 inline int16_t& computerMoveCount = gameSwitches.computerMoveCount;
 inline int32_t& computerSeconds = gameSwitches.computerSeconds;
 inline int32_t& moveSeconds = gameSwitches.moveSeconds;
+inline bool& loadMessageShown = gameSwitches.loadMessageShown;
 
 // A new board for the game loop or the viewer: the computer's counters start again and
 // automatic play stops.

@@ -14,3 +14,10 @@ int16_t findChar(const char* s, int c) {
     if ((unsigned char)s[i] == (unsigned char)c) return i;
   return -1;
 }
+
+void waitSpaceAtStop(const char* what) {
+  for (;;) {
+    if (!hostKeysMayCome()) consistencyStop(what);
+    if (pollKey() == ' ') return;
+  }
+}

@@ -8,3 +8,6 @@ extern int16_t lastKey;                // the key that ended the last screen loo
 int16_t pollKey();        // for the screen loops: may idle briefly when nothing is waiting
 int16_t pollKeySearch();  // for the search's periodic read: never sleeps
 int16_t findChar(const char* s, int c);
+// The wait for SPACE of an internal diagnostic stop. Where no key can come any more it
+// ends the run at once with `what`, rather than waiting for ever.
+void waitSpaceAtStop(const char* what);

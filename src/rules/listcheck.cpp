@@ -8,7 +8,7 @@
 namespace {
 
 [[noreturn]] void listCheckFailed(const char* side, int16_t square, int16_t kind) {
-  char text[48];
+  static char text[48];   // also the stop text of the dump's waits
   std::snprintf(text, sizeof text, "%s%d,%d,%d", side, square, kind, listCheckTag);
   rulesFailed(RulesFailure::LIST_POSITION, text);
 }

@@ -9,6 +9,7 @@
 #include "rules/random.h"
 
 TEST(KeyTables, FixedFromSeedOneAndNoiseContinuesTheSequence) {
+  engineParams = EngineParams{};   // the start-up noise setting, whatever a test set before
   fillKeyTables();
   buildEvalNoise();
   EXPECT_EQ(indexKeyTable[0], 0);
