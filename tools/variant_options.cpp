@@ -46,19 +46,19 @@ static int16_t cellCode(char c) {
   }
 }
 
-static bool placePosition(const std::string& position, std::string& error) {
-  if (position.size() != static_cast<size_t>(playableCount)) {
+static bool placePosition(const std::string& squares, std::string& error) {
+  if (squares.size() != static_cast<size_t>(playableCount)) {
     return fail(error, "--position needs " + std::to_string(playableCount) +
-                           " characters, one per square, not " + std::to_string(position.size()));
+                           " characters, one per square, not " + std::to_string(squares.size()));
   }
-  for (size_t i = 0; i < position.size(); ++i) {
-    if (cellCode(position[i]) == OFFBOARD) {
-      return fail(error, "--position: '" + std::string(1, position[i]) + "' at square " +
+  for (size_t i = 0; i < squares.size(); ++i) {
+    if (cellCode(squares[i]) == OFFBOARD) {
+      return fail(error, "--position: '" + std::string(1, squares[i]) + "' at square " +
                              std::to_string(i + 1) + " is not one of . w W b B");
     }
   }
-  for (size_t i = 0; i < position.size(); ++i) {
-    board[numberToSquare[i + 1]] = cellCode(position[i]);
+  for (size_t i = 0; i < squares.size(); ++i) {
+    board[numberToSquare[i + 1]] = cellCode(squares[i]);
   }
   fromStartPosition = 0;
   return true;

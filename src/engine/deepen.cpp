@@ -55,7 +55,7 @@ int16_t iterationStep(int16_t percent) {
   int16_t step = 7;
   if (percent < 50) step += 2;
   if (percent < 40) step += 1;
-  for (int16_t limit : {30, 25, 20, 15, 10, 5}) {
+  for (int limit : {30, 25, 20, 15, 10, 5}) {
     if (percent < limit) step += 2;
   }
   return step;

@@ -5,19 +5,19 @@
 #include "rules/record.h"
 
 std::string boardLineText() {
-  std::string position;
+  std::string squares;
   for (int16_t n = 1; n <= playableCount && n < NUMBER_TABLE_SIZE; ++n) {
     int16_t index = numberToSquare[n];
     int16_t cell = index >= 0 && index < BOARD_CELLS ? board[index] : EMPTY;
     switch (cell) {
-      case WHITE_MAN: position += 'w'; break;
-      case WHITE_KING: position += 'W'; break;
-      case BLACK_MAN: position += 'b'; break;
-      case BLACK_KING: position += 'B'; break;
-      default: position += '.'; break;
+      case WHITE_MAN: squares += 'w'; break;
+      case WHITE_KING: squares += 'W'; break;
+      case BLACK_MAN: squares += 'b'; break;
+      case BLACK_KING: squares += 'B'; break;
+      default: squares += '.'; break;
     }
   }
   return "board " + std::to_string(gameVariant.width) + " " + std::to_string(gameVariant.height) + " " +
-         std::to_string(gameVariant.corner) + " " + position + " " + (color == WHITE ? "white" : "black") + " " +
+         std::to_string(gameVariant.corner) + " " + squares + " " + (color == WHITE ? "white" : "black") + " " +
          std::to_string(recordCount);
 }

@@ -32,7 +32,7 @@ bool isPlayable(int16_t row, int16_t column, int16_t corner) {
 int16_t checkStartPosition(const GameFile& game) {
   const int16_t stride = game.width + 2;
   const int16_t last = gameFileLastCell(game.width, game.height);
-  const int16_t limit = game.width * game.height / 4;
+  const int16_t limit = static_cast<int16_t>(game.width * game.height / 4);
   int16_t white = 0, black = 0;
   for (int16_t i = 0; i <= last; ++i) {
     const int16_t row = i / stride, column = i % stride;

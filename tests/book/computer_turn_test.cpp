@@ -242,7 +242,7 @@ TEST_F(ComputerTurn, AThinkAcrossMidnightKeepsItsSeconds) {
 }
 
 TEST_F(ComputerTurn, BestLineStateFillsTheBottomRow) {
-  for (int16_t on : {1, 0}) {
+  for (int16_t on : {int16_t{1}, int16_t{0}}) {
     bestLineOn = on;
     showBestLineState();
     const std::string grid = headlessGridText();

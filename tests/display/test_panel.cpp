@@ -30,7 +30,7 @@ int cellColour(int column, int row) {
 using Panel = DisplayTest;
 
 TEST_F(Panel, ShowPanelLineBlanksTheRestOfTheRow) {
-  for (int16_t width : {8, 10}) {
+  for (int16_t width : {int16_t{8}, int16_t{10}}) {
     prepareScreen(DISPLAY_CGA, width, 8);   // panel at column 60 or 64
     const int column = layout.panelColumn;
     fillRow(12, 'X');

@@ -46,10 +46,10 @@ TEST_F(Sprites, SetChosenByDisplayKindAndBoardSize) {
 
 TEST_F(Sprites, VgaPiecesFollowTheMap) {
   prepareScreen(DISPLAY_VGA, 8, 8);
-  struct Side {
+  struct Look {
     int sprite, rim, body;
   };
-  for (const Side s : {Side{0, 14, 6}, Side{1, 14, 6}, Side{2, 15, 7}, Side{3, 15, 7}}) {
+  for (const Look s : {Look{0, 14, 6}, Look{1, 14, 6}, Look{2, 15, 7}, Look{3, 15, 7}}) {
     SCOPED_TRACE(s.sprite);
     const uint8_t* data = vgaSprite(s.sprite);
     EXPECT_EQ(planarPixel(data, 6, 48, 0, 0), 3);     // outside the picture: dark square

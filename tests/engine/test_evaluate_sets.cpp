@@ -44,7 +44,7 @@ TEST(EvaluateSets, AgreesWithTheBoardEvaluation) {
   for (int16_t mode : {NORMAL, KAMIKAZI, KING_RACE}) {
     for (int16_t width = 4; width <= 10; ++width) {
       for (int16_t height = 4; height <= 10; ++height) {
-        for (int16_t corner : {0, 1}) {
+        for (int16_t corner : {int16_t{0}, int16_t{1}}) {
           startEngine(width, height, corner, mode);
           for (int trial = 0; trial < 60; ++trial) {
             fillRandomly(rng, trial % 2 == 0);

@@ -104,8 +104,8 @@ TEST_P(ThinkInvariants, TimedSearchRestoresThePositionAndChoosesALegalMove) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Variants, ThinkInvariants, ::testing::ValuesIn(VARIANTS),
-                         [](const auto& info) {
-                           std::string name = info.param.name;
+                         [](const auto& variant) {
+                           std::string name = variant.param.name;
                            for (char& ch : name) {
                              if (!isalnum(static_cast<unsigned char>(ch))) ch = '_';
                            }

@@ -98,19 +98,19 @@ TEST(GameFile, RefusesVariantsTheBoardOrEngineCannotTake) {
 }
 
 TEST(GameFile, RefusesBrokenStartPositions) {
-  const int stride = 10;
+  const int cellsPerRow = 10;
   struct Case { const char* what; int cell; int code; };
   const std::vector<Case> cases = {
       {"piece on the top border", 3, WHITE_MAN},
-      {"piece on the left border", 2 * stride, BLACK_KING},
-      {"empty border cell", 9 * stride + 9, EMPTY},
-      {"piece on a light square", 1 * stride + 2, WHITE_MAN},
-      {"cell past the board", 10 * stride, EMPTY},
-      {"code 1", 1 * stride + 1, 1},
-      {"code 6", 1 * stride + 1, 6},
-      {"code -1", 1 * stride + 1, -1},
-      {"code 256 + 2", 1 * stride + 1, 258},
-      {"offboard on a playable square", 1 * stride + 1, OFFBOARD},
+      {"piece on the left border", 2 * cellsPerRow, BLACK_KING},
+      {"empty border cell", 9 * cellsPerRow + 9, EMPTY},
+      {"piece on a light square", 1 * cellsPerRow + 2, WHITE_MAN},
+      {"cell past the board", 10 * cellsPerRow, EMPTY},
+      {"code 1", 1 * cellsPerRow + 1, 1},
+      {"code 6", 1 * cellsPerRow + 1, 6},
+      {"code -1", 1 * cellsPerRow + 1, -1},
+      {"code 256 + 2", 1 * cellsPerRow + 1, 258},
+      {"offboard on a playable square", 1 * cellsPerRow + 1, OFFBOARD},
   };
   for (const auto& c : cases) {
     auto cells = emptyCells(8, 8, 1);
@@ -121,7 +121,7 @@ TEST(GameFile, RefusesBrokenStartPositions) {
   // A lone piece of each kind on a playable square is fine.
   for (int code : {WHITE_MAN, WHITE_KING, BLACK_MAN, BLACK_KING}) {
     auto cells = emptyCells(8, 8, 1);
-    cells[1 * stride + 1] = code;
+    cells[1 * cellsPerRow + 1] = code;
     GameFile game;
     EXPECT_EQ(parse(positionFile({}, cells, 8, 8, 1, WHITE, 12), game), GAME_FILE_OK) << code;
   }

@@ -24,9 +24,9 @@ inline std::vector<uint8_t> fileBytes(const std::vector<int>& words, const std::
 // Cells 0..m of an empty board: playable squares EMPTY, the rest OFFBOARD.
 inline std::vector<int> emptyCells(int width, int height, int corner) {
   std::vector<int> cells;
-  const int stride = width + 2;
-  for (int i = 0; i <= (height + 2) * stride; ++i) {
-    const int r = i / stride, c = i % stride;
+  const int cellsPerRow = width + 2;
+  for (int i = 0; i <= (height + 2) * cellsPerRow; ++i) {
+    const int r = i / cellsPerRow, c = i % cellsPerRow;
     const bool inside = r >= 1 && r <= height && c >= 1 && c <= width;
     cells.push_back(inside && (r + c) % 2 != corner ? EMPTY : OFFBOARD);
   }
@@ -42,13 +42,13 @@ inline std::vector<uint8_t> startFile(const std::vector<int>& moves, int width, 
   return fileBytes(words, comment);
 }
 
-// A file that starts from the given cells with startColor to move.
+// A file that starts from the given cells with firstColor to move.
 inline std::vector<uint8_t> positionFile(const std::vector<int>& moves, const std::vector<int>& cells,
-                                         int width, int height, int corner, int startColor, int men,
+                                         int width, int height, int corner, int firstColor, int men,
                                          const std::string& comment = "") {
   std::vector<int> words = {7000 + static_cast<int>(moves.size())};
   words.insert(words.end(), moves.begin(), moves.end());
-  words.insert(words.end(), {width, height, corner, 0, startColor, men, 0});
+  words.insert(words.end(), {width, height, corner, 0, firstColor, men, 0});
   words.insert(words.end(), cells.begin(), cells.end());
   words.push_back(0);
   return fileBytes(words, comment);

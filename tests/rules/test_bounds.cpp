@@ -17,8 +17,8 @@ using namespace rulestest;
 void placeChainPosition() {
   emptyBoard(10, 10, 1, WHITE);
   put(1, 1, WHITE_KING);
-  for (int16_t r : {2, 4, 6}) {
-    for (int16_t c : {2, 4, 6}) put(r, c, BLACK_MAN);
+  for (int16_t r : {int16_t{2}, int16_t{4}, int16_t{6}}) {
+    for (int16_t c : {int16_t{2}, int16_t{4}, int16_t{6}}) put(r, c, BLACK_MAN);
   }
   put(8, 8, BLACK_KING);
   put(7, 7, WHITE_MAN);

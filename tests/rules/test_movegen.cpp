@@ -66,7 +66,7 @@ TEST(GenerateMoves, WhoMayTakeWhom) {
     EXPECT_EQ(captureFound, c.jumps ? 1 : 0);
     if (c.jumps) {
       ASSERT_EQ(moveCount, 1);
-      EXPECT_EQ(brd[1] + dir[1], at(2 * c.targetRow - 4, 2 * c.targetColumn - 4));
+      EXPECT_EQ(brd[1] + dir[1], at(static_cast<int16_t>(2 * c.targetRow - 4), static_cast<int16_t>(2 * c.targetColumn - 4)));
     } else {
       EXPECT_GT(moveCount, 0);
       for (uint16_t k = 1; k <= moveCount; ++k) EXPECT_LE(std::abs(dir[k]), stride + 1);
@@ -144,7 +144,7 @@ TEST(PieceMoves, OnlyPiecesOfTheSideToMove) {
   useVariant(8, 8, 12, 1);
   buildPieceLists();
   resetMoveStack();
-  for (int16_t n : {16, 5, 3}) {   // empty, black, black
+  for (int16_t n : {int16_t{16}, int16_t{5}, int16_t{3}}) {   // empty, black, black
     pieceMoves(numberToSquare[n]);
     EXPECT_EQ(moveCount, 0) << n;
     EXPECT_EQ(captureFound, 0) << n;
