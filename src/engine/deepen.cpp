@@ -2,13 +2,10 @@
 // root list again, ordered by the last values, with a larger depth budget, until 75 % of
 // the budget is used, a win or loss is found, or the depth budget reaches 250.
 #include "engine/engine.h"
-#include <initializer_list>
 #include "engine/search_hooks.h"
 #include "engine/time_budget.h"
-#include "platform/clock.h"
 #include "rules/board.h"
 #include "rules/moves.h"
-
 
 namespace {
 
@@ -51,19 +48,9 @@ bool runIteration(bool& chosen) {
 
 }  // namespace
 
-int16_t iterationStep(int16_t percent) {
-  int16_t step = 7;
-  if (percent < 50) step += 2;
-  if (percent < 40) step += 1;
-  for (int limit : {30, 25, 20, 15, 10, 5}) {
-    if (percent < limit) step += 2;
-  }
-  return step;
-}
-
 void deepenRoot() {
   engineParams.iqLevel = 20;
-  elapsedTicks = ticksSince(thinkStart);
+  elapsedTicks = thinkTicks();
   bool completed = false;   // an iteration of this think has been completed
   for (;;) {
     iterationIq = engineParams.iqLevel;
@@ -93,9 +80,8 @@ void deepenRoot() {
     lastIterationFrom = bestFrom[1];
     lastIterationDir = bestDir[1];
     completed = true;
-    elapsedTicks = ticksSince(thinkStart);
-    timeUsedPercent = static_cast<int16_t>(elapsedTicks * 100 / budgetTicks);
-    if (pastSoftStop(timeUsedPercent) || abortState == AbortState::STOP || lastIterationValue > 30000 ||
+    elapsedTicks = thinkTicks();
+    if (pastSoftStop(measureTimeUsed(elapsedTicks)) || abortState == AbortState::STOP || lastIterationValue > 30000 ||
         lastIterationValue < -30000 || engineParams.iqLevel >= 250) {
       return;
     }
@@ -104,7 +90,7 @@ void deepenRoot() {
 }
 
 bool rootMoveChecks() {
-  elapsedTicks = ticksSince(thinkStart);
+  elapsedTicks = thinkTicks();
   if (elapsedTicks > 17 || cmove == 1 || cmove == moveCount) searchHooks.rootProgress(elapsedTicks);
   if (pastBudget(elapsedTicks, lastIterationValue, bestValue[1], color)) {
     abortState = AbortState::STOP;

@@ -20,6 +20,3 @@
 // The state the computer turn sets before every think (and before its book lookup).
 void prepareThink();
 void think();
-// The rise of iqLevel from one iteration to the next after `percent` of the budget was
-// used: 7, and more the less was used, up to 22.
-int16_t iterationStep(int16_t percent);

@@ -316,7 +316,7 @@ void searchTreeNode() {
       bestDir[p] = 0;
       return;
     }
-    if (hardLimitTicks != 0) checkTimeAndKeys();
+    if (hardLimitSet()) checkTimeAndKeys();
     captureFound = 0;
     if (!occupancyUsable) generateMoves(SIDE);
     else if (!listJumpsOf<SIDE>()) listPlainMovesOf<SIDE>();
@@ -333,7 +333,7 @@ void searchTreeNode() {
   if (engineParams.killerMode && moveCount > 2 && bestFrom[p] != 0 && promoteKillerOf<SIDE>(p)) picks = 1;
   if (p == 1) {
     fullWidthPly = 1;
-    if (budgetTicks != 0 && moveCount > 1) {
+    if (timeControlled() && moveCount > 1) {
       deepenRoot();
       return;
     }

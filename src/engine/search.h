@@ -41,15 +41,13 @@ struct SearchState {
   bool timeUp;
   AbortState abortState = AbortState::NONE;
   int16_t pollCount;
-  // Iterative deepening and time control.
-  int32_t elapsedTicks;
+  // Iterative deepening (its time is the time budget's).
   int16_t lastIterationValue;            // kept from one think to the next
   int16_t lastIterationFrom;
   int16_t lastIterationDir;
   int16_t iterationAlpha = -OPEN_WINDOW;
   int16_t iterationBeta = OPEN_WINDOW;
   bool windowFailed;
-  int16_t timeUsedPercent;
   uint16_t lastShownFirstMove;
   int16_t iterationIq;                   // iqLevel of the latest iteration begun ("IQ:" shown)
 
@@ -75,14 +73,12 @@ inline int16_t& stopIq = searchState.stopIq;
 inline bool& timeUp = searchState.timeUp;
 inline AbortState& abortState = searchState.abortState;
 inline int16_t& pollCount = searchState.pollCount;
-inline int32_t& elapsedTicks = searchState.elapsedTicks;
 inline int16_t& lastIterationValue = searchState.lastIterationValue;
 inline int16_t& lastIterationFrom = searchState.lastIterationFrom;
 inline int16_t& lastIterationDir = searchState.lastIterationDir;
 inline int16_t& iterationAlpha = searchState.iterationAlpha;
 inline int16_t& iterationBeta = searchState.iterationBeta;
 inline bool& windowFailed = searchState.windowFailed;
-inline int16_t& timeUsedPercent = searchState.timeUsedPercent;
 inline uint16_t& lastShownFirstMove = searchState.lastShownFirstMove;
 inline int16_t& iterationIq = searchState.iterationIq;
 

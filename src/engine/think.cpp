@@ -1,7 +1,6 @@
 // The think entry: prepares the evaluation and the table, lists the root moves, answers
 // at once when there are none or one, and otherwise searches the root.
 #include "engine/engine.h"
-#include "platform/clock.h"
 #include "rules/board.h"
 #include "rules/moves.h"
 
@@ -9,7 +8,7 @@ void prepareThink() {
   stopIq = 0;
   timeUp = false;
   pollCount = 0;
-  thinkStart = readTicks();
+  startThinkClock();
   alpha = iterationAlpha = -OPEN_WINDOW;
   beta = iterationBeta = OPEN_WINDOW;
   for (int p = 1; p <= 55; ++p) bestFrom[p] = 0;

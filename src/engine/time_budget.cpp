@@ -1,4 +1,5 @@
 #include "engine/time_budget.h"
+#include <initializer_list>
 #include "engine/evaluate.h"
 #include "engine/params.h"
 #include "engine/transtable.h"
@@ -24,7 +25,7 @@ void computeTimeBudget(int16_t movesMade, int32_t secondsSpent) {
 }
 
 bool pastBudget(int32_t elapsed, int16_t lastValue, int16_t value, int16_t side) {
-  if (budgetTicks == 0 || elapsed <= budgetTicks) return false;
+  if (!timeControlled() || elapsed <= budgetTicks) return false;
   // Extra time when the value is falling for the side to move: 1/18 of the budget for
   // each unit of d, about 20 points of fall.
   int d = (lastValue - value) >> 1;
@@ -34,4 +35,14 @@ bool pastBudget(int32_t elapsed, int16_t lastValue, int16_t value, int16_t side)
   if (d > 2) d += 1;
   if (d > 29) d = 29;
   return elapsed > budgetTicks * (d + 18) / 18;
+}
+
+int16_t iterationStep(int16_t percent) {
+  int16_t step = 7;
+  if (percent < 50) step += 2;
+  if (percent < 40) step += 1;
+  for (int limit : {30, 25, 20, 15, 10, 5}) {
+    if (percent < limit) step += 2;
+  }
+  return step;
 }

@@ -11,7 +11,6 @@
 #include "game/shown_move.h"
 #include "game/status_panel.h"
 #include "game/switches.h"
-#include "platform/clock.h"
 #include "platform/host.h"
 #include "platform/keyboard.h"
 #include "platform/sound.h"
@@ -129,7 +128,7 @@ void computerTurn() {
       abandonMove();
       return;
     }
-    moveSeconds = ticksSince(thinkStart) * 10 / 182;
+    moveSeconds = thinkSeconds();
     computerSeconds += moveSeconds;
     const int16_t from = bestFrom[1];
     const int16_t to = static_cast<int16_t>(from + bestDir[1]);

@@ -51,6 +51,55 @@ TEST(TimeBudget, IterationStepGrowsAsLessOfTheBudgetIsUsed) {
   for (const auto& c : cases) EXPECT_EQ(iterationStep(c.percent), c.step) << c.percent;
 }
 
+// The stops between iterations and between root moves, at their edges: the soft stop at
+// 75 % of the budget, and past the budget 1/18 of it more for each 20 points the value fell.
+TEST(TimeBudget, SoftStopAndExtraTimeWhileTheValueFalls) {
+  startEngine();
+  EXPECT_FALSE(pastSoftStop(74));
+  EXPECT_TRUE(pastSoftStop(75));
+  budgetTicks = 180;
+  const struct {
+    int32_t elapsed;
+    int16_t lastValue, value, side;
+    bool stop;
+  } cases[] = {
+      {180, 0, 0, WHITE, false},      // the budget itself is not past it
+      {181, 0, 0, WHITE, true},
+      {181, 0, 40, WHITE, true},      // a rising value gets no extra time
+      {200, 40, 0, WHITE, false},     // a fall of 40: two steps of 20, 2/18 more
+      {201, 40, 0, WHITE, true},
+      {200, 0, 40, BLACK, false},     // for black a rise of WHITE's value is the fall
+      {201, 0, 40, BLACK, true},
+      {181, 40, 0, BLACK, true},
+      {220, 60, 0, WHITE, false},     // past two steps one more is added: 4/18
+      {221, 60, 0, WHITE, true},
+      {470, 2000, 0, WHITE, false},   // a collapse: at most 29/18 more
+      {471, 2000, 0, WHITE, true},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(pastBudget(c.elapsed, c.lastValue, c.value, c.side), c.stop)
+        << c.elapsed << " " << c.lastValue << " " << c.value << " " << c.side;
+  }
+  budgetTicks = 0;   // untimed: never past it
+  EXPECT_FALSE(pastBudget(100000, 2000, 0, WHITE));
+}
+
+// The hard limit counts the think's ticks, also when the clock passed midnight.
+TEST(TimeBudget, HardLimitCountsAcrossMidnight) {
+  for (int32_t startTicks : {0, TICKS_PER_DAY - 3}) {
+    startEngine();
+    headlessReset(startTicks);
+    hardLimitTicks = 5;
+    startThinkClock();
+    EXPECT_FALSE(pastHardLimit()) << startTicks;
+    delayTicks(5);
+    EXPECT_FALSE(pastHardLimit()) << startTicks;
+    delayTicks(2);
+    EXPECT_TRUE(pastHardLimit()) << startTicks;
+    EXPECT_GE(thinkTicks(), 6) << startTicks;
+  }
+}
+
 struct VariantCase {
   const char* name;
   int16_t width, height, corner, mode, men;
