@@ -386,214 +386,319 @@ void quietLeaf(int16_t taken, const SquareSet* sets) {
   evaluateSets(sets);
 }
 
-// The move loop of the node for SIDE to move. What every move must restore is held here,
-// taken as the loop begins: each unmake leaves the node's state as it found it.
+// The move loop of a node, in steps. The steps are inlined into the loop: they share its
+// locals through the two records below, which the compiler keeps in registers.
+#define SEARCH_STEP [[gnu::always_inline]] inline
+
+// What the node holds as its move loop begins. Each unmake puts the node back to this.
+struct NodeFrame {
+  uint16_t p;                 // the node's ply
+  uint16_t count;             // its moves
+  int16_t iq;                 // the depth spent on the path to it
+  int16_t sum;                // its positional balance
+  int16_t capture;            // captureFound: its moves are jumps
+  int16_t counts[4];          // pieceCount of codes 2 to 5
+  SquareSet empty, ownMen, ownKings, theirMen, theirKings;
+  bool roomForList;           // a reply's list would fit on the move stack
+  bool leavesPossible;        // a reply may be valued as a quiet leaf on the bit sets
+};
+
+// One move of the loop: what it moves, crowns and takes, and the node as it is after it.
+struct TriedMove {
+  int16_t from, offset, to;
+  int16_t index;              // the mover's entry in its list
+  int16_t moving;             // the piece's code before the move
+  int16_t piece;              // and after it
+  int16_t over;               // the square jumped over
+  int16_t taken;              // the code of the piece taken there; 0 for a step
+  int16_t takenPos;           // its list entry, once it is off the board
+  int16_t iq;                 // the depth spent, with the move's own extension or reduction
+  int sum;                    // the positional balance after the move
+  bool crowned;
+  bool mayContinue;           // a jump that may go on with the same piece
+  bool leaf;                  // the reply is valued as a quiet leaf
+  SquareSet empty, ownMen, ownKings, theirMen, theirKings;
+};
+
+// The best value of the loop so far and its window: a bound moves as a move improves it.
+struct LoopWindow {
+  int16_t best, low, high;
+};
+
 template <int16_t SIDE>
-void searchTreeMoves(uint16_t picks) {
+SEARCH_STEP NodeFrame takeFrame() {
   constexpr Side OTHER = opponent(SIDE);
-  constexpr bool black = SIDE == BLACK;
-  PieceList& own = SIDE == WHITE ? whiteList : blackList;
-  PieceList& other = SIDE == WHITE ? blackList : whiteList;
+  NodeFrame f;
+  f.p = cply;
+  f.count = moveCount;
+  f.iq = iqUsed;
+  f.sum = positionalSum;
+  f.capture = captureFound;
+  for (int i = 0; i < 4; ++i) f.counts[i] = pieceCount[i + 2];
+  f.empty = occupancy[EMPTY];
+  f.ownMen = occupancy[SIDE];
+  f.ownKings = occupancy[SIDE + 1];
+  f.theirMen = occupancy[OTHER];
+  f.theirKings = occupancy[OTHER + 1];
+  // The window a reply's list would open: the stack is restored after every move.
+  f.roomForList = moveListBase() + f.count < MOVE_STACK_SIZE;
+  f.leavesPossible = occupancyUsable && f.roomForList && f.p < MAX_PLY;
+  return f;
+}
+
+// Step 1, make: the move k worked out in locals: the depth and balance after it, a
+// crowning (counted at once), the piece it takes (counted off) and the bit sets after it.
+template <int16_t SIDE>
+SEARCH_STEP void workOutMove(const NodeFrame& f, uint16_t k, TriedMove& m) {
+  const PieceList& own = SIDE == WHITE ? whiteList : blackList;
   const int16_t* const manSquares = SIDE == WHITE ? whiteManTable : blackManTable;
   const int16_t* const kingSquares = SIDE == WHITE ? whiteKingTable : blackKingTable;
-  const uint16_t p = cply;
-  const uint16_t count = moveCount;
-  const int16_t nodeIq = iqUsed;
-  const int16_t nodeSum = positionalSum;
-  const int16_t nodeCapture = captureFound;
-  const int16_t counts[4] = {pieceCount[2], pieceCount[3], pieceCount[4], pieceCount[5]};
-  const SquareSet nodeEmpty = occupancy[EMPTY];
-  const SquareSet nodeOwnMen = occupancy[SIDE];
-  const SquareSet nodeOwnKings = occupancy[SIDE + 1];
-  const SquareSet nodeTheirMen = occupancy[OTHER];
-  const SquareSet nodeTheirKings = occupancy[OTHER + 1];
-  int16_t best = black ? OPEN_WINDOW : -OPEN_WINDOW;
-  bestFrom[p] = 0;
-  bestDir[p] = 0;
-  bestValue[p] = best;
-  int16_t low = alpha;
-  int16_t high = beta;
-  // The window a reply's list would open: the stack is restored after every move.
-  const bool roomForList = moveListBase() + count < MOVE_STACK_SIZE;
-  const bool leavesPossible = occupancyUsable && roomForList && p < MAX_PLY;
-  for (uint16_t k = 1; k <= count; ++k) {
+  m.from = brd[k];
+  m.offset = dir[k];
+  m.to = static_cast<int16_t>(m.from + m.offset);
+  m.index = inx[k];
+  xbrd = m.from;
+  xindex = m.index;
+  m.moving = board[m.from];
+  if (own.squares[m.index] != m.from) {
+    board[m.from] = EMPTY;
+    scanFailure();
+  }
+  m.iq = f.iq;
+  if (firstMoveExtension) --m.iq;
+  firstMoveExtension = false;
+  m.sum = f.sum;
+  if (f.p == 1) {
+    if (engineParams.variedPlayMode) m.sum += drawRandom() % 4;
+    // Later root moves are searched less deep.
+    if (engineParams.deepScanPrefMoves && engineParams.shortLookAhead < engineParams.iqLevel &&
+        !shallowSearch) {
+      m.iq = static_cast<int16_t>(m.iq + k / 2);
+    }
+  }
+  const int16_t* table = (m.moving & 1) ? kingSquares : manSquares;
+  m.sum += SIDE == WHITE ? table[m.to] - table[m.from] : table[m.from] - table[m.to];
+  m.piece = m.moving;
+  m.crowned = false;
+  if (promotionRow[m.to] && !(m.moving & 1)) {
+    --pieceCount[m.moving];
+    ++pieceCount[m.moving + 1];
+    m.piece = static_cast<int16_t>(m.moving | 1);
+    m.crowned = true;
+  }
+  const SquareSet fromBit = squareBit[m.from];
+  const SquareSet toBit = squareBit[m.to];
+  m.empty = f.empty ^ fromBit ^ toBit;
+  m.ownMen = f.ownMen;
+  m.ownKings = f.ownKings;
+  if (m.moving & 1) m.ownKings ^= fromBit | toBit;
+  else if (m.crowned) m.ownMen ^= fromBit, m.ownKings ^= toBit;
+  else m.ownMen ^= fromBit | toBit;
+  m.theirMen = f.theirMen;
+  m.theirKings = f.theirKings;
+  m.taken = 0;
+  m.over = static_cast<int16_t>(m.from + m.offset / 2);
+  if (f.capture) {
+    m.taken = board[m.over];
+    --pieceCount[m.taken];
+    const SquareSet overBit = squareBit[m.over];
+    m.empty ^= overBit;
+    if (m.taken & 1) m.theirKings ^= overBit;
+    else m.theirMen ^= overBit;
+    const int16_t lost = pieceTable(m.taken)[m.over];
+    m.sum += SIDE == WHITE ? lost : -lost;
+  }
+  // A man crowned by a jump ends the capture; otherwise the same piece jumps on if it can.
+  m.mayContinue = f.capture && !m.crowned && f.roomForList;
+}
+
+// Step 2: whether the reply is a quiet leaf: past the depth budget, with no jump for the
+// piece to go on with and none for the opponent.
+template <int16_t SIDE>
+SEARCH_STEP bool isQuietLeaf(const NodeFrame& f, const TriedMove& m) {
+  constexpr Side OTHER = opponent(SIDE);
+  return f.leavesPossible && m.iq > engineParams.iqLevel &&
+         !(m.mayContinue &&
+           pieceJumpsOn<SIDE>(m.piece & 1, squareBit[m.to], m.theirMen, m.theirMen | m.theirKings, m.empty)) &&
+         !canJumpOn<OTHER>(m.theirMen, m.theirKings, m.ownMen, m.ownMen | m.ownKings, m.empty);
+}
+
+// Step 3, quiet leaf: the reply valued from the bit sets, with the board and the lists left
+// as they are. What the full make and unmake would leave changed is set here.
+template <int16_t SIDE>
+SEARCH_STEP void valueQuietReply(const NodeFrame& f, const TriedMove& m) {
+  constexpr Side OTHER = opponent(SIDE);
+  PieceList& own = SIDE == WHITE ? whiteList : blackList;
+  own.kinds[m.index] = m.moving;
+  listSlot[m.to] = m.index;
+  if (f.capture) listCheckTag = 0;
+  if (m.mayContinue) pieceIndex = m.index;
+  captureContinues = 0;
+  positionalSum = static_cast<int16_t>(m.sum);
+  cply = static_cast<uint16_t>(f.p + 1);
+  SquareSet sets[6];
+  sets[EMPTY] = m.empty;
+  sets[1] = 0;
+  sets[SIDE] = m.ownMen;
+  sets[SIDE + 1] = m.ownKings;
+  sets[OTHER] = m.theirMen;
+  sets[OTHER + 1] = m.theirKings;
+  quietLeaf<OTHER>(m.taken ? m.over : 0, sets);
+  cply = f.p;
+  positionalSum = f.sum;
+  if (m.crowned || m.taken) {
+    for (int i = 0; i < 4; ++i) pieceCount[i + 2] = f.counts[i];
+  }
+}
+
+// Step 4, make on the position: the bit sets, the board and both lists; a taken piece
+// leaves a hole in its list that every reader skips.
+template <int16_t SIDE>
+SEARCH_STEP void makeOnPosition(TriedMove& m) {
+  constexpr Side OTHER = opponent(SIDE);
+  PieceList& own = SIDE == WHITE ? whiteList : blackList;
+  PieceList& other = SIDE == WHITE ? blackList : whiteList;
+  occupancy[EMPTY] = m.empty;
+  occupancy[SIDE] = m.ownMen;
+  occupancy[SIDE + 1] = m.ownKings;
+  occupancy[OTHER] = m.theirMen;
+  occupancy[OTHER + 1] = m.theirKings;
+  board[m.from] = EMPTY;
+  own.squares[m.index] = m.to;
+  listSlot[m.to] = m.index;
+  board[m.to] = m.piece;
+  m.takenPos = -1;
+  if (m.taken) {
+    board[m.over] = EMPTY;
+    m.takenPos = capturedPosition<SIDE>(other, m.over, m.taken);
+    other.squares[m.takenPos] = 0;
+  }
+}
+
+// Step 5, recurse: the reply's node one ply deeper, the same side again while the jump
+// goes on.
+template <int16_t SIDE>
+SEARCH_STEP void searchReply(const NodeFrame& f, const TriedMove& m) {
+  constexpr Side OTHER = opponent(SIDE);
+  positionalSum = static_cast<int16_t>(m.sum);
+  iqUsed = m.iq;
+  openMoveList(f.count);
+  captureContinues = 0;
+  bool again = false;
+  if (m.mayContinue) {
+    moveCount = 0;
+    pieceIndex = m.index;
+    // captureFound is 1: its jumps only; the bit sets tell first whether there are any.
+    if (!occupancyUsable || pieceCanJump<SIDE>(m.piece, m.to)) generatePieceMoves(SIDE, m.to);
+    again = moveCount != 0;
+    captureContinues = again;
+  }
+  color = again ? SIDE : OTHER;
+  if (++cply > MAX_PLY) plyOverflow();
+  if (again) searchTreeNode<SIDE>();
+  else searchTreeNode<OTHER>();
+  --cply;
+}
+
+// Step 6, unmake: the node as the frame holds it, its window as the loop has it, and the
+// move taken back on the position.
+template <int16_t SIDE>
+SEARCH_STEP void unmakeOnPosition(const NodeFrame& f, const TriedMove& m, uint16_t k, const LoopWindow& w) {
+  constexpr Side OTHER = opponent(SIDE);
+  PieceList& own = SIDE == WHITE ? whiteList : blackList;
+  PieceList& other = SIDE == WHITE ? blackList : whiteList;
+  iqUsed = f.iq;
+  color = SIDE;
+  cmove = k;
+  moveCount = f.count;
+  positionalSum = f.sum;
+  captureFound = f.capture;
+  for (int i = 0; i < 4; ++i) pieceCount[i + 2] = f.counts[i];
+  alpha = w.low;
+  beta = w.high;
+  closeMoveList(f.count);
+  xbrd = m.from;
+  xindex = m.index;
+  occupancy[EMPTY] = f.empty;
+  occupancy[SIDE] = f.ownMen;
+  occupancy[SIDE + 1] = f.ownKings;
+  occupancy[OTHER] = f.theirMen;
+  occupancy[OTHER + 1] = f.theirKings;
+  board[m.to] = EMPTY;
+  board[m.from] = m.moving;
+  own.squares[m.index] = m.from;
+  own.kinds[m.index] = m.moving;
+  listSlot[m.from] = m.index;
+  if (m.taken) {
+    board[m.over] = m.taken;
+    other.squares[m.takenPos] = m.over;
+    listSlot[m.over] = m.takenPos;
+  }
+}
+
+// Step 7, best and cut-off: the reply's value as the move's score; a better one becomes
+// the node's best (unless the time is up) and may cut the loop off; else it narrows the
+// window. True when the loop ends here.
+template <int16_t SIDE>
+SEARCH_STEP bool takeValue(const NodeFrame& f, const TriedMove& m, uint16_t k, LoopWindow& w) {
+  constexpr bool black = SIDE == BLACK;
+  const uint16_t p = f.p;
+  const int16_t v = nodeValue;
+  score[k] = v;
+  if (black ? v < w.best : v > w.best) {
+    if (!timeUp) {
+      w.best = v;
+      bestValue[p] = v;
+      bestFrom[p] = m.from;
+      bestDir[p] = m.offset;
+      if (m.leaf) updateBestLineAfterLeaf(p, m.to);
+      else updateBestLine(p, m.to);
+    }
+    if (p > fullWidthPly && (black ? v <= w.low : v >= w.high)) {
+      if (storeAllowed()) storePosition();
+      return true;
+    }
+  }
+  if (black) {
+    if (v < w.high) beta = w.high = v;
+  } else if (v > w.low) {
+    alpha = w.low = v;
+  }
+  return false;
+}
+
+// The move loop of the node for SIDE to move: each move is worked out (1), then either
+// valued as a quiet leaf (2, 3) or made (4), searched (5) and unmade (6); its value is
+// then taken (7).
+template <int16_t SIDE>
+void searchTreeMoves(uint16_t picks) {
+  const NodeFrame f = takeFrame<SIDE>();
+  LoopWindow w{SIDE == BLACK ? OPEN_WINDOW : static_cast<int16_t>(-OPEN_WINDOW), alpha, beta};
+  bestFrom[f.p] = 0;
+  bestDir[f.p] = 0;
+  bestValue[f.p] = w.best;
+  for (uint16_t k = 1; k <= f.count; ++k) {
     cmove = k;
     if (k <= picks) pickNextMove();
-    // Make the move.
-    const int16_t from = brd[k];
-    const int16_t d = dir[k];
-    const int16_t to = static_cast<int16_t>(from + d);
-    const int16_t index = inx[k];
-    xbrd = from;
-    xindex = index;
-    const int16_t moving = board[from];
-    if (own.squares[index] != from) {
-      board[from] = EMPTY;
-      scanFailure();
-    }
-    int16_t iq = nodeIq;
-    if (firstMoveExtension) --iq;
-    firstMoveExtension = false;
-    int sum = nodeSum;
-    if (p == 1) {
-      if (engineParams.variedPlayMode) sum += drawRandom() % 4;
-      // Later root moves are searched less deep.
-      if (engineParams.deepScanPrefMoves && engineParams.shortLookAhead < engineParams.iqLevel &&
-          !shallowSearch) {
-        iq = static_cast<int16_t>(iq + k / 2);
-      }
-    }
-    const int16_t* table = (moving & 1) ? kingSquares : manSquares;
-    sum += SIDE == WHITE ? table[to] - table[from] : table[from] - table[to];
-    int16_t piece = moving;
-    bool crowned = false;
-    if (promotionRow[to] && !(moving & 1)) {
-      --pieceCount[moving];
-      ++pieceCount[moving + 1];
-      piece = static_cast<int16_t>(moving | 1);
-      crowned = true;
-    }
-    // The sets after the move, in locals: a quiet leaf is valued on them alone.
-    const SquareSet fromBit = squareBit[from];
-    const SquareSet toBit = squareBit[to];
-    SquareSet empty = nodeEmpty ^ fromBit ^ toBit;
-    SquareSet ownMen = nodeOwnMen;
-    SquareSet ownKings = nodeOwnKings;
-    if (moving & 1) ownKings ^= fromBit | toBit;
-    else if (crowned) ownMen ^= fromBit, ownKings ^= toBit;
-    else ownMen ^= fromBit | toBit;
-    SquareSet theirMen = nodeTheirMen;
-    SquareSet theirKings = nodeTheirKings;
-    int16_t taken = 0;
-    const int16_t over = static_cast<int16_t>(from + d / 2);
-    if (nodeCapture) {
-      taken = board[over];
-      --pieceCount[taken];
-      const SquareSet overBit = squareBit[over];
-      empty ^= overBit;
-      if (taken & 1) theirKings ^= overBit;
-      else theirMen ^= overBit;
-      const int16_t lost = pieceTable(taken)[over];
-      sum += SIDE == WHITE ? lost : -lost;
-    }
-    // A man crowned by a jump ends the capture; otherwise the same piece jumps on if it can.
-    const bool mayContinue = nodeCapture && !crowned && roomForList;
-    const bool leaf = leavesPossible && iq > engineParams.iqLevel &&
-        !(mayContinue && pieceJumpsOn<SIDE>(piece & 1, toBit, theirMen, theirMen | theirKings, empty)) &&
-        !canJumpOn<OTHER>(theirMen, theirKings, ownMen, ownMen | ownKings, empty);
-    if (leaf) {
-      // The reply is a quiet leaf: valued from the bit sets, with the board and the lists
-      // left as they are. What the full make and unmake would leave changed is set here.
-      own.kinds[index] = moving;
-      listSlot[to] = index;
-      if (nodeCapture) listCheckTag = 0;
-      if (mayContinue) pieceIndex = index;
-      captureContinues = 0;
-      positionalSum = static_cast<int16_t>(sum);
-      cply = static_cast<uint16_t>(p + 1);
-      SquareSet sets[6];
-      sets[EMPTY] = empty;
-      sets[1] = 0;
-      sets[SIDE] = ownMen;
-      sets[SIDE + 1] = ownKings;
-      sets[OTHER] = theirMen;
-      sets[OTHER + 1] = theirKings;
-      quietLeaf<OTHER>(taken ? over : 0, sets);
-      cply = p;
-      positionalSum = nodeSum;
-      if (crowned || taken) {
-        for (int i = 0; i < 4; ++i) pieceCount[i + 2] = counts[i];
-      }
+    TriedMove m;
+    workOutMove<SIDE>(f, k, m);
+    m.leaf = isQuietLeaf<SIDE>(f, m);
+    if (m.leaf) {
+      valueQuietReply<SIDE>(f, m);
     } else {
-      occupancy[EMPTY] = empty;
-      occupancy[SIDE] = ownMen;
-      occupancy[SIDE + 1] = ownKings;
-      occupancy[OTHER] = theirMen;
-      occupancy[OTHER + 1] = theirKings;
-      board[from] = EMPTY;
-      own.squares[index] = to;
-      listSlot[to] = index;
-      board[to] = piece;
-      int16_t takenPos = -1;
-      if (taken) {
-        board[over] = EMPTY;
-        takenPos = capturedPosition<SIDE>(other, over, taken);
-        other.squares[takenPos] = 0;   // a hole that every reader of the list skips
-      }
-      positionalSum = static_cast<int16_t>(sum);
-      iqUsed = iq;
-      openMoveList(count);
-      captureContinues = 0;
-      bool again = false;
-      if (mayContinue) {
-        moveCount = 0;
-        pieceIndex = index;
-        // captureFound is 1: its jumps only; the bit sets tell first whether there are any.
-        if (!occupancyUsable || pieceCanJump<SIDE>(piece, to)) generatePieceMoves(SIDE, to);
-        again = moveCount != 0;
-        captureContinues = again;
-      }
-      color = again ? SIDE : OTHER;
-      if (++cply > MAX_PLY) plyOverflow();
-      if (again) searchTreeNode<SIDE>();
-      else searchTreeNode<OTHER>();
-      --cply;
-      // Unmake it.
-      iqUsed = nodeIq;
-      color = SIDE;
-      cmove = k;
-      moveCount = count;
-      positionalSum = nodeSum;
-      captureFound = nodeCapture;
-      for (int i = 0; i < 4; ++i) pieceCount[i + 2] = counts[i];
-      alpha = low;
-      beta = high;
-      closeMoveList(count);
-      xbrd = from;
-      xindex = index;
-      occupancy[EMPTY] = nodeEmpty;
-      occupancy[SIDE] = nodeOwnMen;
-      occupancy[SIDE + 1] = nodeOwnKings;
-      occupancy[OTHER] = nodeTheirMen;
-      occupancy[OTHER + 1] = nodeTheirKings;
-      board[to] = EMPTY;
-      board[from] = moving;
-      own.squares[index] = from;
-      own.kinds[index] = moving;
-      listSlot[from] = index;
-      if (taken) {
-        board[over] = taken;
-        other.squares[takenPos] = over;
-        listSlot[over] = takenPos;
-      }
+      makeOnPosition<SIDE>(m);
+      searchReply<SIDE>(f, m);
+      unmakeOnPosition<SIDE>(f, m, k, w);
     }
     if (abortState != AbortState::NONE) return;
-    const int16_t v = nodeValue;
-    score[k] = v;
-    if (black ? v < best : v > best) {
-      if (!timeUp) {
-        best = v;
-        bestValue[p] = v;
-        bestFrom[p] = from;
-        bestDir[p] = d;
-        if (leaf) updateBestLineAfterLeaf(p, to);
-        else updateBestLine(p, to);
-      }
-      if (p > fullWidthPly && (black ? v <= low : v >= high)) {
-        if (storeAllowed()) storePosition();
-        return;
-      }
-    }
-    if (black) {
-      if (v < high) beta = high = v;
-    } else if (v > low) {
-      alpha = low = v;
-    }
-    if (p == 1 && rootMoveChecks()) return;
+    if (takeValue<SIDE>(f, m, k, w)) return;
+    if (f.p == 1 && rootMoveChecks()) return;
   }
-  nodeValue = best;
+  nodeValue = w.best;
   if (storeAllowed()) storePosition();
 }
+
+#undef SEARCH_STEP
 
 }  // namespace
 
