@@ -7,39 +7,18 @@
 #include "engine/occupancy.h"
 #include "engine/params.h"
 #include "engine/search_hooks.h"
+#include "engine/search_move.h"
 #include "engine/transtable.h"
 #include "platform/clock.h"
 #include "platform/host.h"
 #include "platform/keyboard.h"
 #include "rules/board.h"
 #include "rules/moves.h"
-
-SearchState searchState;
 #include "rules/random.h"
 
+SearchState searchState;
 
 namespace {
-
-inline int16_t opponentOf(int16_t side) { return opponent(side); }
-
-// The list position of the piece of the opponent of SIDE taken on square c: the kept slot
-// when the list agrees, else the checked look-up, which reports a list that lost it.
-template <int16_t SIDE>
-inline int16_t capturedPosition(const PieceList& other, int16_t c, int16_t taken) {
-  listCheckTag = 0;
-  const int16_t pos = listSlot[c];
-  if (pos >= kindStart[taken] && pos < other.count && other.squares[pos] == c) return pos;
-  return SIDE == WHITE ? listPosBlack(c, taken) : listPosWhite(c, taken);
-}
-
-inline const int16_t* pieceTable(int16_t code) {
-  switch (code) {
-    case WHITE_MAN: return whiteManTable;
-    case WHITE_KING: return whiteKingTable;
-    case BLACK_MAN: return blackManTable;
-    default: return blackKingTable;
-  }
-}
 
 // The win value for `winner` at ply p: a nearer win counts more.
 inline int16_t winFor(int16_t winner, uint16_t p) {
@@ -60,7 +39,11 @@ inline int16_t saturate(int v) {
 
 [[noreturn]] void plyOverflow() { searchFailed(SearchFailure::PLY_OVERFLOW, "Ply overflow!"); }
 
-[[noreturn]] void scanFailure() { searchFailed(SearchFailure::SCAN, "Scan:"); }
+}  // namespace
+
+void searchScanFailure() { searchFailed(SearchFailure::SCAN, "Scan:"); }
+
+namespace {
 
 void updateBestLine(uint16_t p, int16_t to) {
   const int16_t length = engineParams.bestlineDisplay < BEST_LINE_SIZE ? engineParams.bestlineDisplay
@@ -386,136 +369,15 @@ void quietLeaf(int16_t taken, const SquareSet* sets) {
   evaluateSets(sets);
 }
 
-// The move loop of a node, in steps. The steps are inlined into the loop: they share its
-// locals through the two records below, which the compiler keeps in registers.
-#define SEARCH_STEP [[gnu::always_inline]] inline
-
-// What the node holds as its move loop begins. Each unmake puts the node back to this.
-struct NodeFrame {
-  uint16_t p;                 // the node's ply
-  uint16_t count;             // its moves
-  int16_t iq;                 // the depth spent on the path to it
-  int16_t sum;                // its positional balance
-  int16_t capture;            // captureFound: its moves are jumps
-  int16_t counts[4];          // pieceCount of codes 2 to 5
-  SquareSet empty, ownMen, ownKings, theirMen, theirKings;
-  bool roomForList;           // a reply's list would fit on the move stack
-  bool leavesPossible;        // a reply may be valued as a quiet leaf on the bit sets
-};
-
-// One move of the loop: what it moves, crowns and takes, and the node as it is after it.
-struct TriedMove {
-  int16_t from, offset, to;
-  int16_t index;              // the mover's entry in its list
-  int16_t moving;             // the piece's code before the move
-  int16_t piece;              // and after it
-  int16_t over;               // the square jumped over
-  int16_t taken;              // the code of the piece taken there; 0 for a step
-  int16_t takenPos;           // its list entry, once it is off the board
-  int16_t iq;                 // the depth spent, with the move's own extension or reduction
-  int sum;                    // the positional balance after the move
-  bool crowned;
-  bool mayContinue;           // a jump that may go on with the same piece
-  bool leaf;                  // the reply is valued as a quiet leaf
-  SquareSet empty, ownMen, ownKings, theirMen, theirKings;
-};
-
 // The best value of the loop so far and its window: a bound moves as a move improves it.
 struct LoopWindow {
   int16_t best, low, high;
 };
 
-template <int16_t SIDE>
-SEARCH_STEP NodeFrame takeFrame() {
-  constexpr Side OTHER = opponent(SIDE);
-  NodeFrame f;
-  f.p = cply;
-  f.count = moveCount;
-  f.iq = iqUsed;
-  f.sum = positionalSum;
-  f.capture = captureFound;
-  for (int i = 0; i < 4; ++i) f.counts[i] = pieceCount[i + 2];
-  f.empty = occupancy[EMPTY];
-  f.ownMen = occupancy[SIDE];
-  f.ownKings = occupancy[SIDE + 1];
-  f.theirMen = occupancy[OTHER];
-  f.theirKings = occupancy[OTHER + 1];
-  // The window a reply's list would open: the stack is restored after every move.
-  f.roomForList = moveListBase() + f.count < MOVE_STACK_SIZE;
-  f.leavesPossible = occupancyUsable && f.roomForList && f.p < MAX_PLY;
-  return f;
-}
-
-// Step 1, make: the move k worked out in locals: the depth and balance after it, a
-// crowning (counted at once), the piece it takes (counted off) and the bit sets after it.
-template <int16_t SIDE>
-SEARCH_STEP void workOutMove(const NodeFrame& f, uint16_t k, TriedMove& m) {
-  const PieceList& own = SIDE == WHITE ? whiteList : blackList;
-  const int16_t* const manSquares = SIDE == WHITE ? whiteManTable : blackManTable;
-  const int16_t* const kingSquares = SIDE == WHITE ? whiteKingTable : blackKingTable;
-  m.from = brd[k];
-  m.offset = dir[k];
-  m.to = static_cast<int16_t>(m.from + m.offset);
-  m.index = inx[k];
-  xbrd = m.from;
-  xindex = m.index;
-  m.moving = board[m.from];
-  if (own.squares[m.index] != m.from) {
-    board[m.from] = EMPTY;
-    scanFailure();
-  }
-  m.iq = f.iq;
-  if (firstMoveExtension) --m.iq;
-  firstMoveExtension = false;
-  m.sum = f.sum;
-  if (f.p == 1) {
-    if (engineParams.variedPlayMode) m.sum += drawRandom() % 4;
-    // Later root moves are searched less deep.
-    if (engineParams.deepScanPrefMoves && engineParams.shortLookAhead < engineParams.iqLevel &&
-        !shallowSearch) {
-      m.iq = static_cast<int16_t>(m.iq + k / 2);
-    }
-  }
-  const int16_t* table = (m.moving & 1) ? kingSquares : manSquares;
-  m.sum += SIDE == WHITE ? table[m.to] - table[m.from] : table[m.from] - table[m.to];
-  m.piece = m.moving;
-  m.crowned = false;
-  if (promotionRow[m.to] && !(m.moving & 1)) {
-    --pieceCount[m.moving];
-    ++pieceCount[m.moving + 1];
-    m.piece = static_cast<int16_t>(m.moving | 1);
-    m.crowned = true;
-  }
-  const SquareSet fromBit = squareBit[m.from];
-  const SquareSet toBit = squareBit[m.to];
-  m.empty = f.empty ^ fromBit ^ toBit;
-  m.ownMen = f.ownMen;
-  m.ownKings = f.ownKings;
-  if (m.moving & 1) m.ownKings ^= fromBit | toBit;
-  else if (m.crowned) m.ownMen ^= fromBit, m.ownKings ^= toBit;
-  else m.ownMen ^= fromBit | toBit;
-  m.theirMen = f.theirMen;
-  m.theirKings = f.theirKings;
-  m.taken = 0;
-  m.over = static_cast<int16_t>(m.from + m.offset / 2);
-  if (f.capture) {
-    m.taken = board[m.over];
-    --pieceCount[m.taken];
-    const SquareSet overBit = squareBit[m.over];
-    m.empty ^= overBit;
-    if (m.taken & 1) m.theirKings ^= overBit;
-    else m.theirMen ^= overBit;
-    const int16_t lost = pieceTable(m.taken)[m.over];
-    m.sum += SIDE == WHITE ? lost : -lost;
-  }
-  // A man crowned by a jump ends the capture; otherwise the same piece jumps on if it can.
-  m.mayContinue = f.capture && !m.crowned && f.roomForList;
-}
-
 // Step 2: whether the reply is a quiet leaf: past the depth budget, with no jump for the
 // piece to go on with and none for the opponent.
 template <int16_t SIDE>
-SEARCH_STEP bool isQuietLeaf(const NodeFrame& f, const TriedMove& m) {
+[[gnu::always_inline]] inline bool isQuietLeaf(const NodeFrame& f, const TriedMove& m) {
   constexpr Side OTHER = opponent(SIDE);
   return f.leavesPossible && m.iq > engineParams.iqLevel &&
          !(m.mayContinue &&
@@ -526,7 +388,7 @@ SEARCH_STEP bool isQuietLeaf(const NodeFrame& f, const TriedMove& m) {
 // Step 3, quiet leaf: the reply valued from the bit sets, with the board and the lists left
 // as they are. What the full make and unmake would leave changed is set here.
 template <int16_t SIDE>
-SEARCH_STEP void valueQuietReply(const NodeFrame& f, const TriedMove& m) {
+[[gnu::always_inline]] inline void valueQuietReply(const NodeFrame& f, const TriedMove& m) {
   constexpr Side OTHER = opponent(SIDE);
   PieceList& own = SIDE == WHITE ? whiteList : blackList;
   own.kinds[m.index] = m.moving;
@@ -551,34 +413,10 @@ SEARCH_STEP void valueQuietReply(const NodeFrame& f, const TriedMove& m) {
   }
 }
 
-// Step 4, make on the position: the bit sets, the board and both lists; a taken piece
-// leaves a hole in its list that every reader skips.
-template <int16_t SIDE>
-SEARCH_STEP void makeOnPosition(TriedMove& m) {
-  constexpr Side OTHER = opponent(SIDE);
-  PieceList& own = SIDE == WHITE ? whiteList : blackList;
-  PieceList& other = SIDE == WHITE ? blackList : whiteList;
-  occupancy[EMPTY] = m.empty;
-  occupancy[SIDE] = m.ownMen;
-  occupancy[SIDE + 1] = m.ownKings;
-  occupancy[OTHER] = m.theirMen;
-  occupancy[OTHER + 1] = m.theirKings;
-  board[m.from] = EMPTY;
-  own.squares[m.index] = m.to;
-  listSlot[m.to] = m.index;
-  board[m.to] = m.piece;
-  m.takenPos = -1;
-  if (m.taken) {
-    board[m.over] = EMPTY;
-    m.takenPos = capturedPosition<SIDE>(other, m.over, m.taken);
-    other.squares[m.takenPos] = 0;
-  }
-}
-
 // Step 5, recurse: the reply's node one ply deeper, the same side again while the jump
 // goes on.
 template <int16_t SIDE>
-SEARCH_STEP void searchReply(const NodeFrame& f, const TriedMove& m) {
+[[gnu::always_inline]] inline void searchReply(const NodeFrame& f, const TriedMove& m) {
   constexpr Side OTHER = opponent(SIDE);
   positionalSum = static_cast<int16_t>(m.sum);
   iqUsed = m.iq;
@@ -600,47 +438,28 @@ SEARCH_STEP void searchReply(const NodeFrame& f, const TriedMove& m) {
   --cply;
 }
 
-// Step 6, unmake: the node as the frame holds it, its window as the loop has it, and the
-// move taken back on the position.
+// Step 6, unmake: the node's search state as the frame holds it, its window as the loop
+// has it; then the move is taken back on the position (engine/search_move.h).
 template <int16_t SIDE>
-SEARCH_STEP void unmakeOnPosition(const NodeFrame& f, const TriedMove& m, uint16_t k, const LoopWindow& w) {
-  constexpr Side OTHER = opponent(SIDE);
-  PieceList& own = SIDE == WHITE ? whiteList : blackList;
-  PieceList& other = SIDE == WHITE ? blackList : whiteList;
+[[gnu::always_inline]] inline void restoreNode(const NodeFrame& f, const TriedMove& m, uint16_t k, const LoopWindow& w) {
   iqUsed = f.iq;
   color = SIDE;
   cmove = k;
   moveCount = f.count;
   positionalSum = f.sum;
   captureFound = f.capture;
-  for (int i = 0; i < 4; ++i) pieceCount[i + 2] = f.counts[i];
   alpha = w.low;
   beta = w.high;
   closeMoveList(f.count);
   xbrd = m.from;
   xindex = m.index;
-  occupancy[EMPTY] = f.empty;
-  occupancy[SIDE] = f.ownMen;
-  occupancy[SIDE + 1] = f.ownKings;
-  occupancy[OTHER] = f.theirMen;
-  occupancy[OTHER + 1] = f.theirKings;
-  board[m.to] = EMPTY;
-  board[m.from] = m.moving;
-  own.squares[m.index] = m.from;
-  own.kinds[m.index] = m.moving;
-  listSlot[m.from] = m.index;
-  if (m.taken) {
-    board[m.over] = m.taken;
-    other.squares[m.takenPos] = m.over;
-    listSlot[m.over] = m.takenPos;
-  }
 }
 
 // Step 7, best and cut-off: the reply's value as the move's score; a better one becomes
 // the node's best (unless the time is up) and may cut the loop off; else it narrows the
 // window. True when the loop ends here.
 template <int16_t SIDE>
-SEARCH_STEP bool takeValue(const NodeFrame& f, const TriedMove& m, uint16_t k, LoopWindow& w) {
+[[gnu::always_inline]] inline bool takeValue(const NodeFrame& f, const TriedMove& m, uint16_t k, LoopWindow& w) {
   constexpr bool black = SIDE == BLACK;
   const uint16_t p = f.p;
   const int16_t v = nodeValue;
@@ -688,7 +507,8 @@ void searchTreeMoves(uint16_t picks) {
     } else {
       makeOnPosition<SIDE>(m);
       searchReply<SIDE>(f, m);
-      unmakeOnPosition<SIDE>(f, m, k, w);
+      restoreNode<SIDE>(f, m, k, w);
+      unmakeOnPosition<SIDE>(f, m);
     }
     if (abortState != AbortState::NONE) return;
     if (takeValue<SIDE>(f, m, k, w)) return;
@@ -697,8 +517,6 @@ void searchTreeMoves(uint16_t picks) {
   nodeValue = w.best;
   if (storeAllowed()) storePosition();
 }
-
-#undef SEARCH_STEP
 
 }  // namespace
 

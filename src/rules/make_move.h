@@ -2,8 +2,8 @@
 // board changes always; with LISTS the mover's list entry follows it and a captured
 // piece leaves a hole (square 0) in its side's list, which every reader of a list skips.
 // Perft, the capture valuation and playGameMove make their moves here; the search's
-// move loop makes the same changes together with its bit sets and counts (checked equal
-// to these by the engine's tests).
+// move loop makes the same changes together with its bit sets and counts
+// (engine/search_move.h, held equal to these by tests/engine/test_search_move.cpp).
 #pragma once
 #include <cstdint>
 #include "rules/board.h"

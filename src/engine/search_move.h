@@ -1,0 +1,204 @@
+// The search's own make and unmake of one move. They change the board and the lists as
+// makeMove and unmakeMove of rules/make_move.h do (a captured piece leaves a hole in its
+// list), and with them the bit sets, the piece counts and the positional balance; the
+// move is first worked out in locals, so that a reply valued as a quiet leaf on the bit
+// sets never touches the position. The engine's tests hold the two pairs equal.
+// The steps are inlined into the search's move loop, whose locals they share through the
+// two records here; the compiler keeps those in registers.
+#pragma once
+#include <cstdint>
+#include "engine/evaluate.h"
+#include "engine/occupancy.h"
+#include "engine/params.h"
+#include "engine/search.h"
+#include "rules/board.h"
+#include "rules/moves.h"
+#include "rules/random.h"
+
+// A piece not where its list says: the search shows the lists and ends the run.
+[[noreturn]] void searchScanFailure();
+
+// The list position of the piece of the opponent of SIDE taken on square c: the kept slot
+// when the list agrees, else the checked look-up, which reports a list that lost it.
+template <int16_t SIDE>
+inline int16_t capturedPosition(const PieceList& other, int16_t c, int16_t taken) {
+  listCheckTag = 0;
+  const int16_t pos = listSlot[c];
+  if (pos >= kindStart[taken] && pos < other.count && other.squares[pos] == c) return pos;
+  return SIDE == WHITE ? listPosBlack(c, taken) : listPosWhite(c, taken);
+}
+
+inline const int16_t* pieceTable(int16_t code) {
+  switch (code) {
+    case WHITE_MAN: return whiteManTable;
+    case WHITE_KING: return whiteKingTable;
+    case BLACK_MAN: return blackManTable;
+    default: return blackKingTable;
+  }
+}
+
+// What the node holds as its move loop begins. Each unmake puts the node back to this.
+struct NodeFrame {
+  uint16_t p;                 // the node's ply
+  uint16_t count;             // its moves
+  int16_t iq;                 // the depth spent on the path to it
+  int16_t sum;                // its positional balance
+  int16_t capture;            // captureFound: its moves are jumps
+  int16_t counts[4];          // pieceCount of codes 2 to 5
+  SquareSet empty, ownMen, ownKings, theirMen, theirKings;
+  bool roomForList;           // a reply's list would fit on the move stack
+  bool leavesPossible;        // a reply may be valued as a quiet leaf on the bit sets
+};
+
+// One move of the loop: what it moves, crowns and takes, and the node as it is after it.
+struct TriedMove {
+  int16_t from, offset, to;
+  int16_t index;              // the mover's entry in its list
+  int16_t moving;             // the piece's code before the move
+  int16_t piece;              // and after it
+  int16_t over;               // the square jumped over
+  int16_t taken;              // the code of the piece taken there; 0 for a step
+  int16_t takenPos;           // its list entry, once it is off the board
+  int16_t iq;                 // the depth spent, with the move's own extension or reduction
+  int sum;                    // the positional balance after the move
+  bool crowned;
+  bool mayContinue;           // a jump that may go on with the same piece
+  bool leaf;                  // the reply is valued as a quiet leaf
+  SquareSet empty, ownMen, ownKings, theirMen, theirKings;
+};
+
+template <int16_t SIDE>
+[[gnu::always_inline]] inline NodeFrame takeFrame() {
+  constexpr Side OTHER = opponent(SIDE);
+  NodeFrame f;
+  f.p = cply;
+  f.count = moveCount;
+  f.iq = iqUsed;
+  f.sum = positionalSum;
+  f.capture = captureFound;
+  for (int i = 0; i < 4; ++i) f.counts[i] = pieceCount[i + 2];
+  f.empty = occupancy[EMPTY];
+  f.ownMen = occupancy[SIDE];
+  f.ownKings = occupancy[SIDE + 1];
+  f.theirMen = occupancy[OTHER];
+  f.theirKings = occupancy[OTHER + 1];
+  // The window a reply's list would open: the stack is restored after every move.
+  f.roomForList = moveListBase() + f.count < MOVE_STACK_SIZE;
+  f.leavesPossible = occupancyUsable && f.roomForList && f.p < MAX_PLY;
+  return f;
+}
+
+// Step 1, make: the move k worked out in locals: the depth and balance after it, a
+// crowning (counted at once), the piece it takes (counted off) and the bit sets after it.
+template <int16_t SIDE>
+[[gnu::always_inline]] inline void workOutMove(const NodeFrame& f, uint16_t k, TriedMove& m) {
+  const PieceList& own = SIDE == WHITE ? whiteList : blackList;
+  const int16_t* const manSquares = SIDE == WHITE ? whiteManTable : blackManTable;
+  const int16_t* const kingSquares = SIDE == WHITE ? whiteKingTable : blackKingTable;
+  m.from = brd[k];
+  m.offset = dir[k];
+  m.to = static_cast<int16_t>(m.from + m.offset);
+  m.index = inx[k];
+  xbrd = m.from;
+  xindex = m.index;
+  m.moving = board[m.from];
+  if (own.squares[m.index] != m.from) {
+    board[m.from] = EMPTY;
+    searchScanFailure();
+  }
+  m.iq = f.iq;
+  if (firstMoveExtension) --m.iq;
+  firstMoveExtension = false;
+  m.sum = f.sum;
+  if (f.p == 1) {
+    if (engineParams.variedPlayMode) m.sum += drawRandom() % 4;
+    // Later root moves are searched less deep.
+    if (engineParams.deepScanPrefMoves && engineParams.shortLookAhead < engineParams.iqLevel &&
+        !shallowSearch) {
+      m.iq = static_cast<int16_t>(m.iq + k / 2);
+    }
+  }
+  const int16_t* table = (m.moving & 1) ? kingSquares : manSquares;
+  m.sum += SIDE == WHITE ? table[m.to] - table[m.from] : table[m.from] - table[m.to];
+  m.piece = m.moving;
+  m.crowned = false;
+  if (promotionRow[m.to] && !(m.moving & 1)) {
+    --pieceCount[m.moving];
+    ++pieceCount[m.moving + 1];
+    m.piece = static_cast<int16_t>(m.moving | 1);
+    m.crowned = true;
+  }
+  const SquareSet fromBit = squareBit[m.from];
+  const SquareSet toBit = squareBit[m.to];
+  m.empty = f.empty ^ fromBit ^ toBit;
+  m.ownMen = f.ownMen;
+  m.ownKings = f.ownKings;
+  if (m.moving & 1) m.ownKings ^= fromBit | toBit;
+  else if (m.crowned) m.ownMen ^= fromBit, m.ownKings ^= toBit;
+  else m.ownMen ^= fromBit | toBit;
+  m.theirMen = f.theirMen;
+  m.theirKings = f.theirKings;
+  m.taken = 0;
+  m.over = static_cast<int16_t>(m.from + m.offset / 2);
+  if (f.capture) {
+    m.taken = board[m.over];
+    --pieceCount[m.taken];
+    const SquareSet overBit = squareBit[m.over];
+    m.empty ^= overBit;
+    if (m.taken & 1) m.theirKings ^= overBit;
+    else m.theirMen ^= overBit;
+    const int16_t lost = pieceTable(m.taken)[m.over];
+    m.sum += SIDE == WHITE ? lost : -lost;
+  }
+  // A man crowned by a jump ends the capture; otherwise the same piece jumps on if it can.
+  m.mayContinue = f.capture && !m.crowned && f.roomForList;
+}
+
+// Step 4, make on the position: the bit sets, the board and both lists; a taken piece
+// leaves a hole in its list that every reader skips (the piece counts changed in step 1).
+template <int16_t SIDE>
+[[gnu::always_inline]] inline void makeOnPosition(TriedMove& m) {
+  constexpr Side OTHER = opponent(SIDE);
+  PieceList& own = SIDE == WHITE ? whiteList : blackList;
+  PieceList& other = SIDE == WHITE ? blackList : whiteList;
+  occupancy[EMPTY] = m.empty;
+  occupancy[SIDE] = m.ownMen;
+  occupancy[SIDE + 1] = m.ownKings;
+  occupancy[OTHER] = m.theirMen;
+  occupancy[OTHER + 1] = m.theirKings;
+  board[m.from] = EMPTY;
+  own.squares[m.index] = m.to;
+  listSlot[m.to] = m.index;
+  board[m.to] = m.piece;
+  m.takenPos = -1;
+  if (m.taken) {
+    board[m.over] = EMPTY;
+    m.takenPos = capturedPosition<SIDE>(other, m.over, m.taken);
+    other.squares[m.takenPos] = 0;
+  }
+}
+
+// Step 6, unmake on the position: the bit sets, the piece counts, the board and both
+// lists as the frame and the move hold them.
+template <int16_t SIDE>
+[[gnu::always_inline]] inline void unmakeOnPosition(const NodeFrame& f, const TriedMove& m) {
+  constexpr Side OTHER = opponent(SIDE);
+  PieceList& own = SIDE == WHITE ? whiteList : blackList;
+  PieceList& other = SIDE == WHITE ? blackList : whiteList;
+  for (int i = 0; i < 4; ++i) pieceCount[i + 2] = f.counts[i];
+  occupancy[EMPTY] = f.empty;
+  occupancy[SIDE] = f.ownMen;
+  occupancy[SIDE + 1] = f.ownKings;
+  occupancy[OTHER] = f.theirMen;
+  occupancy[OTHER + 1] = f.theirKings;
+  board[m.to] = EMPTY;
+  board[m.from] = m.moving;
+  own.squares[m.index] = m.from;
+  own.kinds[m.index] = m.moving;
+  listSlot[m.from] = m.index;
+  if (m.taken) {
+    board[m.over] = m.taken;
+    other.squares[m.takenPos] = m.over;
+    listSlot[m.over] = m.takenPos;
+  }
+}

@@ -1,0 +1,156 @@
+// The search's own make and unmake against the rules' pair: on random positions of several
+// board shapes, every listed step and jump (crownings and pieces taken included, and lists
+// with holes) must leave the board and the lists as makeMove leaves them, the piece counts
+// and the bit sets as the board after the move has them, the positional balance moved by
+// the tables' difference, and its unmake must give back the position exactly.
+#include <gtest/gtest.h>
+#include <array>
+#include <cstring>
+#include <random>
+#include "engine/search_move.h"
+#include "engine_fixture.h"
+#include "rules/make_move.h"
+
+namespace {
+
+struct Position {
+  std::array<int16_t, BOARD_CELLS> cells;
+  PieceList white, black;
+  std::array<int16_t, 6> counts;
+  std::array<SquareSet, 6> sets;
+
+  bool sameBoardAndLists(const Position& o) const {
+    return cells == o.cells && std::memcmp(&white, &o.white, sizeof white) == 0 &&
+           std::memcmp(&black, &o.black, sizeof black) == 0;
+  }
+  bool operator==(const Position& o) const { return sameBoardAndLists(o) && counts == o.counts && sets == o.sets; }
+};
+
+Position current() {
+  Position s{};
+  std::memcpy(s.cells.data(), board, sizeof board);
+  s.white = whiteList;
+  s.black = blackList;
+  for (int i = 0; i < 6; ++i) s.counts[static_cast<size_t>(i)] = pieceCount[i];
+  for (int i = 0; i < 6; ++i) s.sets[static_cast<size_t>(i)] = occupancy[i];
+  return s;
+}
+
+// The counts and the sets as the board has them.
+void expectCountsAndSetsOfTheBoard(const Position& s) {
+  std::array<int16_t, 6> counts{};
+  std::array<SquareSet, 6> sets{};
+  for (int i = 0; i < BOARD_CELLS; ++i) {
+    if (squareBit[i] == 0) continue;
+    const int16_t code = board[i];
+    if (code == EMPTY || (code >= BLACK_MAN && code <= WHITE_KING)) sets[static_cast<size_t>(code)] |= squareBit[i];
+    if (code >= BLACK_MAN && code <= WHITE_KING) ++counts[static_cast<size_t>(code)];
+  }
+  for (int code = BLACK_MAN; code <= WHITE_KING; ++code) {
+    EXPECT_EQ(s.counts[static_cast<size_t>(code)], counts[static_cast<size_t>(code)]) << "count of code " << code;
+  }
+  for (int code : {EMPTY, BLACK_MAN, BLACK_KING, WHITE_MAN, WHITE_KING}) {
+    EXPECT_EQ(s.sets[static_cast<size_t>(code)], sets[static_cast<size_t>(code)]) << "set of code " << code;
+  }
+}
+
+// WHITE's table values less BLACK's, as the balance counts them.
+int balanceOfTheBoard() {
+  int sum = 0;
+  for (int i = 0; i < BOARD_CELLS; ++i) {
+    const int16_t code = board[i];
+    if (code < BLACK_MAN || code > WHITE_KING) continue;
+    sum += (code & WHITE) ? pieceTable(code)[i] : -pieceTable(code)[i];
+  }
+  return sum;
+}
+
+void fillRandomly(std::mt19937& rng) {
+  const int16_t codes[] = {EMPTY, EMPTY, EMPTY, WHITE_MAN, WHITE_MAN, BLACK_MAN, BLACK_MAN, WHITE_KING, BLACK_KING};
+  setupBoard();
+  for (int16_t n = 1; n <= playableCount; ++n) board[numberToSquare[n]] = codes[rng() % 9];
+  buildPieceLists();
+  // Some pieces taken as the search takes them: off the board, a hole in the list.
+  for (PieceList* list : {&whiteList, &blackList}) {
+    for (int16_t i = 0; i < list->count; ++i) {
+      if (rng() % 5 != 0) continue;
+      board[list->squares[i]] = EMPTY;
+      list->squares[i] = 0;
+    }
+  }
+  countPieces();
+  buildPositionalTables();
+  buildOccupancy();
+}
+
+struct Seen {
+  int steps = 0, jumps = 0, crownings = 0;
+};
+
+template <int16_t SIDE>
+void checkEveryMove(Seen& seen) {
+  resetMoveStack();
+  captureFound = 0;
+  generateMoves(SIDE);
+  const bool jump = captureFound != 0;
+  cply = 2;   // not the root: no random balance, no reduction of later moves
+  iqUsed = 0;
+  positionalSum = 0;
+  firstMoveExtension = false;
+  const NodeFrame f = takeFrame<SIDE>();
+  for (uint16_t k = 1; k <= f.count; ++k) {
+    SCOPED_TRACE(testing::Message() << "move " << k << " from " << brd[k] << " by " << dir[k]);
+    const Position before = current();
+    const int balanceBefore = balanceOfTheBoard();
+
+    TriedMove m;
+    workOutMove<SIDE>(f, k, m);
+    makeOnPosition<SIDE>(m);
+    const Position made = current();
+    expectCountsAndSetsOfTheBoard(made);
+    // A man crowned keeps its man's table value at the square it reaches.
+    if (!m.crowned) {
+      EXPECT_EQ(m.sum - f.sum, balanceOfTheBoard() - balanceBefore);
+    }
+    unmakeOnPosition<SIDE>(f, m);
+    EXPECT_TRUE(current() == before) << "the search's unmake";
+
+    MoveUndo u{};
+    makeMove(SIDE, brd[k], dir[k], inx[k], jump, u);
+    EXPECT_TRUE(current().sameBoardAndLists(made)) << "the search's make against makeMove";
+    EXPECT_EQ(u.crowned, m.crowned);
+    unmakeMove(SIDE, jump, u);
+    EXPECT_TRUE(current() == before) << "unmakeMove";
+    if (::testing::Test::HasFailure()) return;
+
+    ++(jump ? seen.jumps : seen.steps);
+    seen.crownings += m.crowned;
+  }
+}
+
+}  // namespace
+
+TEST(SearchMove, MakesWhatTheRulesMakeAndUnmakesExactly) {
+  struct Shape {
+    int16_t width, height, corner;
+  };
+  const Shape shapes[] = {{8, 8, 1}, {8, 8, 0}, {10, 10, 1}, {7, 9, 0}, {9, 10, 1}, {10, 8, 1}, {5, 5, 1}};
+  std::mt19937 rng(11);
+  Seen seen;
+  for (const Shape& shape : shapes) {
+    startEngine(shape.width, shape.height, shape.corner);
+    for (int trial = 0; trial < 80; ++trial) {
+      SCOPED_TRACE(testing::Message() << shape.width << "x" << shape.height << " corner " << shape.corner
+                                      << " trial " << trial);
+      fillRandomly(rng);
+      ASSERT_TRUE(occupancyUsable);
+      if (trial % 2 == 0) checkEveryMove<WHITE>(seen);
+      else checkEveryMove<BLACK>(seen);
+      if (HasFailure()) return;
+    }
+  }
+  // The positions gave every kind of move.
+  EXPECT_GT(seen.steps, 1000);
+  EXPECT_GT(seen.jumps, 200);
+  EXPECT_GT(seen.crownings, 20);
+}
