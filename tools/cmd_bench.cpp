@@ -1,8 +1,12 @@
-// bench: a fixed suite of positions searched at a fixed IQ without a time budget. The sum
-// of the position counts is the signature of the search's behaviour: with the seed and the
-// table size fixed it repeats from run to run and machine to machine.
+// bench: a suite of positions searched at a fixed IQ without a time budget. The sum of the
+// position counts is the signature of the search's behaviour: with the seed and the table
+// size fixed it repeats from run to run and machine to machine. The built-in suite is the
+// default; --positions FILE reads another (the format is in bench_suite.h).
 #include <cinttypes>
 #include <cstdio>
+#include <string>
+#include <vector>
+#include "bench_suite.h"
 #include "commands.h"
 #include "engine/engine.h"
 #include "tool_engine.h"
@@ -10,14 +14,6 @@
 #include "variant_options.h"
 
 namespace {
-
-struct BenchPosition {
-  const char* name;
-  int width, height, men, corner;
-  const char* mode;
-  const char* position;   // empty: the start position
-  const char* side;
-};
 
 // Openings, middle games and endings with kings, on several boards, in all three modes.
 const BenchPosition SUITE[] = {
@@ -38,16 +34,14 @@ const BenchPosition SUITE[] = {
 };
 
 int iqOption = 100;
+std::string positionsFile;
 
-void runBench() {
-  if (iqOption < 1 || iqOption > 250) {
-    std::fprintf(stderr, "--iq must be 1 to 250\n");
-    toolStatus = 2;
-    return;
-  }
+// Searches every position of the suite; false (with the exit status set) when one is refused.
+bool runSuite(const std::vector<BenchPosition>& suite) {
   int64_t signature = 0;
+  int64_t nodes = 0;
   double seconds = 0;
-  for (const BenchPosition& b : SUITE) {
+  for (const BenchPosition& b : suite) {
     VariantOptions options;
     options.width = b.width;
     options.height = b.height;
@@ -56,28 +50,58 @@ void runBench() {
     options.mode = b.mode;
     options.position = b.position;
     options.side = b.side;
-    if (!applyVariantOptionsOrRefuse(options)) return;
+    if (!applyVariantOptionsOrRefuse(options)) {
+      std::fprintf(stderr, "in bench position \"%s\"\n", b.name.c_str());
+      return false;
+    }
     if (!startToolEngine(1)) {
       toolStatus = 1;
-      return;
+      return false;
     }
     const double s = runToolThink(0, static_cast<int16_t>(iqOption));
     seconds += s;
     signature += positionCount;
+    nodes += nodeCount;
     const int16_t from = bestFrom[1];
     const std::string best = moveCount > 0 && from > 0 ? moveText(from, static_cast<int16_t>(from + bestDir[1])) : "none";
-    std::printf("%-22s best %-6s value %6d positions %10d maxply %2u seconds %.3f\n", b.name, best.c_str(),
-                bestValue[1], positionCount, static_cast<unsigned>(maxPly), s);
+    std::printf("%-22s best %-6s value %6d positions %10d nodes %10" PRId64 " maxply %2u seconds %.3f\n",
+                b.name.c_str(), best.c_str(), bestValue[1], positionCount, nodeCount,
+                static_cast<unsigned>(maxPly), s);
     std::fflush(stdout);
   }
   const double rate = seconds > 0 ? static_cast<double>(signature) / seconds : 0.0;
-  std::printf("positions %" PRId64 " seconds %.3f positions-per-second %.0f signature %" PRId64 "\n", signature,
-              seconds, rate, signature);
+  const double nodeRate = seconds > 0 ? static_cast<double>(nodes) / seconds : 0.0;
+  std::printf("positions %" PRId64 " nodes %" PRId64 " seconds %.3f positions-per-second %.0f nodes-per-second %.0f"
+              " signature %" PRId64 "\n",
+              signature, nodes, seconds, rate, nodeRate, signature);
+  return true;
+}
+
+void runBench() {
+  if (iqOption < 1 || iqOption > 250) {
+    std::fprintf(stderr, "--iq must be 1 to 250\n");
+    toolStatus = 2;
+    return;
+  }
+  std::vector<BenchPosition> suite(std::begin(SUITE), std::end(SUITE));
+  if (!positionsFile.empty()) {
+    std::string error;
+    if (!readBenchSuite(positionsFile, suite, error)) {
+      std::fprintf(stderr, "%s\n", error.c_str());
+      toolStatus = 2;
+      return;
+    }
+  }
+  runSuite(suite);
 }
 
 ToolCommand benchCommand([](CLI::App& app) {
-  CLI::App* command = app.add_subcommand("bench", "search a fixed suite of positions at a fixed IQ");
+  CLI::App* command = app.add_subcommand("bench", "search a suite of positions at a fixed IQ");
   command->add_option("--iq", iqOption, "IQ level of every search [100]");
+  command->add_option("--positions", positionsFile,
+                      "a suite file instead of the built-in one: a line a position, "
+                      "SIZE MEN CORNER MODE SIDE POSITION [NAME] (e.g. 8x8 12 1 normal white start "
+                      "8x8 start); POSITION is start or one of . w W b B per square; # begins a comment");
   command->callback(runBench);
 });
 

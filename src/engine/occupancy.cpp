@@ -121,7 +121,9 @@ template <int16_t SIDE>
 bool listJumpsOf() {
   const SquareSet empty = occupancy[EMPTY];
   const SquareSet theirMen = occupancy[opponent(SIDE)];
-  const Toward k = jumpers(occupancy[SIDE + 1], theirMen | occupancy[7 - SIDE], empty);
+  const SquareSet kings = occupancy[SIDE + 1];
+  // Most nodes have no kings of the side: their four sets are then known to be empty.
+  const Toward k = kings ? jumpers(kings, theirMen | occupancy[7 - SIDE], empty) : Toward{};
   const Toward m = jumpers(occupancy[SIDE], theirMen, empty);
   // The generators' direction order: the side's forward pair first, then the backward pair;
   // men jump forward only.

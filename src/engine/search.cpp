@@ -277,6 +277,7 @@ void keepBestJumps() {
 template <int16_t SIDE>
 void searchTreeNode() {
   const uint16_t p = cply;
+  ++nodeCount;
   whiteTotal = static_cast<int16_t>(pieceCount[WHITE_MAN] + pieceCount[WHITE_KING]);
   blackTotal = static_cast<int16_t>(pieceCount[BLACK_MAN] + pieceCount[BLACK_KING]);
   if (p <= engineParams.bestlineDisplay && p < BEST_LINE_SIZE) bestLine[p][p] = 0;
@@ -391,6 +392,7 @@ template <int16_t SIDE>
 [[gnu::always_inline]] inline void valueQuietReply(const NodeFrame& f, const TriedMove& m) {
   constexpr Side OTHER = opponent(SIDE);
   PieceList& own = SIDE == WHITE ? whiteList : blackList;
+  ++nodeCount;
   own.kinds[m.index] = m.moving;
   listSlot[m.to] = m.index;
   if (f.capture) listCheckTag = 0;

@@ -35,6 +35,7 @@ struct SearchState {
   int16_t positionalSum;                 // positional balance relative to the root of the think
   int16_t nodeValue;                     // the value handed up by the last node
   int32_t positionCount;                 // evaluated positions in this think
+  int64_t nodeCount;                     // positions the tree entered or valued as a leaf
   uint16_t maxPly;                       // deepest ply evaluated in this think
   // Think state read and written inside the tree (set up by the think and the computer turn).
   int16_t stopIq;
@@ -68,6 +69,7 @@ inline uint16_t (&bestLine)[BEST_LINE_SIZE][BEST_LINE_SIZE] = searchState.bestLi
 inline int16_t& positionalSum = searchState.positionalSum;
 inline int16_t& nodeValue = searchState.nodeValue;
 inline int32_t& positionCount = searchState.positionCount;
+inline int64_t& nodeCount = searchState.nodeCount;
 inline uint16_t& maxPly = searchState.maxPly;
 inline int16_t& stopIq = searchState.stopIq;
 inline bool& timeUp = searchState.timeUp;

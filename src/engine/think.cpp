@@ -19,6 +19,7 @@ void think() {
   abortState = AbortState::NONE;
   shallowSearch = false;
   positionCount = 0;
+  nodeCount = 0;
   maxPly = 0;
   const int16_t continuing = captureContinues;
   resetMoveStack();
