@@ -95,14 +95,18 @@ void checkTimeAndKeys() {
   }
 }
 
+// The sides' pieces, from the counts the search keeps current.
+inline int16_t whitePieces() { return static_cast<int16_t>(pieceCount[WHITE_MAN] + pieceCount[WHITE_KING]); }
+inline int16_t blackPieces() { return static_cast<int16_t>(pieceCount[BLACK_MAN] + pieceCount[BLACK_KING]); }
+
 // The terminal tests after generation; true when the node's value is settled.
 bool terminalValue(uint16_t p) {
   const bool kamikazi = gameVariant.mode == KAMIKAZI;
   if (captureFound && p > 1) {
     // The last piece is about to be taken.
     int16_t v = 0;
-    if (whiteTotal == 1 && color == BLACK) v = winFor(BLACK, p);
-    else if (blackTotal == 1 && color == WHITE) v = winFor(WHITE, p);
+    if (whitePieces() == 1 && color == BLACK) v = winFor(BLACK, p);
+    else if (blackPieces() == 1 && color == WHITE) v = winFor(WHITE, p);
     if (v != 0) {
       nodeValue = kamikazi ? static_cast<int16_t>(-v) : v;
       return true;
@@ -144,10 +148,10 @@ bool loneEnding(int16_t kings, int16_t loneMen, int sign) {
 }
 
 bool loneEndingValue() {
-  if (whiteTotal == 1 && pieceCount[BLACK_KING] > 1 && color == BLACK) {
+  if (whitePieces() == 1 && pieceCount[BLACK_KING] > 1 && color == BLACK) {
     return loneEnding(pieceCount[BLACK_KING], pieceCount[WHITE_MAN], -1);
   }
-  if (blackTotal == 1 && pieceCount[WHITE_KING] > 1 && color == WHITE) {
+  if (blackPieces() == 1 && pieceCount[WHITE_KING] > 1 && color == WHITE) {
     return loneEnding(pieceCount[WHITE_KING], pieceCount[BLACK_MAN], +1);
   }
   return false;
@@ -278,8 +282,6 @@ template <int16_t SIDE>
 void searchTreeNode() {
   const uint16_t p = cply;
   ++nodeCount;
-  whiteTotal = static_cast<int16_t>(pieceCount[WHITE_MAN] + pieceCount[WHITE_KING]);
-  blackTotal = static_cast<int16_t>(pieceCount[BLACK_MAN] + pieceCount[BLACK_KING]);
   if (p <= engineParams.bestlineDisplay && p < BEST_LINE_SIZE) bestLine[p][p] = 0;
   if (captureContinues) {
     captureFound = 1;   // the continuation jumps are already listed
@@ -348,28 +350,6 @@ void searchTreeNode() {
   searchTreeMoves<SIDE>(picks);
 }
 
-// What searchTreeNode does at a node past the depth budget whose side has no jump: the
-// node is valued as it stands. The move count and capture flag it would set are restored
-// by the caller; the rest is left as the node leaves it.
-// `taken` is a square whose piece was taken without leaving its hole in SIDE's list
-// (0 for none).
-template <int16_t SIDE>
-void quietLeaf(int16_t taken, const SquareSet* sets) {
-  const uint16_t p = cply;
-  whiteTotal = static_cast<int16_t>(pieceCount[WHITE_MAN] + pieceCount[WHITE_KING]);
-  blackTotal = static_cast<int16_t>(pieceCount[BLACK_MAN] + pieceCount[BLACK_KING]);
-  if (p <= engineParams.bestlineDisplay && p < BEST_LINE_SIZE) bestLine[p][p] = 0;
-  const PieceList& list = SIDE == WHITE ? whiteList : blackList;
-  for (int16_t i = static_cast<int16_t>(list.count - 1); i >= 0; --i) {
-    const int16_t sq = list.squares[i];
-    if (sq != 0 && sq != taken) {
-      pieceIndex = i;
-      break;
-    }
-  }
-  evaluateSets(sets);
-}
-
 // The best value of the loop so far and its window: a bound moves as a move improves it.
 struct LoopWindow {
   int16_t best, low, high;
@@ -387,7 +367,9 @@ template <int16_t SIDE>
 }
 
 // Step 3, quiet leaf: the reply valued from the bit sets, with the board and the lists left
-// as they are. What the full make and unmake would leave changed is set here.
+// as they are. What the full make and unmake would leave changed is set here; the piece
+// index, the piece totals and the leaf's own best-line row, which the node would also
+// write, are read by nobody before they are written again, so they are left.
 template <int16_t SIDE>
 [[gnu::always_inline]] inline void valueQuietReply(const NodeFrame& f, const TriedMove& m) {
   constexpr Side OTHER = opponent(SIDE);
@@ -396,7 +378,6 @@ template <int16_t SIDE>
   own.kinds[m.index] = m.moving;
   listSlot[m.to] = m.index;
   if (f.capture) listCheckTag = 0;
-  if (m.mayContinue) pieceIndex = m.index;
   captureContinues = 0;
   positionalSum = static_cast<int16_t>(m.sum);
   cply = static_cast<uint16_t>(f.p + 1);
@@ -407,7 +388,7 @@ template <int16_t SIDE>
   sets[SIDE + 1] = m.ownKings;
   sets[OTHER] = m.theirMen;
   sets[OTHER + 1] = m.theirKings;
-  quietLeaf<OTHER>(m.taken ? m.over : 0, sets);
+  evaluateSets(sets);
   cply = f.p;
   positionalSum = f.sum;
   if (m.crowned || m.taken) {
