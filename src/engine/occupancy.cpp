@@ -176,43 +176,54 @@ bool listJumpsOf() {
   return true;
 }
 
-namespace {
-
-// One step into the next slot, kept only when the square is empty, as the generators do.
-inline uint16_t addStep(uint16_t n, int16_t from, int16_t step, int16_t index) {
-  brd[n + 1] = from;
-  dir[n + 1] = step;
-  score[n + 1] = 0;
-  inx[n + 1] = index;
-  return static_cast<uint16_t>(n + (board[from + step] == EMPTY));
-}
-
-}  // namespace
-
 template <int16_t SIDE>
 void listPlainMovesOf() {
   const PieceList& list = SIDE == WHITE ? whiteList : blackList;
   const SquareSet empty = occupancy[EMPTY];
-  const SquareSet down = (empty >> shortShift) | (empty >> longShift);
-  const SquareSet up = (empty << shortShift) | (empty << longShift);
-  const SquareSet movable = (occupancy[SIDE] & (SIDE == WHITE ? down : up)) | (occupancy[SIDE + 1] & (down | up));
-  const int16_t forward0 = SIDE == WHITE ? stepDownLeft : stepUpLeft;
-  const int16_t forward1 = SIDE == WHITE ? stepDownRight : stepUpRight;
-  const int16_t back0 = SIDE == WHITE ? stepUpLeft : stepDownLeft;
-  const int16_t back1 = SIDE == WHITE ? stepUpRight : stepDownRight;
+  const SquareSet men = occupancy[SIDE];
+  const SquareSet kings = occupancy[SIDE + 1];
+  const SquareSet pieces = men | kings;
+  // The pieces whose step each way lands on an empty square, in the generators' direction
+  // order: the side's forward pair for every piece, then the backward pair for kings.
+  // Down the board the bit index rises: by the short shift to the left, the long one to
+  // the right.
+  const SquareSet downLeft = empty >> shortShift, downRight = empty >> longShift;
+  const SquareSet upLeft = empty << longShift, upRight = empty << shortShift;
+  const SquareSet step0 = pieces & (SIDE == WHITE ? downLeft : upLeft);
+  const SquareSet step1 = pieces & (SIDE == WHITE ? downRight : upRight);
+  const SquareSet step2 = kings & (SIDE == WHITE ? upLeft : downLeft);
+  const SquareSet step3 = kings & (SIDE == WHITE ? upRight : downRight);
+  const SquareSet movable = step0 | step1 | step2 | step3;
+  const int16_t offset0 = SIDE == WHITE ? stepDownLeft : stepUpLeft;
+  const int16_t offset1 = SIDE == WHITE ? stepDownRight : stepUpRight;
+  const int16_t offset2 = SIDE == WHITE ? stepUpLeft : stepDownLeft;
+  const int16_t offset3 = SIDE == WHITE ? stepUpRight : stepDownRight;
+  // The list is read through locals: the stores into the move lists cannot change it.
+  int16_t* __restrict b = brd;
+  int16_t* __restrict d = dir;
+  int16_t* __restrict s = score;
+  int16_t* __restrict x = inx;
+  const int16_t* __restrict squares = list.squares;
+  const int16_t count = list.count;
   uint16_t n = 0;
   int16_t last = pieceIndex;
-  for (int16_t i = 0; i < list.count; ++i) {
-    const int16_t sq = list.squares[i];
+  const auto append = [&](int16_t from, int16_t offset, int16_t index) {
+    ++n;
+    b[n] = from;
+    d[n] = offset;
+    s[n] = 0;
+    x[n] = index;
+  };
+  for (int16_t i = 0; i < count; ++i) {
+    const int16_t sq = squares[i];
     if (sq == 0) continue;
     last = i;
-    if (!(squareBit[sq] & movable)) continue;
-    n = addStep(n, sq, forward0, i);
-    n = addStep(n, sq, forward1, i);
-    if (board[sq] != SIDE) {
-      n = addStep(n, sq, back0, i);
-      n = addStep(n, sq, back1, i);
-    }
+    const SquareSet bit = squareBit[sq];
+    if (!(bit & movable)) continue;
+    if (bit & step0) append(sq, offset0, i);
+    if (bit & step1) append(sq, offset1, i);
+    if (bit & step2) append(sq, offset2, i);
+    if (bit & step3) append(sq, offset3, i);
   }
   moveCount = n;
   pieceIndex = last;

@@ -4,6 +4,7 @@
 #include "engine/search.h"
 #include <utility>
 #include "engine/evaluate.h"
+#include "engine/evaluate_on.h"
 #include "engine/occupancy.h"
 #include "engine/params.h"
 #include "engine/search_hooks.h"
@@ -388,7 +389,7 @@ template <int16_t SIDE>
   sets[SIDE + 1] = m.ownKings;
   sets[OTHER] = m.theirMen;
   sets[OTHER + 1] = m.theirKings;
-  evaluateSets(sets);
+  leaf::evaluateOn<true>(sets);
   cply = f.p;
   positionalSum = f.sum;
   if (m.crowned || m.taken) {
