@@ -314,10 +314,10 @@ extern "C" void __wrap__Z5thinkv() {
   std::memcpy(before, board, sizeof board);
   const int16_t side = color;
   // A continuing capture roots at the list at the bottom of the stack: keep it.
-  for (int i = moveCount + 1; i < MOVE_STACK_CELLS; ++i) brdStack[i] = UNWRITTEN;
+  for (int i = moveCount + 1; i < MOVE_STACK_CELLS; ++i) moveCells[i].from = UNWRITTEN;
   __real__Z5thinkv();
   for (int i = MOVE_STACK_CELLS - 1; i > highestEntry; --i) {
-    if (brdStack[i] != UNWRITTEN) {
+    if (moveCells[i].from != UNWRITTEN) {
       highestEntry = i;
       break;
     }

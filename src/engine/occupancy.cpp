@@ -78,10 +78,7 @@ inline uint16_t appendJumps(uint16_t n, int16_t sq, int16_t i, SquareSet bit, co
   for (int j = 0; j < 4; ++j) {
     if (!(bit & toward[j])) continue;
     ++n;
-    brd[n] = sq;
-    dir[n] = offsets[j];
-    score[n] = 0;
-    inx[n] = i;
+    stackedMoves[n] = {sq, offsets[j], 0, i};
   }
   return n;
 }
@@ -199,20 +196,14 @@ void listPlainMovesOf() {
   const int16_t offset2 = SIDE == WHITE ? stepUpLeft : stepDownLeft;
   const int16_t offset3 = SIDE == WHITE ? stepUpRight : stepDownRight;
   // The list is read through locals: the stores into the move lists cannot change it.
-  int16_t* __restrict b = brd;
-  int16_t* __restrict d = dir;
-  int16_t* __restrict s = score;
-  int16_t* __restrict x = inx;
+  StackedMove* __restrict moves = stackedMoves;
   const int16_t* __restrict squares = list.squares;
   const int16_t count = list.count;
   uint16_t n = 0;
   int16_t last = pieceIndex;
   const auto append = [&](int16_t from, int16_t offset, int16_t index) {
     ++n;
-    b[n] = from;
-    d[n] = offset;
-    s[n] = 0;
-    x[n] = index;
+    moves[n] = {from, offset, 0, index};
   };
   for (int16_t i = 0; i < count; ++i) {
     const int16_t sq = squares[i];

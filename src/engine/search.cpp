@@ -179,10 +179,7 @@ void pickNextMove() {
     }
   }
   if (best == k) return;
-  std::swap(inx[k], inx[best]);
-  std::swap(brd[k], brd[best]);
-  std::swap(score[k], score[best]);
-  std::swap(dir[k], dir[best]);
+  std::swap(stackedMoves[k], stackedMoves[best]);
 }
 
 void promoteKiller() {

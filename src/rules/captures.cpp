@@ -49,10 +49,7 @@ void compactBest(bool onlyFrom, int16_t from) {
   for (uint16_t k = 1; k <= moveCount; ++k) {
     if (capValue[k] != bestSequenceValue || (onlyFrom && brd[k] != from)) continue;
     ++kept;
-    brd[kept] = brd[k];
-    dir[kept] = dir[k];
-    score[kept] = score[k];
-    inx[kept] = inx[k];
+    stackedMoves[kept] = stackedMoves[k];
   }
   moveCount = kept;
 }

@@ -7,15 +7,9 @@
 MoveStack moveStack;
 
 void MoveStack::reset() {
-  std::memset(brdStack, 0, sizeof brdStack);
-  std::memset(dirStack, 0, sizeof dirStack);
-  std::memset(scoreStack, 0, sizeof scoreStack);
-  std::memset(inxStack, 0, sizeof inxStack);
+  std::memset(moveCells, 0, sizeof moveCells);
   std::memset(capValueStack, 0, sizeof capValueStack);
-  brd = brdStack;
-  dir = dirStack;
-  score = scoreStack;
-  inx = inxStack;
+  stackedMoves = moveCells;
   capValue = capValueStack;
   moveCount = 0;
   captureFound = 0;
@@ -30,10 +24,7 @@ void MoveStack::reset() {
 }
 
 void resetMoveStack() {
-  brd = brdStack;
-  dir = dirStack;
-  score = scoreStack;
-  inx = inxStack;
+  stackedMoves = moveCells;
   capValue = capValueStack;
 }
 
@@ -42,10 +33,7 @@ namespace {
 // The generation state held in locals while one generator runs, so the stores into the
 // list do not force the globals to be reloaded.
 struct Generation {
-  int16_t* __restrict b;
-  int16_t* __restrict d;
-  int16_t* __restrict s;
-  int16_t* __restrict x;
+  StackedMove* __restrict moves;
   const int16_t* __restrict cells;   // the board: never written while generating
   uint16_t n;
   int16_t capture;
@@ -55,16 +43,13 @@ struct Generation {
   inline void append(int16_t from, int16_t offset, int16_t index) {
     ++n;
     if constexpr (!STORE) return;
-    b[n] = from;
-    d[n] = offset;
-    s[n] = 0;
-    x[n] = index;
+    moves[n] = {from, offset, 0, index};
   }
 };
 
 template <int16_t SIDE>
 Generation beginGeneration() {
-  Generation g{brd, dir, score, inx, board, moveCount, captureFound, {}};
+  Generation g{stackedMoves, board, moveCount, captureFound, {}};
   if constexpr (SIDE == WHITE) {
     g.steps[0] = stepDownLeft; g.steps[1] = stepDownRight;
     g.steps[2] = stepUpLeft;   g.steps[3] = stepUpRight;
@@ -116,9 +101,9 @@ inline void addManMoves(Generation& g, int16_t from, int16_t index) {
   if (g.capture) return;
   if constexpr (STORE) {
     uint16_t n = g.n;
-    g.b[n + 1] = from; g.d[n + 1] = g.steps[0]; g.s[n + 1] = 0; g.x[n + 1] = index;
+    g.moves[n + 1] = {from, g.steps[0], 0, index};
     n = static_cast<uint16_t>(n + (first == EMPTY));
-    g.b[n + 1] = from; g.d[n + 1] = g.steps[1]; g.s[n + 1] = 0; g.x[n + 1] = index;
+    g.moves[n + 1] = {from, g.steps[1], 0, index};
     g.n = static_cast<uint16_t>(n + (second == EMPTY));
   } else {
     g.n = static_cast<uint16_t>(g.n + (first == EMPTY) + (second == EMPTY));
@@ -137,7 +122,7 @@ inline void addPieceMoves(Generation& g, int16_t from, int16_t index) {
 // One step into the next slot, kept only when the square is empty: no branch on the board.
 inline void addStepIfEmpty(Generation& g, int16_t from, int16_t step, int16_t index) {
   const uint16_t n = static_cast<uint16_t>(g.n + 1);
-  g.b[n] = from; g.d[n] = step; g.s[n] = 0; g.x[n] = index;
+  g.moves[n] = {from, step, 0, index};
   g.n = static_cast<uint16_t>(g.n + (g.cells[from + step] == EMPTY));
 }
 

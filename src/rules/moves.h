@@ -4,10 +4,10 @@
 #include <cstdint>
 #include "rules/board.h"
 
-// The move stack: five parallel arrays. Move k (1 to moveCount) of the current list is
-// entry k of each field pointer below; opening a deeper list advances the pointers by
-// the parent's moveCount, closing it moves them back. Entry 0 of the bottom list is
-// unused. The arrays have room above MOVE_STACK_SIZE for one full list and the capture
+// The move stack: one array of packed move records and the capture values beside it.
+// Move k (1 to moveCount) of the current list is entry k of the window pointers below;
+// opening a deeper list advances them by the parent's moveCount, closing it moves them
+// back. Entry 0 of the bottom list is unused. The arrays have room above MOVE_STACK_SIZE for one full list and the capture
 // valuation's windows over it, so a window may be opened whenever its base is below
 // MOVE_STACK_SIZE.
 constexpr int MOVE_STACK_SIZE = 1024;
@@ -15,18 +15,20 @@ constexpr int MOVE_LIST_ROOM = 4 * PIECE_LIST_SIZE + 4;   // the most moves one 
 constexpr int MOVE_STACK_CELLS = MOVE_STACK_SIZE + 512;
 static_assert(MOVE_STACK_CELLS - MOVE_STACK_SIZE >= MOVE_LIST_ROOM + 4 * 58);
 
+// One listed move, written and read as a whole.
+struct StackedMove {
+  int16_t from;     // from-square
+  int16_t offset;   // to the destination (a step or a jump)
+  int16_t score;    // ordering score, 0 from every generator
+  int16_t index;    // the moving piece's index in its side's list
+};
+
 // The move stack with the current list's window, and the node of the search (or of the
 // capture valuation) that works on it.
 struct MoveStack {
-  int16_t brdStack[MOVE_STACK_CELLS];
-  int16_t dirStack[MOVE_STACK_CELLS];
-  int16_t scoreStack[MOVE_STACK_CELLS];
-  int16_t inxStack[MOVE_STACK_CELLS];
+  StackedMove moveCells[MOVE_STACK_CELLS];
   int16_t capValueStack[MOVE_STACK_CELLS];
-  int16_t* brd = brdStack;             // from-square
-  int16_t* dir = dirStack;             // offset to the destination (a step or a jump)
-  int16_t* score = scoreStack;         // ordering score, 0 from every generator
-  int16_t* inx = inxStack;             // the moving piece's index in its side's list
+  StackedMove* moves = moveCells;      // the current list
   int16_t* capValue = capValueStack;   // best sequence value of each listed jump
   uint16_t moveCount;      // moves in the current list
   int16_t captureFound;    // 1: the current list holds jumps only
@@ -47,16 +49,20 @@ struct MoveStack {
 };
 extern MoveStack moveStack;
 
-inline int16_t (&brdStack)[MOVE_STACK_CELLS] = moveStack.brdStack;
-inline int16_t (&dirStack)[MOVE_STACK_CELLS] = moveStack.dirStack;
-inline int16_t (&scoreStack)[MOVE_STACK_CELLS] = moveStack.scoreStack;
-inline int16_t (&inxStack)[MOVE_STACK_CELLS] = moveStack.inxStack;
+inline StackedMove (&moveCells)[MOVE_STACK_CELLS] = moveStack.moveCells;
 inline int16_t (&capValueStack)[MOVE_STACK_CELLS] = moveStack.capValueStack;
-inline int16_t*& brd = moveStack.brd;
-inline int16_t*& dir = moveStack.dir;
-inline int16_t*& score = moveStack.score;
-inline int16_t*& inx = moveStack.inx;
+inline StackedMove*& stackedMoves = moveStack.moves;
 inline int16_t*& capValue = moveStack.capValue;
+
+// brd[k], dir[k], score[k] and inx[k]: one field of move k of the current list.
+template <int16_t StackedMove::*FIELD>
+struct StackedField {
+  int16_t& operator[](int k) const { return moveStack.moves[k].*FIELD; }
+};
+inline constexpr StackedField<&StackedMove::from> brd{};
+inline constexpr StackedField<&StackedMove::offset> dir{};
+inline constexpr StackedField<&StackedMove::score> score{};
+inline constexpr StackedField<&StackedMove::index> inx{};
 inline uint16_t& moveCount = moveStack.moveCount;
 inline int16_t& captureFound = moveStack.captureFound;
 inline int16_t& pieceIndex = moveStack.pieceIndex;
@@ -68,16 +74,12 @@ inline int16_t& captureValue = moveStack.captureValue;
 inline uint16_t& rootPly = moveStack.rootPly;
 inline int16_t& bestSequenceValue = moveStack.bestSequenceValue;
 
-// Opening and closing a list window for a deeper ply (brd, dir, score and inx; the
-// capture valuation moves capValue on its own).
-inline void openMoveList(uint16_t parentCount) {
-  brd += parentCount; dir += parentCount; score += parentCount; inx += parentCount;
-}
-inline void closeMoveList(uint16_t parentCount) {
-  brd -= parentCount; dir -= parentCount; score -= parentCount; inx -= parentCount;
-}
+// Opening and closing a list window for a deeper ply (the moves; the capture valuation
+// moves capValue on its own).
+inline void openMoveList(uint16_t parentCount) { stackedMoves += parentCount; }
+inline void closeMoveList(uint16_t parentCount) { stackedMoves -= parentCount; }
 // Entries of the current window's base, for guarding the stack bound.
-inline int moveListBase() { return static_cast<int>(brd - brdStack); }
+inline int moveListBase() { return static_cast<int>(stackedMoves - moveCells); }
 
 void resetMoveStack();
 // Every move of side with the capture obligation; captureFound must be 0 on entry.

@@ -64,7 +64,7 @@ TEST(KeepMaximumCaptures, PrecedenceOfSequences) {
     }
     EXPECT_EQ(currentList(), expected);
     EXPECT_TRUE(std::equal(std::begin(board), std::end(board), before));
-    EXPECT_EQ(brd, brdStack);
+    EXPECT_EQ(stackedMoves, moveCells);
     EXPECT_EQ(capValue, capValueStack);
   }
 }
