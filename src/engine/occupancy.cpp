@@ -190,7 +190,6 @@ void listPlainMovesOf() {
   const SquareSet step1 = pieces & (SIDE == WHITE ? downRight : upRight);
   const SquareSet step2 = kings & (SIDE == WHITE ? upLeft : downLeft);
   const SquareSet step3 = kings & (SIDE == WHITE ? upRight : downRight);
-  const SquareSet movable = step0 | step1 | step2 | step3;
   const int16_t offset0 = SIDE == WHITE ? stepDownLeft : stepUpLeft;
   const int16_t offset1 = SIDE == WHITE ? stepDownRight : stepUpRight;
   const int16_t offset2 = SIDE == WHITE ? stepUpLeft : stepDownLeft;
@@ -201,20 +200,23 @@ void listPlainMovesOf() {
   const int16_t count = list.count;
   uint16_t n = 0;
   int16_t last = pieceIndex;
-  const auto append = [&](int16_t from, int16_t offset, int16_t index) {
-    ++n;
-    moves[n] = {from, offset, 0, index};
+  // Each step is written into the next slot and kept only when its bit says it is
+  // possible: no branch on which piece can move which way.
+  const auto offer = [&](int16_t from, int16_t offset, int16_t index, bool possible) {
+    moves[n + 1] = {from, offset, 0, index};
+    n = static_cast<uint16_t>(n + possible);
   };
   for (int16_t i = 0; i < count; ++i) {
     const int16_t sq = squares[i];
     if (sq == 0) continue;
     last = i;
     const SquareSet bit = squareBit[sq];
-    if (!(bit & movable)) continue;
-    if (bit & step0) append(sq, offset0, i);
-    if (bit & step1) append(sq, offset1, i);
-    if (bit & step2) append(sq, offset2, i);
-    if (bit & step3) append(sq, offset3, i);
+    offer(sq, offset0, i, (bit & step0) != 0);
+    offer(sq, offset1, i, (bit & step1) != 0);
+    if (bit & kings) {
+      offer(sq, offset2, i, (bit & step2) != 0);
+      offer(sq, offset3, i, (bit & step3) != 0);
+    }
   }
   moveCount = n;
   pieceIndex = last;
