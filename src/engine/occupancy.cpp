@@ -75,10 +75,11 @@ inline Toward jumpers(SquareSet from, SquareSet over, SquareSet empty) {
 // directions whose sets hold its bit; returns the new move count.
 inline uint16_t appendJumps(uint16_t n, int16_t sq, int16_t i, SquareSet bit, const SquareSet* toward,
                             const int16_t* offsets) {
+  StackedMove* const moves = stackedMoves;
   for (int j = 0; j < 4; ++j) {
-    if (!(bit & toward[j])) continue;
-    ++n;
-    stackedMoves[n] = {sq, offsets[j], 0, i};
+    // Written into the next slot, kept when the bit says so: no branch per direction.
+    moves[n + 1] = {sq, offsets[j], 0, i};
+    n = static_cast<uint16_t>(n + ((bit & toward[j]) != 0));
   }
   return n;
 }
@@ -207,9 +208,9 @@ void listPlainMovesOf() {
     n = static_cast<uint16_t>(n + possible);
   };
   for (int16_t i = 0; i < count; ++i) {
+    // A hole (square 0, whose bit is 0) offers nothing either.
     const int16_t sq = squares[i];
-    if (sq == 0) continue;
-    last = i;
+    last = sq != 0 ? i : last;
     const SquareSet bit = squareBit[sq];
     offer(sq, offset0, i, (bit & step0) != 0);
     offer(sq, offset1, i, (bit & step1) != 0);

@@ -2,6 +2,7 @@
 // the two piece lists, making and unmaking moves as it goes; a multi-jump is searched one
 // jump per ply, the same side moving again at the next ply.
 #include "engine/search.h"
+#include <cstring>
 #include <utility>
 #include "engine/evaluate.h"
 #include "engine/evaluate_on.h"
@@ -46,17 +47,16 @@ void searchScanFailure() { searchFailed(SearchFailure::SCAN, "Scan:"); }
 
 namespace {
 
+// Row p becomes the move and then row p + 1's line, ended by its first 0 or at `length`.
+// Rows are read from their own column up to their first 0, so the whole row is copied
+// (no branch on the line's length) and what lies past that 0 is never seen.
 void updateBestLine(uint16_t p, int16_t to) {
   const int16_t length = engineParams.bestlineDisplay < BEST_LINE_SIZE ? engineParams.bestlineDisplay
                                                                        : BEST_LINE_SIZE - 1;
   if (p >= length) return;
+  std::memcpy(bestLine[p], bestLine[p + 1], sizeof bestLine[p]);
   bestLine[p][p] = static_cast<uint16_t>(to * 256 + xbrd);
-  uint16_t k = static_cast<uint16_t>(p + 1);
-  while (k < length && bestLine[p + 1][k] != 0) {
-    bestLine[p][k] = bestLine[p + 1][k];
-    ++k;
-  }
-  bestLine[p][k] = 0;
+  bestLine[p][length] = 0;
 }
 
 // updateBestLine after a quiet leaf, whose own line is empty.
