@@ -2,6 +2,7 @@
 // the two piece lists, making and unmaking moves as it goes; a multi-jump is searched one
 // jump per ply, the same side moving again at the next ply.
 #include "engine/search.h"
+#include <bit>
 #include <cstring>
 #include <utility>
 #include "engine/evaluate.h"
@@ -229,41 +230,72 @@ bool promoteKillerOf(uint16_t p) {
   return false;
 }
 
-// keepMaximumCaptures for SIDE, leaving what it leaves. When no listed jump can go on
-// (the bit sets tell, with the taken piece in the way as the valuation leaves it) every
-// sequence is the one jump, valued here; otherwise the full valuation follows them.
+// The best complete capture sequence of SIDE's piece on `at` that has taken pieces worth
+// `value` so far: the taken pieces stay in the way (in no set, not empty), the square the
+// piece left is empty. Men jump forward over men only, kings every way over any piece; a
+// man crowned by a jump ends there. Down the board the bit index rises.
+template <int16_t SIDE>
+int16_t bestSequenceFrom(SquareSet at, bool king, SquareSet theirMen, SquareSet theirKings, SquareSet empty,
+                         int16_t value) {
+  const unsigned s = shortShift;
+  const unsigned l = longShift;
+  const SquareSet over = king ? theirMen | theirKings : theirMen;
+  const SquareSet crown = SIDE == WHITE ? whiteCrownSquares : blackCrownSquares;
+  int16_t best = value;
+  const auto tryJump = [&](SquareSet taken, SquareSet to) {
+    if (!(taken & over) || !(to & empty)) return;
+    const int16_t v =
+        static_cast<int16_t>(value + ((taken & theirKings) ? CAPTURE_KING_VALUE : CAPTURE_MAN_VALUE));
+    const int16_t r = !king && (to & crown)
+                          ? v
+                          : bestSequenceFrom<SIDE>(to, king, theirMen & ~taken, theirKings & ~taken,
+                                                   (empty | at) & ~to, v);
+    if (r > best) best = r;
+  };
+  if (king || SIDE == WHITE) {
+    tryJump(at << s, at << (2 * s));
+    tryJump(at << l, at << (2 * l));
+  }
+  if (king || SIDE == BLACK) {
+    tryJump(at >> l, at >> (2 * l));
+    tryJump(at >> s, at >> (2 * s));
+  }
+  return best;
+}
+
+// keepMaximumCaptures for SIDE, leaving what it leaves: every listed jump valued by its
+// best sequence on the bit sets (with the capture priority's values and first-jump
+// bonuses), then only the best kept. The full valuation on the board runs where the bit
+// sets cannot stand for it, or where a sequence could pass the valuation's ply limit.
 template <int16_t SIDE>
 void keepBestJumps() {
   constexpr Side OTHER = opponent(SIDE);
   const uint16_t n = moveCount;
   if (n < 2) return;
-  if (!occupancyUsable || cply >= CAPTURE_PLY_LIMIT) {
+  const SquareSet theirMen = occupancy[OTHER];
+  const SquareSet theirKings = occupancy[OTHER + 1];
+  if (!occupancyUsable || cply + std::popcount(theirMen | theirKings) > CAPTURE_PLY_LIMIT) {
     keepMaximumCaptures();
     return;
   }
   const SquareSet empty = occupancy[EMPTY];
-  const SquareSet theirMen = occupancy[OTHER];
-  const SquareSet theirs = theirMen | occupancy[OTHER + 1];
-  for (uint16_t k = 1; k <= n; ++k) {
-    const int16_t from = brd[k];
-    const int16_t to = static_cast<int16_t>(from + dir[k]);
-    const SquareSet overBit = squareBit[from + dir[k] / 2];
-    const SquareSet toBit = squareBit[to];
-    if (pieceJumpsOn<SIDE>(board[from] & 1, toBit, theirMen & ~overBit, theirs & ~overBit,
-                           (empty | squareBit[from]) & ~toBit)) {
-      keepMaximumCaptures();
-      return;
-    }
-  }
   const int16_t base = static_cast<int16_t>(cply);
   int16_t best = 0;
   capValue = capValueStack;
   for (uint16_t k = 1; k <= n; ++k) {
     const int16_t from = brd[k];
-    const bool kingTaken = board[from + dir[k] / 2] & 1;
+    const int16_t to = static_cast<int16_t>(from + dir[k]);
+    const SquareSet takenBit = squareBit[from + dir[k] / 2];
+    const SquareSet toBit = squareBit[to];
+    const bool king = board[from] & 1;
+    const bool kingTaken = (theirKings & takenBit) != 0;
     int16_t value = static_cast<int16_t>(base + (kingTaken ? CAPTURE_KING_VALUE + FIRST_CAPTURED_KING_BONUS
                                                            : CAPTURE_MAN_VALUE));
-    if (board[from] & 1) value = static_cast<int16_t>(value + CAPTURE_BY_KING_BONUS);
+    if (king) value = static_cast<int16_t>(value + CAPTURE_BY_KING_BONUS);
+    if (king || !promotionRow[to]) {
+      value = bestSequenceFrom<SIDE>(toBit, king, theirMen & ~takenBit, theirKings & ~takenBit,
+                                     (empty | squareBit[from]) & ~toBit, value);
+    }
     capValue[k] = value;
     if (value > best) best = value;
   }

@@ -38,10 +38,11 @@ TEST(BestJumps, ShortCutKeepsWhatTheValuationKeeps) {
   struct Shape {
     int16_t width, height, corner;
   };
-  const Shape shapes[] = {{8, 8, 1}, {8, 8, 0}, {10, 10, 1}, {7, 9, 0}, {10, 8, 1}, {4, 5, 0}, {6, 6, 1}};
+  const Shape shapes[] = {{8, 8, 1}, {8, 8, 0}, {10, 10, 1}, {10, 10, 0}, {7, 9, 0}, {9, 10, 1},
+                          {10, 8, 1}, {4, 5, 0}, {4, 4, 1}, {5, 5, 1}, {6, 6, 1}, {6, 6, 0}};
   std::mt19937 rng(5);
-  int followed = 0;      // some jump went on: the full valuation ran
-  int singleOnly = 0;   // every sequence was one jump: the short cut valued them
+  int followed = 0;      // some jump went on: sequences were followed on the bit sets
+  int singleOnly = 0;   // every sequence was one jump
   for (const Shape& shape : shapes) {
     startEngine(shape.width, shape.height, shape.corner);
     for (int trial = 0; trial < 400; ++trial) {
