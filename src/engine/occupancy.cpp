@@ -76,9 +76,10 @@ inline Toward jumpers(SquareSet from, SquareSet over, SquareSet empty) {
 inline uint16_t appendJumps(uint16_t n, int16_t sq, int16_t i, SquareSet bit, const SquareSet* toward,
                             const int16_t* offsets) {
   StackedMove* const moves = stackedMoves;
+  const PackedMove piece = packedPiece(sq, i);
   for (int j = 0; j < 4; ++j) {
     // Written into the next slot, kept when the bit says so: no branch per direction.
-    moves[n + 1] = {sq, offsets[j], 0, i};
+    moves[n + 1] = unpacked(piece | packedOffset(offsets[j]));
     n = static_cast<uint16_t>(n + ((bit & toward[j]) != 0));
   }
   return n;
@@ -191,10 +192,10 @@ void listPlainMovesOf() {
   const SquareSet step1 = pieces & (SIDE == WHITE ? downRight : upRight);
   const SquareSet step2 = kings & (SIDE == WHITE ? upLeft : downLeft);
   const SquareSet step3 = kings & (SIDE == WHITE ? upRight : downRight);
-  const int16_t offset0 = SIDE == WHITE ? stepDownLeft : stepUpLeft;
-  const int16_t offset1 = SIDE == WHITE ? stepDownRight : stepUpRight;
-  const int16_t offset2 = SIDE == WHITE ? stepUpLeft : stepDownLeft;
-  const int16_t offset3 = SIDE == WHITE ? stepUpRight : stepDownRight;
+  const PackedMove offset0 = packedOffset(SIDE == WHITE ? stepDownLeft : stepUpLeft);
+  const PackedMove offset1 = packedOffset(SIDE == WHITE ? stepDownRight : stepUpRight);
+  const PackedMove offset2 = packedOffset(SIDE == WHITE ? stepUpLeft : stepDownLeft);
+  const PackedMove offset3 = packedOffset(SIDE == WHITE ? stepUpRight : stepDownRight);
   // The list is read through locals: the stores into the move lists cannot change it.
   StackedMove* __restrict moves = stackedMoves;
   const int16_t* __restrict squares = list.squares;
@@ -203,8 +204,8 @@ void listPlainMovesOf() {
   int16_t last = pieceIndex;
   // Each step is written into the next slot and kept only when its bit says it is
   // possible: no branch on which piece can move which way.
-  const auto offer = [&](int16_t from, int16_t offset, int16_t index, bool possible) {
-    moves[n + 1] = {from, offset, 0, index};
+  const auto offer = [&](PackedMove move, bool possible) {
+    moves[n + 1] = unpacked(move);
     n = static_cast<uint16_t>(n + possible);
   };
   for (int16_t i = 0; i < count; ++i) {
@@ -212,11 +213,12 @@ void listPlainMovesOf() {
     const int16_t sq = squares[i];
     last = sq != 0 ? i : last;
     const SquareSet bit = squareBit[sq];
-    offer(sq, offset0, i, (bit & step0) != 0);
-    offer(sq, offset1, i, (bit & step1) != 0);
+    const PackedMove piece = packedPiece(sq, i);
+    offer(piece | offset0, (bit & step0) != 0);
+    offer(piece | offset1, (bit & step1) != 0);
     if (bit & kings) {
-      offer(sq, offset2, i, (bit & step2) != 0);
-      offer(sq, offset3, i, (bit & step3) != 0);
+      offer(piece | offset2, (bit & step2) != 0);
+      offer(piece | offset3, (bit & step3) != 0);
     }
   }
   moveCount = n;

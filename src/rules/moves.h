@@ -1,6 +1,7 @@
 // Moves: the shared move stack, the generators under the Italian rules, the capture
 // valuation that enforces capture priority, and playing a move on the game board.
 #pragma once
+#include <bit>
 #include <cstdint>
 #include "rules/board.h"
 
@@ -22,6 +23,13 @@ struct StackedMove {
   int16_t score;    // ordering score, 0 from every generator
   int16_t index;    // the moving piece's index in its side's list
 };
+
+// A move as one 64-bit word, to be put together from a piece's part and a direction's
+// part (the fields do not overlap) and written with one store.
+using PackedMove = uint64_t;
+inline PackedMove packedPiece(int16_t from, int16_t index) { return std::bit_cast<PackedMove>(StackedMove{from, 0, 0, index}); }
+inline PackedMove packedOffset(int16_t offset) { return std::bit_cast<PackedMove>(StackedMove{0, offset, 0, 0}); }
+inline StackedMove unpacked(PackedMove move) { return std::bit_cast<StackedMove>(move); }
 
 // The move stack with the current list's window, and the node of the search (or of the
 // capture valuation) that works on it.
