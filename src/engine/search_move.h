@@ -95,10 +95,11 @@ template <int16_t SIDE>
   const PieceList& own = SIDE == WHITE ? whiteList : blackList;
   const int16_t* const manSquares = SIDE == WHITE ? whiteManTable : blackManTable;
   const int16_t* const kingSquares = SIDE == WHITE ? whiteKingTable : blackKingTable;
-  m.from = brd[k];
-  m.offset = dir[k];
+  const StackedMove listed = stackedMoves[k];
+  m.from = listed.from;
+  m.offset = listed.offset;
   m.to = static_cast<int16_t>(m.from + m.offset);
-  m.index = inx[k];
+  m.index = listed.index;
   xbrd = m.from;
   xindex = m.index;
   m.moving = board[m.from];
