@@ -16,6 +16,7 @@ void prepareThink() {
 }
 
 void think() {
+  searchIq = engineParams.iqLevel;
   abortState = AbortState::NONE;
   shallowSearch = false;
   positionCount = 0;
@@ -44,4 +45,5 @@ void think() {
   }
   searchNode();
   captureContinues = continuing;
+  engineParams.iqLevel = searchIq;
 }
