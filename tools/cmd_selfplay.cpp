@@ -227,7 +227,7 @@ int runSelfplay() {
   initGraphicsScreen();
   soundOn = 0;      // no animation: the moves are drawn at once
   bestLineOn = 0;
-  twoPlayer = 0;
+  twoPlayer = false;
 
   Tally byMode[3];
   bool seen[7][7][2] = {};

@@ -15,14 +15,14 @@ int16_t clampWindow(int v) {
   return static_cast<int16_t>(v);
 }
 
-// Runs one iteration at the current iqLevel, again with the full window when the value
+// Runs one iteration at the current searchIq, again with the full window when the value
 // left the aspiration window. False when the think must end at once.
 bool runIteration(bool& chosen) {
   for (;;) {
     iterationAlpha = alpha;
     iterationBeta = beta;
     windowFailed = false;
-    if (engineParams.iqLevel > 30) {
+    if (searchIq > 30) {
       shallowSearch = false;
       firstMoveExtension = true;
     } else {
@@ -49,15 +49,15 @@ bool runIteration(bool& chosen) {
 }  // namespace
 
 void deepenRoot() {
-  engineParams.iqLevel = 20;
+  searchIq = 20;
   elapsedTicks = thinkTicks();
   bool completed = false;   // an iteration of this think has been completed
   for (;;) {
-    iterationIq = engineParams.iqLevel;
-    searchHooks.iterationStart(engineParams.iqLevel, elapsedTicks);
+    iterationIq = searchIq;
+    searchHooks.iterationStart(searchIq, elapsedTicks);
     alpha = -OPEN_WINDOW;
     beta = OPEN_WINDOW;
-    if (engineParams.iqLevel > 50) {
+    if (searchIq > 50) {
       alpha = clampWindow(lastIterationValue - engineParams.windowSize);
       beta = clampWindow(lastIterationValue + engineParams.windowSize);
     }
@@ -82,10 +82,10 @@ void deepenRoot() {
     completed = true;
     elapsedTicks = thinkTicks();
     if (pastSoftStop(measureTimeUsed(elapsedTicks)) || abortState == AbortState::STOP || lastIterationValue > 30000 ||
-        lastIterationValue < -30000 || engineParams.iqLevel >= 250) {
+        lastIterationValue < -30000 || searchIq >= 250) {
       return;
     }
-    engineParams.iqLevel = static_cast<int16_t>(engineParams.iqLevel + iterationStep(timeUsedPercent));
+    searchIq = static_cast<int16_t>(searchIq + iterationStep(timeUsedPercent));
   }
 }
 

@@ -7,7 +7,8 @@
 //
 // Results: moveCount (0: no legal move), bestFrom[1] and bestDir[1] (the move; bestFrom[1]
 // is -1 after ESC), bestValue[1], positionCount, maxPly, abortState (ESCAPE: nothing
-// chosen). The board, piece lists, pieceCount and color are as before the think.
+// chosen), and engineParams.iqLevel set to the depth the think last worked at. The board,
+// piece lists, pieceCount and color are as before the think.
 #pragma once
 #include <cstdint>
 #include "engine/evaluate.h"

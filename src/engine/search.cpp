@@ -70,13 +70,13 @@ inline void updateBestLineAfterLeaf(uint16_t p, int16_t to) {
 }
 
 inline bool storeAllowed() {
-  return iqUsed + probeMargin < engineParams.iqLevel && !shallowSearch && beta - alpha > 0;
+  return iqUsed + probeMargin < searchIq && !shallowSearch && beta - alpha > 0;
 }
 
 // The clock against the hard limit, and one key every 101 nodes.
 void checkTimeAndKeys() {
   if (pastHardLimit()) {
-    engineParams.iqLevel = stopIq;
+    searchIq = stopIq;
     timeUp = true;
   }
   if (++pollCount <= 100) return;
@@ -85,7 +85,7 @@ void checkTimeAndKeys() {
   if (key == KEY_CTRL_B) {
     searchHooks.toggleBestLine();
   } else if (key == KEY_ESC || key == KEY_CTRL_F) {
-    engineParams.iqLevel = stopIq;
+    searchIq = stopIq;
     timeUp = true;
     abortState = AbortState::STOP;
     if (key == KEY_ESC) {
@@ -141,7 +141,7 @@ bool loneEnding(int16_t kings, int16_t loneMen, int sign) {
     nodeValue = saturate(nodeValue + sign * 10000);
     return true;
   }
-  if (3 * iqUsed > 2 * engineParams.iqLevel) {
+  if (3 * iqUsed > 2 * searchIq) {
     evaluate();
     nodeValue = saturate(nodeValue + sign * 300);
     return true;
@@ -318,7 +318,7 @@ void searchTreeNode() {
   } else if (moveListBase() >= MOVE_STACK_SIZE) {
     evaluate();         // no room for another list: valued as a leaf
     return;
-  } else if (iqUsed > engineParams.iqLevel && p > 1) {
+  } else if (iqUsed > searchIq && p > 1) {
     // Past the depth budget only captures are searched.
     if (!occupancyUsable) generateCaptures(SIDE);
     else if (!listJumpsOf<SIDE>()) generateCapturesKnown(SIDE, false);
@@ -327,7 +327,7 @@ void searchTreeNode() {
       return;
     }
   } else {
-    if (engineParams.iqLevel - probeMargin > iqUsed && probePosition()) {
+    if (searchIq - probeMargin > iqUsed && probePosition()) {
       bestFrom[p] = 0;   // the killer of this ply is forgotten
       bestDir[p] = 0;
       return;
@@ -339,7 +339,7 @@ void searchTreeNode() {
   }
   if (captureFound) keepBestJumps<SIDE>();
   if (terminalValue(p)) return;
-  if (engineParams.endGameDatabase && !captureFound && 2 * iqUsed > engineParams.iqLevel &&
+  if (engineParams.endGameDatabase && !captureFound && 2 * iqUsed > searchIq &&
       loneEndingValue()) {
     return;
   }
@@ -354,19 +354,19 @@ void searchTreeNode() {
       return;
     }
   }
-  if (engineParams.shortLookAhead + iqUsed < engineParams.iqLevel && !shallowSearch && moveCount > 1) {
+  if (engineParams.shortLookAhead + iqUsed < searchIq && !shallowSearch && moveCount > 1) {
     // A half-depth look-ahead with the window open orders the moves for the real search.
     const int16_t keptAlpha = alpha;
     const int16_t keptBeta = beta;
-    const int16_t keptIq = engineParams.iqLevel;
+    const int16_t keptIq = searchIq;
     alpha = -OPEN_WINDOW;
     beta = OPEN_WINDOW;
     shallowSearch = true;
-    engineParams.iqLevel = static_cast<int16_t>(engineParams.iqLevel >> 1);
+    searchIq = static_cast<int16_t>(searchIq >> 1);
     fullWidthPly = static_cast<int16_t>(p);
     firstMoveExtension = false;
     searchTreeMoves<SIDE>(picks);
-    engineParams.iqLevel = keptIq;
+    searchIq = keptIq;
     if (abortState != AbortState::NONE) return;
     alpha = keptAlpha;
     beta = keptBeta;
@@ -390,7 +390,7 @@ struct LoopWindow {
 template <int16_t SIDE>
 [[gnu::always_inline]] inline bool isQuietLeaf(const NodeFrame& f, const TriedMove& m) {
   constexpr Side OTHER = opponent(SIDE);
-  return f.leavesPossible && m.iq > engineParams.iqLevel &&
+  return f.leavesPossible && m.iq > searchIq &&
          !(m.mayContinue &&
            pieceJumpsOn<SIDE>(m.piece & 1, squareBit[m.to], m.theirMen, m.theirMen | m.theirKings, m.empty)) &&
          !canJumpOn<OTHER>(m.theirMen, m.theirKings, m.ownMen, m.ownMen | m.ownKings, m.empty);

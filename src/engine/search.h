@@ -19,6 +19,10 @@ enum class AbortState : int16_t {
 // The search and its iterations: the window, the depth spent, the best moves and line,
 // the counters and how the think ends.
 struct SearchState {
+  // The depth budget the search works at, in IQ units: the IQ setting as the think begins,
+  // then each iteration's. The think hands it back to the setting as it ends, so that the
+  // setting shows the depth last reached.
+  int16_t searchIq;
   int16_t iqUsed;                        // IQ units spent on the path from the root
   int16_t alpha = -OPEN_WINDOW;
   int16_t beta = OPEN_WINDOW;
@@ -50,12 +54,13 @@ struct SearchState {
   int16_t iterationBeta = OPEN_WINDOW;
   bool windowFailed;
   uint16_t lastShownFirstMove;
-  int16_t iterationIq;                   // iqLevel of the latest iteration begun ("IQ:" shown)
+  int16_t iterationIq;                   // searchIq of the latest iteration begun ("IQ:" shown)
 
   void reset() { *this = SearchState{}; }
 };
 extern SearchState searchState;
 
+inline int16_t& searchIq = searchState.searchIq;
 inline int16_t& iqUsed = searchState.iqUsed;
 inline int16_t& alpha = searchState.alpha;
 inline int16_t& beta = searchState.beta;

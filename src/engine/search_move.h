@@ -114,7 +114,7 @@ template <int16_t SIDE>
   if (f.p == 1) {
     if (engineParams.variedPlayMode) m.sum += drawRandom() % 4;
     // Later root moves are searched less deep.
-    if (engineParams.deepScanPrefMoves && engineParams.shortLookAhead < engineParams.iqLevel &&
+    if (engineParams.deepScanPrefMoves && engineParams.shortLookAhead < searchIq &&
         !shallowSearch) {
       m.iq = static_cast<int16_t>(m.iq + k / 2);
     }

@@ -16,6 +16,7 @@ void prepareThink() {
 }
 
 void think() {
+  searchIq = engineParams.iqLevel;
   abortState = AbortState::NONE;
   shallowSearch = false;
   positionCount = 0;
@@ -45,4 +46,5 @@ void think() {
   }
   searchNode();
   captureContinues = continuing;
+  engineParams.iqLevel = searchIq;
 }

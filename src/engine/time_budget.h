@@ -50,7 +50,7 @@ inline int16_t measureTimeUsed(int32_t elapsed) {
 constexpr int16_t SOFT_STOP_PERCENT = 75;
 inline bool pastSoftStop(int16_t percentUsed) { return percentUsed >= SOFT_STOP_PERCENT; }
 
-// The rise of iqLevel from one iteration to the next after `percent` of the budget was
+// The rise of searchIq from one iteration to the next after `percent` of the budget was
 // used: 7, and more the less was used, up to 22.
 int16_t iterationStep(int16_t percent);
 

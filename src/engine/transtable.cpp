@@ -99,7 +99,7 @@ void storePosition() {
   if (!tableUsable()) return;
   computeKeys();
   TransEntry& e = transEntries()[indexKey];
-  const int16_t depth = static_cast<int16_t>(engineParams.iqLevel - iqUsed);
+  const int16_t depth = static_cast<int16_t>(searchIq - iqUsed);
   if (e.depthLeft > depth + 10) return;   // keep a record about a ply deeper
   e.depthLeft = depth;
   e.value = nodeValue;
@@ -114,7 +114,7 @@ bool probePosition() {
   if (!tableUsable()) return false;
   computeKeys();
   const TransEntry& e = transEntries()[indexKey];
-  if (e.depthLeft < engineParams.iqLevel - iqUsed) return false;
+  if (e.depthLeft < searchIq - iqUsed) return false;
   const uint32_t stored = static_cast<uint32_t>(e.checkLow) | (static_cast<uint32_t>(e.checkHigh) << 16);
   if (stored != checkKey || e.alpha > alpha || e.beta < beta) return false;
   nodeValue = e.value;

@@ -55,7 +55,7 @@ void clearTransTable();
 // Records the slot as written, for the next clear: whatever writes a record other than
 // storePosition calls it.
 void markTransSlot(int32_t slot);
-// Stores nodeValue with the current window at depth iqLevel - iqUsed, unless the slot
+// Stores nodeValue with the current window at depth searchIq - iqUsed, unless the slot
 // holds a record more than 10 units deeper.
 void storePosition();
 // True when the slot holds this position, at least as deep, found in a window that

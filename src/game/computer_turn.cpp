@@ -67,7 +67,7 @@ bool kingOnBoard() { return pieceCount[WHITE_KING] + pieceCount[BLACK_KING] != 0
 
 // The user pressed ESC: no move, and the same side is to move after the caller's pass.
 void abandonMove() {
-  autoPlay = 0;
+  autoPlay = false;
   color = opponent(color);
   makeNoise();
   while (pollKey() == KEY_ESC) {

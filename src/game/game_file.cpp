@@ -35,7 +35,7 @@ int16_t checkStartPosition(const GameFile& game) {
   const int16_t limit = static_cast<int16_t>(game.width * game.height / 4);
   int16_t white = 0, black = 0;
   for (int16_t i = 0; i <= last; ++i) {
-    const int16_t row = i / stride, column = i % stride;
+    const int16_t row = static_cast<int16_t>(i / stride), column = static_cast<int16_t>(i % stride);
     const bool inside = row >= 1 && row <= game.height && column >= 1 && column <= game.width;
     const int16_t code = game.cells[i];
     if (!inside || !isPlayable(row, column, game.corner)) {

@@ -44,7 +44,7 @@ static void startGame() {
   startColor = color;
   cursorColumn = static_cast<int16_t>(gameVariant.width / 2);
   cursorRow = static_cast<int16_t>(gameVariant.height / 2);
-  twoPlayer = 0;
+  twoPlayer = false;
   screenCurtain(true);
   mouseReset();
   redrawBoard();
@@ -105,11 +105,11 @@ static bool waitForCommand() {
     lastKey = loop.commandKey;
     if (loop.commandKey == KEY_ESC) {  // stops automatic play, or else leaves the game
       if (!autoPlay) return false;
-      autoPlay = 0;
+      autoPlay = false;
       loop.commandKey = 0;
     }
     if (loop.commandKey == KEY_CTRL_C) return false;
-    if (autoPlay && loop.commandKey != 0) autoPlay = 0;  // any key stops automatic play
+    if (autoPlay && loop.commandKey != 0) autoPlay = false;  // any key stops automatic play
     blinkCursor();
     if (!cursorOn && loop.commandKey == KEY_RETURN) loop.commandKey = 0;
     loop.keyIndex = findChar(GAME_KEYS, loop.commandKey & 0xFF);
@@ -136,7 +136,7 @@ static void dispatch(int16_t key) {
     bestLineOn = static_cast<int16_t>(1 - bestLineOn);
     showBestLineState();
   }
-  if (key == SCAN_F5) twoPlayer = static_cast<int16_t>(1 - twoPlayer);
+  if (key == SCAN_F5) twoPlayer = !twoPlayer;
   if (key == SCAN_F7) {
     soundOn = static_cast<int16_t>(1 - soundOn);
     showSwitch("Sound ", soundOn);
@@ -160,7 +160,7 @@ static void dispatch(int16_t key) {
   if (key == SCAN_F1) showMoves();
   if (key == '+') changeLevel(1);
   if (key == '-') changeLevel(-1);
-  if (key == SCAN_F3) autoPlay = 1;
+  if (key == SCAN_F3) autoPlay = true;
   if (autoPlay) key = SCAN_F2;
   if (key == SCAN_F2 || key == 'g') {  // "Computer Go"
     computerTurn();
@@ -177,7 +177,7 @@ static void dispatch(int16_t key) {
     showSwitch("Invert ", boardInverted);
   }
   if (key == SCAN_F9) {
-    cursorOn = static_cast<int16_t>(1 - cursorOn);
+    cursorOn = !cursorOn;
     showSwitch("Cursor ", cursorOn);
   }
   if (key == SCAN_F10) showHelpFromGame();

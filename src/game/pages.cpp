@@ -130,7 +130,7 @@ int16_t showTypingPage() {
     if (lastKey == KEY_EXTENDED) lastKey = static_cast<int16_t>(-pollKey());
     if (pollMouse() != 0) return 0;
     if (lastKey == '!') return 1;
-    if (lastKey == 13) putChar(10);  // the 13 written below then returns to column 1
+    if (lastKey == KEY_RETURN) putChar(10);  // the 13 written below then returns to column 1
     if (lastKey == KEY_BACKSPACE) {            // the 8 written below steps back onto the blank
       putChar(8);
       putChar(' ');

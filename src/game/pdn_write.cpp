@@ -89,7 +89,7 @@ std::string resultText(int16_t mode) {
   }
   int16_t winner = 0;
   if (mode == KING_RACE && (whiteKing || blackKing)) winner = whiteKing ? WHITE : BLACK;
-  else if (moveCount == 0) winner = mode == KAMIKAZI ? color : static_cast<int16_t>(6 - color);
+  else if (moveCount == 0) winner = mode == KAMIKAZI ? color : opponent(color);
   if (winner == 0) return "*";
   return winner == WHITE ? "1-0" : "0-1";
 }
@@ -148,7 +148,7 @@ std::string writePdn(const GameFile& game, int16_t mode, std::string& text) {
     for (size_t i = 1; i < chosen.squares.size(); ++i) {
       if (playGameMove(chosen.squares[i - 1], chosen.squares[i]) != 0) return "a legal turn was refused in play";
     }
-    color = static_cast<int16_t>(6 - color);
+    color = opponent(color);
     at += static_cast<int>(chosen.squares.size()) - 1;
   }
   const std::string result = resultText(mode);

@@ -4,7 +4,7 @@
 GameSwitches gameSwitches;
 
 void resetGameCounters() {
-  autoPlay = 0;
+  autoPlay = false;
   computerMoveCount = 0;
   computerSeconds = 0;
 }

@@ -4,9 +4,9 @@
 #include <cstdint>
 
 struct GameSwitches {
-  int16_t twoPlayer = 0;                 // 1: two people play, the computer does not reply
-  int16_t autoPlay = 0;                  // 1: the computer plays both sides
-  int16_t cursorOn = 1;                  // 1: the flashing cursor is shown
+  bool twoPlayer = false;                // two people play, the computer does not reply
+  bool autoPlay = false;                 // the computer plays both sides
+  bool cursorOn = true;                  // the flashing cursor is shown
   int16_t bestLineOn = 0;                // 1: the search shows its best line
   int16_t cursorColumn = 1;              // board column and row of the cursor, from 1
   int16_t cursorRow = 1;
@@ -19,9 +19,9 @@ struct GameSwitches {
 };
 extern GameSwitches gameSwitches;
 
-inline int16_t& twoPlayer = gameSwitches.twoPlayer;
-inline int16_t& autoPlay = gameSwitches.autoPlay;
-inline int16_t& cursorOn = gameSwitches.cursorOn;
+inline bool& twoPlayer = gameSwitches.twoPlayer;
+inline bool& autoPlay = gameSwitches.autoPlay;
+inline bool& cursorOn = gameSwitches.cursorOn;
 inline int16_t& bestLineOn = gameSwitches.bestLineOn;
 inline int16_t& cursorColumn = gameSwitches.cursorColumn;
 inline int16_t& cursorRow = gameSwitches.cursorRow;

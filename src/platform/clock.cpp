@@ -3,7 +3,7 @@
 #include "platform/clock.h"
 #include "platform/host.h"
 
-int16_t retraceAvailable = 1;
+bool retraceAvailable = true;
 
 int32_t readTicks() { return hostTicksSinceMidnight(); }
 
@@ -29,10 +29,10 @@ void detectRetrace() {
   int64_t frame = hostFrameCount();
   int32_t start = readTicks();
   while (hostFrameCount() == frame) {
-    if (ticksSince(start) >= 3) { retraceAvailable = 0; return; }
+    if (ticksSince(start) >= 3) { retraceAvailable = false; return; }
     hostIdleFrame();
   }
-  retraceAvailable = 1;
+  retraceAvailable = true;
 }
 
 void waitRetrace() {

@@ -4,7 +4,7 @@
 
 constexpr int32_t TICKS_PER_DAY = 1573040;
 
-extern int16_t retraceAvailable;   // 1 while display frames can be waited for
+extern bool retraceAvailable;   // display frames can be waited for
 
 int32_t readTicks();
 int32_t ticksSince(int32_t start);   // ticks from start to now, also across midnight

@@ -2,13 +2,13 @@
 #include "platform/files.h"
 #include <cstdio>
 
-int16_t fileError = 0;
+bool fileError = false;
 
 void loadFile(const char* name, uint8_t* buffer, int32_t maxBytes) {
-  fileError = 0;
+  fileError = false;
   std::FILE* f = std::fopen(name, "rb");
   if (!f) {
-    fileError = 1;
+    fileError = true;
     return;
   }
   // A read error after a successful open counts as a short file.

@@ -2,6 +2,6 @@
 #pragma once
 #include <cstdint>
 
-extern int16_t fileError;   // 1: the last loadFile could not open its file
+extern bool fileError;   // the last loadFile could not open its file
 
 void loadFile(const char* name, uint8_t* buffer, int32_t maxBytes);

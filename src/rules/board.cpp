@@ -76,8 +76,7 @@ void setupBoard() {
   fromStartPosition = 0;
   recordCount = 0;
   continuingSquare = 0;
-  standardBoard = 0;
-  if (gameVariant.width == 8 && gameVariant.height == 8 && gameVariant.corner != 0) standardBoard = 1;
+  standardBoard = gameVariant.width == 8 && gameVariant.height == 8 && gameVariant.corner != 0;
   markSquares();
   numberSquares();
   placeMen();

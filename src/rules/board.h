@@ -64,7 +64,7 @@ struct BoardGeometry {
   int16_t squareNumber[NUMBER_TABLE_SIZE];    // board index -> number, 0 if unplayable
   int16_t numberToSquare[NUMBER_TABLE_SIZE];  // number -> board index
   int16_t playableCount;
-  int16_t standardBoard;                      // 1: 8 by 8 with corner 1
+  bool standardBoard;                         // 8 by 8 with corner 1
 
   void reset() { *this = BoardGeometry{}; }
 };
@@ -115,7 +115,7 @@ inline int16_t (&promotionRow)[BOARD_CELLS] = geometry.promotionRow;
 inline int16_t (&squareNumber)[NUMBER_TABLE_SIZE] = geometry.squareNumber;
 inline int16_t (&numberToSquare)[NUMBER_TABLE_SIZE] = geometry.numberToSquare;
 inline int16_t& playableCount = geometry.playableCount;
-inline int16_t& standardBoard = geometry.standardBoard;
+inline bool& standardBoard = geometry.standardBoard;
 
 int16_t squareIndex(int16_t column, int16_t row);
 void setupBoard();

@@ -367,8 +367,8 @@ Sets setsOfBoard(int16_t side) {
     const SquareSet bit = squareBit[sq];
     if (code == side) p.men |= bit;
     else if (code == side + 1) p.kings |= bit;
-    else if (code == 6 - side) p.theirMen |= bit;
-    else if (code == 7 - side) p.theirKings |= bit;
+    else if (code == opponent(side)) p.theirMen |= bit;
+    else if (code == opponent(side) + 1) p.theirKings |= bit;
   }
   return p;
 }

@@ -45,7 +45,7 @@ void perftDivide(int16_t depth, PerftWalk walk, DivideVisitor visit, void* conte
   const int16_t side = color;
   for (const Turn& turn : turns) {
     playTurnSquares(turn.squares, turn.count, turn.capture);
-    color = static_cast<int16_t>(6 - side);
+    color = opponent(side);
     const auto below = static_cast<int16_t>(depth - 1);
     const int64_t leaves = walk == PerftWalk::LISTS ? perftByLists(below) : perft(below);
     std::copy(std::begin(saved), std::end(saved), board);

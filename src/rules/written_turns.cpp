@@ -53,7 +53,7 @@ bool playLegal(const LegalTurn& turn) {
     if (playGameMove(turn.squares[i - 1], turn.squares[i]) != 0) return false;
   }
   if (captureContinues != 0) return false;
-  color = static_cast<int16_t>(6 - color);
+  color = opponent(color);
   return true;
 }
 

@@ -172,14 +172,14 @@ TEST_F(ComputerTurn, NoLegalMoveMakesNoMove) {
 // ESC read just before the book move is played: no move, the turn passed once, automatic
 // play off, the noise, and the ESC presses behind it swallowed.
 TEST_F(ComputerTurn, EscapeBeforeTheBookMoveAbandonsIt) {
-  autoPlay = 1;
+  autoPlay = true;
   headlessQueueKey(27);
   headlessQueueKey(27);
   headlessQueueKey('g');
   computerTurn();
   EXPECT_EQ(recordCount, 0);
   EXPECT_EQ(color, BLACK);
-  EXPECT_EQ(autoPlay, 0);
+  EXPECT_FALSE(autoPlay);
   EXPECT_EQ(computerMoveCount, 0);
   EXPECT_NE(headlessSoundLog().find("noise"), std::string::npos);
   EXPECT_EQ(headlessQueuedKeys(), 0);

@@ -103,10 +103,10 @@ TEST_F(Panel, StatusPanelLinesAndColours) {
   prepareScreen(DISPLAY_CGA, 8, 8);
   color = BLACK;
   cursorColumn = 2;
-  twoPlayer = 1;
+  twoPlayer = true;
   gameVariant.mode = KING_RACE;
   drawStatusPanel();
-  twoPlayer = 0;
+  twoPlayer = false;
   gameVariant.mode = NORMAL;
   EXPECT_EQ(gridText(1, 60, 78), "   BRELLOWICKSEN   ");
   EXPECT_EQ(gridText(14, 60, 70), "Two Player!");

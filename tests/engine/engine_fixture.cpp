@@ -147,7 +147,7 @@ void prepareNodeSearch(int16_t iq, int16_t used) {
   beta = OPEN_WINDOW;
   fullWidthPly = 1;
   probeMargin = 22;
-  engineParams.iqLevel = iq;
+  searchIq = iq;   // a node searched directly works at this depth
   iqUsed = used;
   for (int16_t& b : bestFrom) b = 0;
 }

@@ -43,7 +43,7 @@ class TransTableTest : public ::testing::Test {
   void SetUp() override {
     startEngine();
     clearTransTable();
-    engineParams.iqLevel = 100;
+    searchIq = 100;
     iqUsed = 40;   // 60 units left
     alpha = -100;
     beta = 100;

@@ -75,9 +75,9 @@ class ViewerFlow : public ::testing::Test {
     captureContinues = 0;
     cply = 0;
     engineParams = EngineParams{};
-    twoPlayer = 0;
+    twoPlayer = false;
     boardInverted = 1;
-    cursorOn = 1;
+    cursorOn = true;
     displayKind = DISPLAY_VGA;
     selectSpriteSet(0);
     initGraphicsScreen();

@@ -7,7 +7,7 @@ namespace {
 
 struct ClockTest : ::testing::Test {
   void SetUp() override { headlessReset(); }
-  void TearDown() override { retraceAvailable = 1; }
+  void TearDown() override { retraceAvailable = true; }
 };
 
 TEST_F(ClockTest, TicksRunAtEighteenPointTwoASecond) {
@@ -39,13 +39,13 @@ TEST_F(ClockTest, DelayOfZeroOrLessReturnsAtOnce) {
 
 TEST_F(ClockTest, TheFrameClockIsSeenAsARetrace) {
   detectRetrace();
-  EXPECT_EQ(retraceAvailable, 1);
+  EXPECT_TRUE(retraceAvailable);
   waitFrames(3);
   EXPECT_EQ(headlessFrames(), 4);   // one for the detection, three waited
 }
 
 TEST_F(ClockTest, WithoutRetraceFramesBecomeHalfTicks) {
-  retraceAvailable = 0;
+  retraceAvailable = false;
   waitFrames(1);
   waitRetrace();
   EXPECT_EQ(headlessFrames(), 0);

@@ -13,7 +13,7 @@ namespace {
 TEST(LoadFile, MissingFileIsFlaggedAndLeavesTheBuffer) {
   std::vector<uint8_t> buffer(16, 0xAA);
   loadFile("no-such-file.gam", buffer.data(), 16);
-  EXPECT_EQ(fileError, 1);
+  EXPECT_TRUE(fileError);
   EXPECT_EQ(buffer, std::vector<uint8_t>(16, 0xAA));
 
   std::string path = ::testing::TempDir() + "ten.gam";
@@ -23,7 +23,7 @@ TEST(LoadFile, MissingFileIsFlaggedAndLeavesTheBuffer) {
   std::fclose(f);
   std::vector<uint8_t> zeroed(3998, 0);
   loadFile(path.c_str(), zeroed.data(), 3998);
-  EXPECT_EQ(fileError, 0);
+  EXPECT_FALSE(fileError);
   EXPECT_EQ(std::memcmp(zeroed.data(), "0123456789", 10), 0);
   for (size_t i = 10; i < zeroed.size(); ++i) ASSERT_EQ(zeroed[i], 0) << i;
 

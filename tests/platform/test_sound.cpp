@@ -50,11 +50,11 @@ TEST_F(SoundTest, NoiseIsLoggedOnceAndSweepLastsTwentyTwoFrames) {
 }
 
 TEST_F(SoundTest, WithoutRetraceOneFrameSoundsTakeNoTime) {
-  retraceAvailable = 0;
+  retraceAvailable = false;
   clickSound();
   sweepSound();
   noiseSound(NOISE_DRAWS);
-  retraceAvailable = 1;
+  retraceAvailable = true;
   EXPECT_EQ(headlessFrames(), 0);
 }
 
