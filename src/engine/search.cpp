@@ -102,7 +102,7 @@ inline int16_t whitePieces() { return static_cast<int16_t>(pieceCount[WHITE_MAN]
 inline int16_t blackPieces() { return static_cast<int16_t>(pieceCount[BLACK_MAN] + pieceCount[BLACK_KING]); }
 
 // The terminal tests after generation; true when the node's value is settled.
-bool terminalValue(uint16_t p) {
+[[gnu::always_inline]] inline bool terminalValue(uint16_t p) {
   const bool kamikazi = gameVariant.mode == KAMIKAZI;
   if (captureFound && p > 1) {
     // The last piece is about to be taken.
@@ -400,14 +400,14 @@ template <int16_t SIDE>
 // as they are. What the full make and unmake would leave changed is set here; the piece
 // index, the piece totals and the leaf's own best-line row, which the node would also
 // write, are read by nobody before they are written again, so they are left.
-template <int16_t SIDE>
+template <int16_t SIDE, bool CAPTURE>
 [[gnu::always_inline]] inline void valueQuietReply(const NodeFrame& f, const TriedMove& m) {
   constexpr Side OTHER = opponent(SIDE);
   PieceList& own = SIDE == WHITE ? whiteList : blackList;
   ++nodeCount;
   own.kinds[m.index] = m.moving;
   listSlot[m.to] = m.index;
-  if (f.capture) listCheckTag = 0;
+  if (CAPTURE) listCheckTag = 0;
   captureContinues = 0;
   positionalSum = static_cast<int16_t>(m.sum);
   cply = static_cast<uint16_t>(f.p + 1);
@@ -421,7 +421,7 @@ template <int16_t SIDE>
   leaf::evaluateOn<true>(sets);
   cply = f.p;
   positionalSum = f.sum;
-  if (m.crowned || m.taken) {
+  if (CAPTURE || m.crowned) {
     for (int i = 0; i < 4; ++i) pieceCount[i + 2] = f.counts[i];
   }
 }
@@ -501,9 +501,9 @@ template <int16_t SIDE>
 
 // The move loop of the node for SIDE to move: each move is worked out (1), then either
 // valued as a quiet leaf (2, 3) or made (4), searched (5) and unmade (6); its value is
-// then taken (7).
-template <int16_t SIDE>
-void searchTreeMoves(uint16_t picks) {
+// then taken (7). A loop of jumps (CAPTURE) and one of steps are built apart.
+template <int16_t SIDE, bool CAPTURE>
+void searchTreeMovesOf(uint16_t picks) {
   const NodeFrame f = takeFrame<SIDE>();
   LoopWindow w{SIDE == BLACK ? OPEN_WINDOW : static_cast<int16_t>(-OPEN_WINDOW), alpha, beta};
   bestFrom[f.p] = 0;
@@ -513,15 +513,15 @@ void searchTreeMoves(uint16_t picks) {
     cmove = k;
     if (k <= picks) pickNextMove();
     TriedMove m;
-    workOutMove<SIDE>(f, k, m);
+    workOutMove<SIDE, CAPTURE>(f, k, m);
     m.leaf = isQuietLeaf<SIDE>(f, m);
     if (m.leaf) {
-      valueQuietReply<SIDE>(f, m);
+      valueQuietReply<SIDE, CAPTURE>(f, m);
     } else {
-      makeOnPosition<SIDE>(m);
+      makeOnPosition<SIDE, CAPTURE>(m);
       searchReply<SIDE>(f, m);
       restoreNode<SIDE>(f, m, k, w);
-      unmakeOnPosition<SIDE>(f, m);
+      unmakeOnPosition<SIDE, CAPTURE>(f, m);
     }
     if (abortState != AbortState::NONE) return;
     if (takeValue<SIDE>(f, m, k, w)) return;
@@ -529,6 +529,12 @@ void searchTreeMoves(uint16_t picks) {
   }
   nodeValue = w.best;
   if (storeAllowed()) storePosition();
+}
+
+template <int16_t SIDE>
+void searchTreeMoves(uint16_t picks) {
+  if (captureFound) searchTreeMovesOf<SIDE, true>(picks);
+  else searchTreeMovesOf<SIDE, false>(picks);
 }
 
 }  // namespace

@@ -90,7 +90,9 @@ template <int16_t SIDE>
 
 // Step 1, make: the move k worked out in locals: the depth and balance after it, a
 // crowning (counted at once), the piece it takes (counted off) and the bit sets after it.
-template <int16_t SIDE>
+// CAPTURE is the frame's capture flag: the move loop is built once for steps and once for
+// jumps, so the tests on it are settled when it is compiled.
+template <int16_t SIDE, bool CAPTURE>
 [[gnu::always_inline]] inline void workOutMove(const NodeFrame& f, uint16_t k, TriedMove& m) {
   const PieceList& own = SIDE == WHITE ? whiteList : blackList;
   const int16_t* const manSquares = SIDE == WHITE ? whiteManTable : blackManTable;
@@ -141,7 +143,7 @@ template <int16_t SIDE>
   m.theirKings = f.theirKings;
   m.taken = 0;
   m.over = static_cast<int16_t>(m.from + m.offset / 2);
-  if (f.capture) {
+  if constexpr (CAPTURE) {
     m.taken = board[m.over];
     --pieceCount[m.taken];
     const SquareSet overBit = squareBit[m.over];
@@ -152,12 +154,18 @@ template <int16_t SIDE>
     m.sum += SIDE == WHITE ? lost : -lost;
   }
   // A man crowned by a jump ends the capture; otherwise the same piece jumps on if it can.
-  m.mayContinue = f.capture && !m.crowned && f.roomForList;
+  m.mayContinue = CAPTURE && !m.crowned && f.roomForList;
+}
+
+template <int16_t SIDE>
+inline void workOutMove(const NodeFrame& f, uint16_t k, TriedMove& m) {
+  if (f.capture) workOutMove<SIDE, true>(f, k, m);
+  else workOutMove<SIDE, false>(f, k, m);
 }
 
 // Step 4, make on the position: the bit sets, the board and both lists; a taken piece
 // leaves a hole in its list that every reader skips (the piece counts changed in step 1).
-template <int16_t SIDE>
+template <int16_t SIDE, bool CAPTURE>
 [[gnu::always_inline]] inline void makeOnPosition(TriedMove& m) {
   constexpr Side OTHER = opponent(SIDE);
   PieceList& own = SIDE == WHITE ? whiteList : blackList;
@@ -172,16 +180,22 @@ template <int16_t SIDE>
   listSlot[m.to] = m.index;
   board[m.to] = m.piece;
   m.takenPos = -1;
-  if (m.taken) {
+  if constexpr (CAPTURE) {
     board[m.over] = EMPTY;
     m.takenPos = capturedPosition<SIDE>(other, m.over, m.taken);
     other.squares[m.takenPos] = 0;
   }
 }
 
+template <int16_t SIDE>
+inline void makeOnPosition(TriedMove& m) {
+  if (m.taken) makeOnPosition<SIDE, true>(m);
+  else makeOnPosition<SIDE, false>(m);
+}
+
 // Step 6, unmake on the position: the bit sets, the piece counts, the board and both
 // lists as the frame and the move hold them.
-template <int16_t SIDE>
+template <int16_t SIDE, bool CAPTURE>
 [[gnu::always_inline]] inline void unmakeOnPosition(const NodeFrame& f, const TriedMove& m) {
   constexpr Side OTHER = opponent(SIDE);
   PieceList& own = SIDE == WHITE ? whiteList : blackList;
@@ -197,9 +211,15 @@ template <int16_t SIDE>
   own.squares[m.index] = m.from;
   own.kinds[m.index] = m.moving;
   listSlot[m.from] = m.index;
-  if (m.taken) {
+  if constexpr (CAPTURE) {
     board[m.over] = m.taken;
     other.squares[m.takenPos] = m.over;
     listSlot[m.over] = m.takenPos;
   }
+}
+
+template <int16_t SIDE>
+inline void unmakeOnPosition(const NodeFrame& f, const TriedMove& m) {
+  if (m.taken) unmakeOnPosition<SIDE, true>(f, m);
+  else unmakeOnPosition<SIDE, false>(f, m);
 }
