@@ -47,8 +47,9 @@ TEST(Occupancy, ShortCutsListWhatTheGeneratorsList) {
   struct Shape {
     int16_t width, height, corner;
   };
-  const Shape shapes[] = {{8, 8, 1}, {8, 8, 0}, {10, 10, 1}, {10, 10, 0}, {7, 9, 0},
-                          {9, 10, 1}, {10, 8, 1}, {4, 5, 0}, {5, 5, 1}, {6, 6, 1}};
+  const Shape shapes[] = {{8, 8, 1}, {8, 8, 0}, {10, 10, 1}, {10, 10, 0}, {7, 9, 0}, {9, 10, 1},
+                          {9, 9, 0}, {10, 8, 1}, {7, 7, 1}, {4, 5, 0}, {4, 4, 1}, {5, 5, 1},
+                          {5, 5, 0}, {6, 6, 1}, {6, 6, 0}};
   std::mt19937 rng(7);
   int withJumps = 0;
   int withoutJumps = 0;
