@@ -72,12 +72,13 @@ inline Toward jumpers(SquareSet from, SquareSet over, SquareSet empty) {
 }
 
 // Appends the jumps of the piece at list position i on sq, in direction order, for the
-// directions whose sets hold its bit; returns the new move count.
+// directions whose sets hold its bit; returns the new move count. Without kings only the
+// first two directions (the forward pair) can hold a jump.
 inline uint16_t appendJumps(uint16_t n, int16_t sq, int16_t i, SquareSet bit, const SquareSet* toward,
-                            const int16_t* offsets) {
+                            const int16_t* offsets, int directions = 4) {
   StackedMove* const moves = stackedMoves;
   const PackedMove piece = packedPiece(sq, i);
-  for (int j = 0; j < 4; ++j) {
+  for (int j = 0; j < directions; ++j) {
     // Written into the next slot, kept when the bit says so: no branch per direction.
     moves[n + 1] = unpacked(piece | packedOffset(offsets[j]));
     n = static_cast<uint16_t>(n + ((bit & toward[j]) != 0));
@@ -147,7 +148,7 @@ bool listJumpsOf() {
     const int16_t sq = squareOfBit[std::countr_zero(any)];
     const int16_t i = listSlot[sq];
     if (i < 0 || i >= list.count || list.squares[i] != sq) return listJumpsByList<SIDE>(any, toward, offsets);
-    moveCount = appendJumps(0, sq, i, any, toward, offsets);
+    moveCount = appendJumps(0, sq, i, any, toward, offsets, kings ? 4 : 2);
     captureFound = 1;
     pieceIndex = lastLiveEntry(list);
     return true;
@@ -167,7 +168,7 @@ bool listJumpsOf() {
   for (int f = 0; f < found; ++f) {
     const int16_t i = order[f];
     const int16_t sq = list.squares[i];
-    n = appendJumps(n, sq, i, squareBit[sq], toward, offsets);
+    n = appendJumps(n, sq, i, squareBit[sq], toward, offsets, kings ? 4 : 2);
   }
   moveCount = n;
   captureFound = 1;
