@@ -28,14 +28,16 @@ void setVideoMode(VideoMode mode) {
   resetDac();
 }
 
+void showTextCursor(int16_t column, int16_t row) { hostTextCursor(column, row); }
+
 int screenTextRows() { return screen.mode == VIDEO_VGA ? GRID_ROWS : TEXT_ROWS; }
 
 static void putRgb(uint8_t* p, const uint8_t* dacEntry) {
   for (int k = 0; k < 3; ++k) p[k] = uint8_t(dacEntry[k] * 255 / 63);
 }
 
-static void renderVga(uint8_t* rgb) {
-  for (int y = 0; y < VGA_LINES; ++y)
+static void renderVga(uint8_t* rgb, int first, int end) {
+  for (int y = first; y < end; ++y)
     for (int x = 0; x < 640; ++x) {
       int offset = y * SCREEN_BYTES_PER_LINE + x / 8, bit = 7 - x % 8, index = 0;
       for (int p = 0; p < 4; ++p) index |= ((screen.planes[p][offset] >> bit) & 1) << p;
@@ -43,35 +45,49 @@ static void renderVga(uint8_t* rgb) {
     }
 }
 
-static void renderCga(uint8_t* rgb) {
-  for (int y = 0; y < CGA_LINES; ++y)
+static void renderCga(uint8_t* rgb, int first, int end) {
+  for (int y = first; y < end; ++y)
     for (int x = 0; x < 640; ++x) {
       bool on = (screen.mono[y * SCREEN_BYTES_PER_LINE + x / 8] >> (7 - x % 8)) & 1;
       std::memset(rgb + (y * 640 + x) * 3, on ? 255 : 0, 3);
     }
 }
 
-static void renderText(uint8_t* rgb) {
-  for (int row = 0; row < TEXT_ROWS; ++row)
+// Whole character rows: those that the lines first to end touch.
+static void renderText(uint8_t* rgb, int first, int end) {
+  for (int row = first / TEXT_CELL_LINES; row * TEXT_CELL_LINES < end; ++row)
     for (int col = 0; col < TEXT_COLUMNS; ++col) {
       int cell = row * TEXT_COLUMNS + col;
       const uint8_t* glyph = FONT_8X16[screen.textChar[cell]];
       uint8_t attr = screen.textAttr[cell];
       const uint8_t* fg = screen.dac[screen.paletteRegisters[attr & 15] & 63];
       const uint8_t* bg = screen.dac[screen.paletteRegisters[(attr >> 4) & 7] & 63];
-      for (int y = 0; y < 16; ++y)
+      for (int y = 0; y < TEXT_CELL_LINES; ++y)
         for (int x = 0; x < 8; ++x) {
           bool on = (glyph[y] >> (7 - x)) & 1;
-          putRgb(rgb + ((row * 16 + y) * 640 + col * 8 + x) * 3, on ? fg : bg);
+          putRgb(rgb + ((row * TEXT_CELL_LINES + y) * 640 + col * 8 + x) * 3, on ? fg : bg);
         }
     }
 }
 
+int screenPictureLines() {
+  switch (screen.mode) {
+    case VIDEO_VGA: return VGA_LINES;
+    case VIDEO_CGA: return CGA_LINES;
+    default: return TEXT_ROWS * TEXT_CELL_LINES;
+  }
+}
+
+void renderScreenLines(uint8_t* rgb, int first, int end) {
+  switch (screen.mode) {
+    case VIDEO_VGA: renderVga(rgb, first, end); break;
+    case VIDEO_CGA: renderCga(rgb, first, end); break;
+    default: renderText(rgb, first, end); break;
+  }
+}
+
 void renderScreen(uint8_t* rgb, int* width, int* height) {
   *width = 640;
-  switch (screen.mode) {
-    case VIDEO_VGA: *height = VGA_LINES; renderVga(rgb); break;
-    case VIDEO_CGA: *height = CGA_LINES; renderCga(rgb); break;
-    default: *height = TEXT_ROWS * 16; renderText(rgb); break;
-  }
+  *height = screenPictureLines();
+  renderScreenLines(rgb, 0, *height);
 }
