@@ -1,8 +1,6 @@
-// The window: the screen memory shown sharp at any window size. The picture is first
-// enlarged by whole numbers (each pixel a block of equal pixels), then that texture is
-// scaled the last bit to the window with linear filtering, letterboxed to 4:3. At a whole
-// multiple of 640 x 480 the last step changes nothing, so every pixel stays a square block.
-// Only the lines that changed are rendered and uploaded again.
+// The window: the screen memory shown sharp at any window size, letterboxed to 4:3 (the
+// 640 x 200 screen with its lines 2.4 times as tall as a pixel is wide). Only the lines
+// that changed are rendered, scaled and sent to the window again.
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
@@ -26,15 +24,24 @@ constexpr int CURSOR_LAST_LINE = 14;
 constexpr int64_t CURSOR_BLINK_MICROSECONDS = 266667;   // 16 frames on, 16 off
 
 SDL_Window* window = nullptr;
-SDL_Renderer* renderer = nullptr;
-SDL_Texture* enlarged = nullptr;    // the picture at whole-number scale
-int scaleX = 0, scaleY = 0, enlargedLines = 0;
-int maxTextureWidth = 0, maxTextureHeight = 0;
-SDL_Rect target{0, 0, VIEW_WIDTH, VIEW_HEIGHT};   // the picture's place in the drawable
+SDL_Surface* frame = nullptr;    // the whole window's picture, letterbox included
+int frameLines = 0;              // the picture height the taps were built for
+SDL_Rect target{0, 0, VIEW_WIDTH, VIEW_HEIGHT};   // the picture's place in the window
+
+// One output pixel along one axis: the two picture pixels it mixes and the weight of the
+// second in 256ths. Sharp bilinear: the picture is thought enlarged by the largest whole
+// number that fits, and that enlargement is sampled linearly, so a pixel's edges blur by
+// at most one output pixel and at a whole-number size not at all.
+struct Tap {
+  int first, second;
+  uint32_t weight;
+};
+std::vector<Tap> columnTaps, rowTaps;
+bool columnsWhole = false;   // no column mixes two pixels
 
 std::vector<uint8_t> rgb(RENDER_MAX_BYTES);
-ScreenMemory shown;          // the screen memory last rendered into `enlarged`
-bool shownValid = false;     // false: everything is rendered again
+ScreenMemory shown;          // the screen memory last drawn into the frame
+bool shownValid = false;     // false: everything is drawn again
 bool windowStale = true;     // the window needs the picture again (exposed, resized)
 
 struct CursorCell {
@@ -47,7 +54,7 @@ int64_t cursorSince = 0;         // when the cursor last moved: it blinks from t
 
 int64_t nowMicroseconds() { return int64_t(SDL_GetTicks64()) * 1000; }
 
-// The whole multiple of 640 x 480 that fits the usable desktop, in the drawable's pixels.
+// The whole multiple of 640 x 480 that fits the usable desktop, in the window's pixels.
 int fittingScale(double pixelsPerPoint) {
   SDL_Rect usable;
   int display = SDL_GetWindowDisplayIndex(window);
@@ -57,29 +64,49 @@ int fittingScale(double pixelsPerPoint) {
   return std::max(1, std::min(width / VIEW_WIDTH, height / VIEW_HEIGHT));
 }
 
-// The letterbox in the drawable and the whole-number enlargement that fits in it; a new
-// texture when that changed.
+std::vector<Tap> buildTaps(int outputSize, int pictureSize) {
+  int scale = std::max(1, outputSize / pictureSize);
+  int enlarged = pictureSize * scale;
+  std::vector<Tap> taps(size_t(std::max(outputSize, 0)));
+  for (int d = 0; d < outputSize; ++d) {
+    double u = (d + 0.5) * enlarged / outputSize - 0.5;
+    u = std::clamp(u, 0.0, double(enlarged - 1));
+    int i = int(u);
+    int next = std::min(i + 1, enlarged - 1);
+    Tap tap{i / scale, next / scale, uint32_t((u - i) * 256 + 0.5)};
+    if (tap.first == tap.second) tap.weight = 0;
+    taps[size_t(d)] = tap;
+  }
+  return taps;
+}
+
+// The letterbox in the window and the taps for the current mode; everything is drawn
+// again when that changed.
 void fitPicture() {
-  int width = VIEW_WIDTH, height = VIEW_HEIGHT;
-  SDL_GetRendererOutputSize(renderer, &width, &height);
-  width = std::max(width, 1);
-  height = std::max(height, 1);
+  SDL_Surface* surface = SDL_GetWindowSurface(window);
+  if (!surface) return;
+  int width = std::max(surface->w, 1), height = std::max(surface->h, 1);
   int w = width, h = height;
   if (w * 3 > h * 4) w = h * 4 / 3;
   else h = w * 3 / 4;
-  target = SDL_Rect{(width - w) / 2, (height - h) / 2, std::max(w, 1), std::max(h, 1)};
+  SDL_Rect place{(width - w) / 2, (height - h) / 2, std::max(w, 1), std::max(h, 1)};
   int lines = screenPictureLines();
-  int sx = std::clamp(target.w / PICTURE_WIDTH, 1, std::max(1, maxTextureWidth / PICTURE_WIDTH));
-  int sy = std::clamp(target.h / lines, 1, std::max(1, maxTextureHeight / lines));
-  if (enlarged && sx == scaleX && sy == scaleY && lines == enlargedLines) return;
-  if (enlarged) SDL_DestroyTexture(enlarged);
-  enlarged = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
-                               PICTURE_WIDTH * sx, lines * sy);
-  if (enlarged) SDL_SetTextureScaleMode(enlarged, SDL_ScaleModeLinear);
-  scaleX = sx;
-  scaleY = sy;
-  enlargedLines = lines;
+  bool same = frame && frame->w == width && frame->h == height && lines == frameLines &&
+              SDL_RectEquals(&place, &target);
+  if (same) return;
+  if (!frame || frame->w != width || frame->h != height) {
+    if (frame) SDL_FreeSurface(frame);
+    frame = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+  }
+  if (!frame) return;
+  SDL_FillRect(frame, nullptr, 0xFF000000u);
+  target = place;
+  frameLines = lines;
+  columnTaps = buildTaps(target.w, PICTURE_WIDTH);
+  columnsWhole = std::all_of(columnTaps.begin(), columnTaps.end(), [](const Tap& t) { return t.weight == 0; });
+  rowTaps = buildTaps(target.h, lines);
   shownValid = false;
+  windowStale = true;
 }
 
 // The first and the end line of the picture whose screen memory changed.
@@ -147,41 +174,85 @@ void drawCursor(const CursorCell& cell) {
   }
 }
 
-// Lines first to end of `rgb` into the enlarged texture, each pixel a scaleX x scaleY block.
-void uploadLines(int first, int end) {
-  SDL_Rect area{0, first * scaleY, PICTURE_WIDTH * scaleX, (end - first) * scaleY};
-  void* data = nullptr;
-  int pitch = 0;
-  if (SDL_LockTexture(enlarged, &area, &data, &pitch) != 0) return;
-  for (int y = first; y < end; ++y) {
-    auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(data) + size_t(y - first) * scaleY * pitch);
-    const uint8_t* source = rgb.data() + size_t(y) * PICTURE_WIDTH * 3;
-    for (int x = 0; x < PICTURE_WIDTH; ++x) {
-      uint32_t pixel = 0xFF000000u | uint32_t(source[3 * x]) << 16 | uint32_t(source[3 * x + 1]) << 8 | source[3 * x + 2];
-      std::fill_n(row + x * scaleX, scaleX, pixel);
-    }
-    for (int copy = 1; copy < scaleY; ++copy)
-      std::memcpy(reinterpret_cast<uint8_t*>(row) + size_t(copy) * pitch, row, size_t(PICTURE_WIDTH) * scaleX * 4);
+// One picture line across the window: the columns' two pixels mixed, channels kept in
+// 8.8 fixed point.
+void mixLine(const uint8_t* line, uint32_t* out) {
+  for (size_t x = 0; x < columnTaps.size(); ++x) {
+    const Tap& tap = columnTaps[x];
+    const uint8_t* a = line + tap.first * 3;
+    const uint8_t* b = line + tap.second * 3;
+    for (int k = 0; k < 3; ++k) out[x * 3 + k] = a[k] * (256 - tap.weight) + b[k] * tap.weight;
   }
-  SDL_UnlockTexture(enlarged);
+}
+
+// The frame's rows that show picture lines first to end, drawn from `rgb`; returns them
+// as a band of window rows.
+SDL_Rect drawLines(int first, int end) {
+  int top = 0;
+  while (top < target.h && rowTaps[size_t(top)].second < first) ++top;
+  int bottom = top;
+  while (bottom < target.h && rowTaps[size_t(bottom)].first < end) ++bottom;
+  std::vector<uint32_t> upper(columnTaps.size() * 3), lower(columnTaps.size() * 3);
+  int upperLine = -1, lowerLine = -1;
+  SDL_LockSurface(frame);
+  auto rowPixels = [](int y) {
+    return reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(frame->pixels) + size_t(target.y + y) * frame->pitch) +
+           target.x;
+  };
+  for (int y = top; y < bottom; ++y) {
+    const Tap& row = rowTaps[size_t(y)];
+    uint32_t* out = rowPixels(y);
+    // At a whole-number scale most rows repeat the one above.
+    if (y > top && rowTaps[size_t(y - 1)].first == row.first && rowTaps[size_t(y - 1)].second == row.second &&
+        rowTaps[size_t(y - 1)].weight == row.weight) {
+      std::memcpy(out, rowPixels(y - 1), size_t(target.w) * 4);
+      continue;
+    }
+    if (row.weight == 0 && columnsWhole) {   // a whole-number scale: plain copies
+      const uint8_t* line = rgb.data() + size_t(row.first) * PICTURE_WIDTH * 3;
+      for (int x = 0; x < target.w; ++x) {
+        const uint8_t* p = line + columnTaps[size_t(x)].first * 3;
+        out[x] = 0xFF000000u | uint32_t(p[0]) << 16 | uint32_t(p[1]) << 8 | p[2];
+      }
+      continue;
+    }
+    if (upperLine != row.first) {
+      if (lowerLine == row.first) upper.swap(lower), std::swap(upperLine, lowerLine);
+      else mixLine(rgb.data() + size_t(row.first) * PICTURE_WIDTH * 3, upper.data());
+      upperLine = row.first;
+    }
+    if (row.weight != 0 && lowerLine != row.second) {
+      mixLine(rgb.data() + size_t(row.second) * PICTURE_WIDTH * 3, lower.data());
+      lowerLine = row.second;
+    }
+    for (int x = 0; x < target.w; ++x) {
+      uint32_t colour[3];
+      for (int k = 0; k < 3; ++k) {
+        uint32_t a = upper[size_t(x) * 3 + k];
+        uint32_t b = row.weight != 0 ? lower[size_t(x) * 3 + k] : a;
+        colour[k] = (a * (256 - row.weight) + b * row.weight + 32768) >> 16;
+      }
+      out[x] = 0xFF000000u | colour[0] << 16 | colour[1] << 8 | colour[2];
+    }
+  }
+  SDL_UnlockSurface(frame);
+  return SDL_Rect{target.x, target.y + top, target.w, bottom - top};
 }
 
 }  // namespace
 
 bool sdlOpenWindow(const WindowOptions& options) {
+  // The frame goes to the window as it is, and only the rows that changed: no texture
+  // upload of the whole window for a blinking cursor.
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   window = SDL_CreateWindow("BRELLOWICKSEN", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, VIEW_WIDTH,
                             VIEW_HEIGHT, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN);
-  if (window) renderer = SDL_CreateRenderer(window, -1, 0);
-  if (!renderer) return false;
-  SDL_RendererInfo info;
-  if (SDL_GetRendererInfo(renderer, &info) == 0) {
-    maxTextureWidth = info.max_texture_width > 0 ? info.max_texture_width : 16384;
-    maxTextureHeight = info.max_texture_height > 0 ? info.max_texture_height : 16384;
-  }
-  // On a high-DPI desktop the drawable has more pixels than the window has points.
-  int drawableWidth = VIEW_WIDTH, drawableHeight = VIEW_HEIGHT;
-  SDL_GetRendererOutputSize(renderer, &drawableWidth, &drawableHeight);
-  double pixelsPerPoint = std::max(1.0, double(drawableWidth) / VIEW_WIDTH);
+  if (!window) return false;
+  // On a high-DPI desktop the window has more pixels than points.
+  int pointsWide = VIEW_WIDTH, pointsHigh = VIEW_HEIGHT, pixelsWide = VIEW_WIDTH, pixelsHigh = VIEW_HEIGHT;
+  SDL_GetWindowSize(window, &pointsWide, &pointsHigh);
+  SDL_GetWindowSizeInPixels(window, &pixelsWide, &pixelsHigh);
+  double pixelsPerPoint = std::max(1.0, double(pixelsWide) / std::max(pointsWide, 1));
   int scale = options.scale > 0 ? options.scale : fittingScale(pixelsPerPoint);
   SDL_SetWindowSize(window, int(VIEW_WIDTH * scale / pixelsPerPoint + 0.5),
                     int(VIEW_HEIGHT * scale / pixelsPerPoint + 0.5));
@@ -190,55 +261,53 @@ bool sdlOpenWindow(const WindowOptions& options) {
   if (options.fullscreen) SDL_SetWindowFullscreen(window, SDL_WINDOW_FULLSCREEN_DESKTOP);
   SDL_ShowWindow(window);
   fitPicture();
-  return enlarged != nullptr;
+  return frame != nullptr;
 }
 
 void sdlCloseWindow() {
-  if (enlarged) SDL_DestroyTexture(enlarged);
-  if (renderer) SDL_DestroyRenderer(renderer);
+  if (frame) SDL_FreeSurface(frame);
   if (window) SDL_DestroyWindow(window);
-  enlarged = nullptr;
-  renderer = nullptr;
+  frame = nullptr;
   window = nullptr;
 }
 
 void sdlPresent() {
-  if (!renderer) return;
-  if (!shownValid || shown.mode != screen.mode) fitPicture();
-  if (!enlarged) return;
+  if (!window) return;
+  if (!shownValid || shown.mode != screen.mode || windowStale) fitPicture();
+  if (!frame) return;
   int first = 0, end = 0;
   changedLines(&first, &end);
   CursorCell cursor = cursorNow();
   bool cursorMoved = !(cursor == drawnCursor);
   if (first >= end && !cursorMoved && !windowStale) return;
   if (cursorMoved) {
-    // The old underline goes with its row rendered again; the new one is drawn over.
+    // The old underline goes with its row drawn again; the new one is drawn over.
     if (drawnCursor.lit)
       includeLines(&first, &end, (drawnCursor.row - 1) * TEXT_CELL_LINES, drawnCursor.row * TEXT_CELL_LINES);
     if (cursor.lit) includeLines(&first, &end, (cursor.row - 1) * TEXT_CELL_LINES, cursor.row * TEXT_CELL_LINES);
   }
+  SDL_Rect band{0, 0, 0, 0};
   if (first < end) {
     renderScreenLines(rgb.data(), first, end);
     if (cursor.lit) drawCursor(cursor);
-    uploadLines(first, end);
+    band = drawLines(first, end);
   }
   std::memcpy(&shown, &screen, sizeof screen);
   shownValid = true;
   drawnCursor = cursor;
+  SDL_Surface* surface = SDL_GetWindowSurface(window);
+  if (!surface) return;
+  if (windowStale) band = SDL_Rect{0, 0, frame->w, frame->h};
   windowStale = false;
-  SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
-  SDL_RenderClear(renderer);
-  SDL_RenderCopy(renderer, enlarged, nullptr, &target);
-  SDL_RenderPresent(renderer);
+  if (band.h <= 0) return;
+  SDL_BlitSurface(frame, &band, surface, &band);
+  SDL_UpdateWindowSurfaceRects(window, &band, 1);
 }
 
 void sdlWindowEvent(const SDL_WindowEvent& event) {
   switch (event.event) {
     case SDL_WINDOWEVENT_SIZE_CHANGED:
     case SDL_WINDOWEVENT_RESIZED:
-      fitPicture();
-      windowStale = true;
-      break;
     case SDL_WINDOWEVENT_EXPOSED:
     case SDL_WINDOWEVENT_SHOWN:
     case SDL_WINDOWEVENT_RESTORED:
@@ -252,16 +321,15 @@ void sdlWindowEvent(const SDL_WindowEvent& event) {
 void sdlToggleFullscreen() {
   bool full = (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
   SDL_SetWindowFullscreen(window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
-  fitPicture();
   windowStale = true;
 }
 
 void sdlWindowToView(int x, int y, int* viewX, int* viewY) {
-  int windowWidth = 1, windowHeight = 1, drawableWidth = 1, drawableHeight = 1;
+  int windowWidth = 1, windowHeight = 1;
   SDL_GetWindowSize(window, &windowWidth, &windowHeight);
-  SDL_GetRendererOutputSize(renderer, &drawableWidth, &drawableHeight);
-  int64_t px = int64_t(x) * drawableWidth / std::max(windowWidth, 1);
-  int64_t py = int64_t(y) * drawableHeight / std::max(windowHeight, 1);
+  int frameWidth = frame ? frame->w : windowWidth, frameHeight = frame ? frame->h : windowHeight;
+  int64_t px = int64_t(x) * frameWidth / std::max(windowWidth, 1);
+  int64_t py = int64_t(y) * frameHeight / std::max(windowHeight, 1);
   *viewX = int(std::clamp<int64_t>((px - target.x) * VIEW_WIDTH / target.w, 0, VIEW_WIDTH - 1));
   *viewY = int(std::clamp<int64_t>((py - target.y) * VIEW_HEIGHT / target.h, 0, VIEW_HEIGHT - 1));
 }
