@@ -40,7 +40,7 @@ int screenPictureLines();                    // the height renderScreen gives: 4
 // Renders only the picture lines first to end - 1 (in text mode the character rows they
 // touch) into rgb, at their places in the whole picture.
 void renderScreenLines(uint8_t* rgb, int first, int end);
-int screenTextRows();
+int screenTextRows();                        // text rows of the current mode: 30 on VGA, else 25
 // The text mode's own cursor, a blinking underline at a 1-based cell; column 0 hides it.
 // Mode changes hide it too.
-void showTextCursor(int16_t column, int16_t row);                        // text rows of the current mode: 30 on VGA, else 25
+void showTextCursor(int16_t column, int16_t row);
