@@ -193,6 +193,8 @@ bool sdlStart(const WindowOptions& options) {
   endProgram(0);
 }
 
+bool hostKeysMayCome() { return true; }
+
 int64_t hostFrameCount() { return elapsedMicroseconds() * FRAMES_PER_SECOND / MICROSECONDS_PER_SECOND; }
 
 int32_t hostTicksSinceMidnight() {
