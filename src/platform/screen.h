@@ -40,6 +40,8 @@ int screenPictureLines();                    // the height renderScreen gives: 4
 // Renders only the picture lines first to end - 1 (in text mode the character rows they
 // touch) into rgb, at their places in the whole picture.
 void renderScreenLines(uint8_t* rgb, int first, int end);
+// The same for the columns left to right - 1 of those lines only; both multiples of 8.
+void renderScreenArea(uint8_t* rgb, int first, int end, int left, int right);
 int screenTextRows();                        // text rows of the current mode: 30 on VGA, else 25
 // The text mode's own cursor, a blinking underline at a 1-based cell; column 0 hides it.
 // Mode changes hide it too.

@@ -1,6 +1,7 @@
 // The SDL backend: the 60 Hz frame clock, the key queue filled from SDL events, the mouse,
 // the rests that keep a waiting game idle, and the end of the program.
 #include <SDL.h>
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -21,12 +22,20 @@ using Clock = std::chrono::steady_clock;
 
 constexpr int64_t MICROSECONDS_PER_SECOND = 1000000;
 constexpr int64_t FRAMES_PER_SECOND = 60;
+constexpr int64_t SECONDS_PER_DAY = 86400;
+constexpr int64_t MICROSECONDS_PER_DAY = MICROSECONDS_PER_SECOND * SECONDS_PER_DAY;
 constexpr int VIEW_HEIGHT = 480;
+// A rest ends by this at the latest, whatever else would wake it.
+constexpr int64_t LONGEST_REST_MICROSECONDS = 1000000;
 
 Clock::time_point startTime;
 int32_t ticksAtStart = 0;
 int64_t pumpedFrame = -1;
 bool restOnEmptyPoll = false;   // the last call was a key poll that found nothing
+// The clocks the game read since it last rested. A screen loop reads the same clocks on
+// every pass, so a rest may last until one of them moves: a waiting game whose loop
+// reads only keys and the mouse sleeps until input comes.
+bool framesRead = false, ticksRead = false;
 
 constexpr int QUEUE_SIZE = 64;
 int16_t keyQueue[QUEUE_SIZE];
@@ -44,11 +53,17 @@ int64_t elapsedMicroseconds() {
   return std::chrono::duration_cast<std::chrono::microseconds>(Clock::now() - startTime).count();
 }
 
-int64_t microsecondsToNextFrame() {
+int64_t currentFrame() { return elapsedMicroseconds() * FRAMES_PER_SECOND / MICROSECONDS_PER_SECOND; }
+
+// Microseconds from now until a clock that counts `counts` in `span` microseconds reads
+// one more, rounded up so that a rest never ends before the count moves.
+int64_t microsecondsToNextCount(int64_t counts, int64_t span) {
   int64_t now = elapsedMicroseconds();
-  int64_t next = (now * FRAMES_PER_SECOND / MICROSECONDS_PER_SECOND + 1) * MICROSECONDS_PER_SECOND / FRAMES_PER_SECOND;
-  return next - now;
+  int64_t next = now * counts / span + 1;
+  return (next * span + counts - 1) / counts - now;
 }
+
+int64_t microsecondsToNextFrame() { return microsecondsToNextCount(FRAMES_PER_SECOND, MICROSECONDS_PER_SECOND); }
 
 void queueKey(int16_t code) {
   if (queueCount == QUEUE_SIZE) return;   // typed far ahead of the game: dropped
@@ -117,7 +132,7 @@ void handleEvent(const SDL_Event& e) {
 // Once a frame: take the window's events and show the screen if it changed. Called from
 // every poll and wait, so the picture stays live while the program busy-waits or thinks.
 void serviceFrame() {
-  int64_t frame = hostFrameCount();
+  int64_t frame = currentFrame();
   if (frame == pumpedFrame) return;
   pumpedFrame = frame;
   SDL_Event e;
@@ -125,12 +140,21 @@ void serviceFrame() {
   sdlPresent();
 }
 
-// Nothing to do until the next frame: sleep in the event wait, so that input wakes the
-// program at once and nothing else does.
-void restUntilNextFrame() {
-  int64_t rest = microsecondsToNextFrame();
+// Until the first clock the game reads moves, or the text cursor blinks.
+int64_t restLength() {
+  int64_t rest = LONGEST_REST_MICROSECONDS;
+  if (framesRead) rest = std::min(rest, microsecondsToNextFrame());
+  if (ticksRead) rest = std::min(rest, microsecondsToNextCount(TICKS_PER_DAY, MICROSECONDS_PER_DAY));
   int64_t blink = sdlMicrosecondsToBlink();
-  if (blink >= 0 && blink < rest) rest = blink;
+  if (blink >= 0) rest = std::min(rest, blink);
+  return rest;
+}
+
+// Nothing to do until the screen loop would see something new: sleep in the event wait,
+// so that input wakes the program at once.
+void restUntilChange() {
+  int64_t rest = restLength();
+  framesRead = ticksRead = false;
   SDL_Event e;
   if (SDL_WaitEventTimeout(&e, int((rest + 999) / 1000))) handleEvent(e);
   pumpedFrame = -1;
@@ -143,7 +167,7 @@ int32_t ticksSinceMidnightNow() {
   std::tm local{};
   localtime_r(&now, &local);
   int64_t seconds = local.tm_hour * 3600 + local.tm_min * 60 + local.tm_sec;
-  return int32_t(seconds * TICKS_PER_DAY / 86400);
+  return int32_t(seconds * TICKS_PER_DAY / SECONDS_PER_DAY);
 }
 
 }  // namespace
@@ -195,10 +219,14 @@ bool sdlStart(const WindowOptions& options) {
 
 bool hostKeysMayCome() { return true; }
 
-int64_t hostFrameCount() { return elapsedMicroseconds() * FRAMES_PER_SECOND / MICROSECONDS_PER_SECOND; }
+int64_t hostFrameCount() {
+  framesRead = true;
+  return currentFrame();
+}
 
 int32_t hostTicksSinceMidnight() {
-  int64_t passed = elapsedMicroseconds() * TICKS_PER_DAY / 86400000000LL;
+  ticksRead = true;
+  int64_t passed = elapsedMicroseconds() * TICKS_PER_DAY / MICROSECONDS_PER_DAY;
   return int32_t((ticksAtStart + passed) % TICKS_PER_DAY);
 }
 
@@ -207,7 +235,7 @@ int16_t hostNextKey(bool mayIdle) {
   if (queueCount == 0 && mayIdle) {
     // A screen loop that keeps finding nothing rests until the next frame; a single poll
     // between two waits does not, so the waits keep their length.
-    if (restOnEmptyPoll) restUntilNextFrame();
+    if (restOnEmptyPoll) restUntilChange();
     restOnEmptyPoll = true;
   }
   if (queueCount == 0) return 0;

@@ -1,5 +1,5 @@
 // The window: the screen memory shown sharp at any window size, letterboxed to 4:3 (the
-// 640 x 200 screen with its lines 2.4 times as tall as a pixel is wide). Only the lines
+// 640 x 200 screen with its lines 2.4 times as tall as a pixel is wide). Only the parts
 // that changed are rendered, scaled and sent to the window again.
 #include <algorithm>
 #include <cstdio>
@@ -109,48 +109,83 @@ void fitPicture() {
   windowStale = true;
 }
 
-// The first and the end line of the picture whose screen memory changed.
-void changedLines(int* first, int* end) {
-  int lines = screenPictureLines();
-  if (!shownValid || shown.mode != screen.mode ||
-      std::memcmp(shown.paletteRegisters, screen.paletteRegisters, sizeof screen.paletteRegisters) != 0 ||
-      std::memcmp(shown.dac, screen.dac, sizeof screen.dac) != 0) {
-    *first = 0;
-    *end = lines;
-    return;
-  }
-  // Lines for VGA and CGA, character rows of 16 lines in text mode.
-  auto differs = [](int unit) {
-    size_t at = size_t(unit) * SCREEN_BYTES_PER_LINE;
-    switch (screen.mode) {
-      case VIDEO_VGA:
-        for (int p = 0; p < 4; ++p)
-          if (std::memcmp(shown.planes[p] + at, screen.planes[p] + at, SCREEN_BYTES_PER_LINE) != 0) return true;
-        return false;
-      case VIDEO_CGA: return std::memcmp(shown.mono + at, screen.mono + at, SCREEN_BYTES_PER_LINE) != 0;
-      default:
-        return std::memcmp(shown.textChar + at, screen.textChar + at, TEXT_COLUMNS) != 0 ||
-               std::memcmp(shown.textAttr + at, screen.textAttr + at, TEXT_COLUMNS) != 0;
-    }
-  };
-  int unitLines = screen.mode == VIDEO_TEXT ? TEXT_CELL_LINES : 1;
-  int units = lines / unitLines;
-  int top = 0, bottom = units;
-  while (top < units && !differs(top)) ++top;
-  while (bottom > top && !differs(bottom - 1)) --bottom;
-  *first = top * unitLines;
-  *end = bottom * unitLines;
+// A part of the picture to draw again: lines first to end - 1, pixel columns left to
+// right - 1.
+struct Area {
+  int first, end, left, right;
+};
+// Changed lines closer than this go into one area: fewer, larger updates.
+constexpr int MERGE_GAP_LINES = 8;
+constexpr int PIXELS_PER_BYTE = 8;
+
+bool paletteChanged() {
+  return std::memcmp(shown.paletteRegisters, screen.paletteRegisters, sizeof screen.paletteRegisters) != 0 ||
+         std::memcmp(shown.dac, screen.dac, sizeof screen.dac) != 0;
 }
 
-void includeLines(int* first, int* end, int from, int to) {
-  if (from >= to) return;
-  if (*first >= *end) {
-    *first = from;
-    *end = to;
-    return;
+// The screen memory of one unit (a line, or a text row) as byte arrays, drawn and now.
+struct UnitBytes {
+  const uint8_t* was[4];
+  const uint8_t* now[4];
+  int arrays;
+};
+
+UnitBytes unitBytes(int unit) {
+  size_t at = size_t(unit) * SCREEN_BYTES_PER_LINE;   // 80 bytes a line, 80 cells a row
+  switch (screen.mode) {
+    case VIDEO_VGA:
+      return {{shown.planes[0] + at, shown.planes[1] + at, shown.planes[2] + at, shown.planes[3] + at},
+              {screen.planes[0] + at, screen.planes[1] + at, screen.planes[2] + at, screen.planes[3] + at},
+              4};
+    case VIDEO_CGA: return {{shown.mono + at}, {screen.mono + at}, 1};
+    default: return {{shown.textChar + at, shown.textAttr + at}, {screen.textChar + at, screen.textAttr + at}, 2};
   }
-  *first = std::min(*first, from);
-  *end = std::max(*end, to);
+}
+
+// The byte columns [*low, *high) of one unit that changed; false when none did.
+bool changedColumns(int unit, int* low, int* high) {
+  UnitBytes bytes = unitBytes(unit);
+  bool same = true;
+  for (int a = 0; a < bytes.arrays && same; ++a) same = std::memcmp(bytes.was[a], bytes.now[a], SCREEN_BYTES_PER_LINE) == 0;
+  if (same) return false;
+  auto differs = [&bytes](int column) {
+    for (int a = 0; a < bytes.arrays; ++a)
+      if (bytes.was[a][column] != bytes.now[a][column]) return true;
+    return false;
+  };
+  int left = 0, right = SCREEN_BYTES_PER_LINE;
+  while (!differs(left)) ++left;
+  while (!differs(right - 1)) --right;
+  *low = left;
+  *high = right;
+  return true;
+}
+
+void addArea(std::vector<Area>* areas, const Area& area) {
+  if (!areas->empty() && area.first - areas->back().end < MERGE_GAP_LINES && area.end > areas->back().first) {
+    Area& last = areas->back();
+    last.first = std::min(last.first, area.first);
+    last.end = std::max(last.end, area.end);
+    last.left = std::min(last.left, area.left);
+    last.right = std::max(last.right, area.right);
+  } else {
+    areas->push_back(area);
+  }
+}
+
+// The areas whose screen memory changed since it was last drawn, top to bottom.
+std::vector<Area> changedAreas() {
+  int lines = screenPictureLines();
+  if (!shownValid || shown.mode != screen.mode || paletteChanged()) return {Area{0, lines, 0, PICTURE_WIDTH}};
+  // Lines for VGA and CGA, character rows of 16 lines in text mode.
+  int unitLines = screen.mode == VIDEO_TEXT ? TEXT_CELL_LINES : 1;
+  std::vector<Area> areas;
+  for (int unit = 0; unit < lines / unitLines; ++unit) {
+    int low = 0, high = 0;
+    if (changedColumns(unit, &low, &high))
+      addArea(&areas, Area{unit * unitLines, (unit + 1) * unitLines, low * PIXELS_PER_BYTE, high * PIXELS_PER_BYTE});
+  }
+  return areas;
 }
 
 CursorCell cursorNow() {
@@ -160,6 +195,11 @@ CursorCell cursorNow() {
     return CursorCell{};
   cell.lit = ((nowMicroseconds() - cursorSince) / CURSOR_BLINK_MICROSECONDS) % 2 == 0;
   return cell;
+}
+
+Area cellArea(const CursorCell& cell) {
+  int left = (cell.column - 1) * VGA_TEXT_COLUMNS_PX;
+  return Area{(cell.row - 1) * TEXT_CELL_LINES, cell.row * TEXT_CELL_LINES, left, left + VGA_TEXT_COLUMNS_PX};
 }
 
 // The underline in the cell's own colour, drawn over the rendered picture.
@@ -174,43 +214,54 @@ void drawCursor(const CursorCell& cell) {
   }
 }
 
-// One picture line across the window: the columns' two pixels mixed, channels kept in
-// 8.8 fixed point.
-void mixLine(const uint8_t* line, uint32_t* out) {
-  for (size_t x = 0; x < columnTaps.size(); ++x) {
-    const Tap& tap = columnTaps[x];
+// The output positions [*from, *to) whose taps read picture pixels first to end - 1.
+void tapRange(const std::vector<Tap>& taps, int first, int end, int* from, int* to) {
+  int size = int(taps.size());
+  int a = 0;
+  while (a < size && taps[size_t(a)].second < first) ++a;
+  int b = a;
+  while (b < size && taps[size_t(b)].first < end) ++b;
+  *from = a;
+  *to = b;
+}
+
+// One picture line across the window's columns from to to - 1: the columns' two pixels
+// mixed, channels kept in 8.8 fixed point.
+void mixLine(const uint8_t* line, int from, int to, uint32_t* out) {
+  for (int x = from; x < to; ++x) {
+    const Tap& tap = columnTaps[size_t(x)];
     const uint8_t* a = line + tap.first * 3;
     const uint8_t* b = line + tap.second * 3;
     for (int k = 0; k < 3; ++k) out[x * 3 + k] = a[k] * (256 - tap.weight) + b[k] * tap.weight;
   }
 }
 
-// The frame's rows that show picture lines first to end, drawn from `rgb`; returns them
-// as a band of window rows.
-SDL_Rect drawLines(int first, int end) {
-  int top = 0;
-  while (top < target.h && rowTaps[size_t(top)].second < first) ++top;
-  int bottom = top;
-  while (bottom < target.h && rowTaps[size_t(bottom)].first < end) ++bottom;
+uint32_t* framePixels(int y) {
+  return reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(frame->pixels) + size_t(target.y + y) * size_t(frame->pitch)) +
+         target.x;
+}
+
+// The frame's pixels that show the area, drawn from `rgb`; returns them as a rectangle
+// of the window.
+SDL_Rect drawArea(const Area& area) {
+  int top = 0, bottom = 0, from = 0, to = 0;
+  tapRange(rowTaps, area.first, area.end, &top, &bottom);
+  tapRange(columnTaps, area.left, area.right, &from, &to);
   std::vector<uint32_t> upper(columnTaps.size() * 3), lower(columnTaps.size() * 3);
   int upperLine = -1, lowerLine = -1;
-  SDL_LockSurface(frame);
-  auto rowPixels = [](int y) {
-    return reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(frame->pixels) + size_t(target.y + y) * frame->pitch) +
-           target.x;
-  };
+  size_t rowBytes = size_t(to - from) * 4;
   for (int y = top; y < bottom; ++y) {
     const Tap& row = rowTaps[size_t(y)];
-    uint32_t* out = rowPixels(y);
+    uint32_t* out = framePixels(y);
     // At a whole-number scale most rows repeat the one above.
     if (y > top && rowTaps[size_t(y - 1)].first == row.first && rowTaps[size_t(y - 1)].second == row.second &&
         rowTaps[size_t(y - 1)].weight == row.weight) {
-      std::memcpy(out, rowPixels(y - 1), size_t(target.w) * 4);
+      std::memcpy(out + from, framePixels(y - 1) + from, rowBytes);
       continue;
     }
     if (row.weight == 0 && columnsWhole) {   // a whole-number scale: plain copies
       const uint8_t* line = rgb.data() + size_t(row.first) * PICTURE_WIDTH * 3;
-      for (int x = 0; x < target.w; ++x) {
+      for (int x = from; x < to; ++x) {
         const uint8_t* p = line + columnTaps[size_t(x)].first * 3;
         out[x] = 0xFF000000u | uint32_t(p[0]) << 16 | uint32_t(p[1]) << 8 | p[2];
       }
@@ -218,14 +269,14 @@ SDL_Rect drawLines(int first, int end) {
     }
     if (upperLine != row.first) {
       if (lowerLine == row.first) upper.swap(lower), std::swap(upperLine, lowerLine);
-      else mixLine(rgb.data() + size_t(row.first) * PICTURE_WIDTH * 3, upper.data());
+      else mixLine(rgb.data() + size_t(row.first) * PICTURE_WIDTH * 3, from, to, upper.data());
       upperLine = row.first;
     }
     if (row.weight != 0 && lowerLine != row.second) {
-      mixLine(rgb.data() + size_t(row.second) * PICTURE_WIDTH * 3, lower.data());
+      mixLine(rgb.data() + size_t(row.second) * PICTURE_WIDTH * 3, from, to, lower.data());
       lowerLine = row.second;
     }
-    for (int x = 0; x < target.w; ++x) {
+    for (int x = from; x < to; ++x) {
       uint32_t colour[3];
       for (int k = 0; k < 3; ++k) {
         uint32_t a = upper[size_t(x) * 3 + k];
@@ -235,8 +286,7 @@ SDL_Rect drawLines(int first, int end) {
       out[x] = 0xFF000000u | colour[0] << 16 | colour[1] << 8 | colour[2];
     }
   }
-  SDL_UnlockSurface(frame);
-  return SDL_Rect{target.x, target.y + top, target.w, bottom - top};
+  return SDL_Rect{target.x + from, target.y + top, to - from, bottom - top};
 }
 
 }  // namespace
@@ -275,33 +325,36 @@ void sdlPresent() {
   if (!window) return;
   if (!shownValid || shown.mode != screen.mode || windowStale) fitPicture();
   if (!frame) return;
-  int first = 0, end = 0;
-  changedLines(&first, &end);
+  std::vector<Area> areas = changedAreas();
   CursorCell cursor = cursorNow();
-  bool cursorMoved = !(cursor == drawnCursor);
-  if (first >= end && !cursorMoved && !windowStale) return;
-  if (cursorMoved) {
-    // The old underline goes with its row drawn again; the new one is drawn over.
-    if (drawnCursor.lit)
-      includeLines(&first, &end, (drawnCursor.row - 1) * TEXT_CELL_LINES, drawnCursor.row * TEXT_CELL_LINES);
-    if (cursor.lit) includeLines(&first, &end, (cursor.row - 1) * TEXT_CELL_LINES, cursor.row * TEXT_CELL_LINES);
+  if (!(cursor == drawnCursor)) {
+    // The old underline goes with its cell drawn again; the new one is drawn over.
+    if (drawnCursor.lit) areas.push_back(cellArea(drawnCursor));
+    if (cursor.lit) areas.push_back(cellArea(cursor));
   }
-  SDL_Rect band{0, 0, 0, 0};
-  if (first < end) {
-    renderScreenLines(rgb.data(), first, end);
-    if (cursor.lit) drawCursor(cursor);
-    band = drawLines(first, end);
+  if (areas.empty() && !windowStale) return;
+  for (const Area& area : areas) renderScreenArea(rgb.data(), area.first, area.end, area.left, area.right);
+  if (cursor.lit) drawCursor(cursor);
+  std::vector<SDL_Rect> rects;
+  SDL_LockSurface(frame);
+  for (const Area& area : areas) {
+    SDL_Rect rect = drawArea(area);
+    if (rect.w > 0 && rect.h > 0) rects.push_back(rect);
   }
+  SDL_UnlockSurface(frame);
   std::memcpy(&shown, &screen, sizeof screen);
   shownValid = true;
   drawnCursor = cursor;
   SDL_Surface* surface = SDL_GetWindowSurface(window);
   if (!surface) return;
-  if (windowStale) band = SDL_Rect{0, 0, frame->w, frame->h};
+  if (windowStale) rects.assign(1, SDL_Rect{0, 0, frame->w, frame->h});
   windowStale = false;
-  if (band.h <= 0) return;
-  SDL_BlitSurface(frame, &band, surface, &band);
-  SDL_UpdateWindowSurfaceRects(window, &band, 1);
+  if (rects.empty()) return;
+  for (const SDL_Rect& rect : rects) {
+    SDL_Rect from = rect, to = rect;   // the blit clips its rectangles in place
+    SDL_BlitSurface(frame, &from, surface, &to);
+  }
+  SDL_UpdateWindowSurfaceRects(window, rects.data(), int(rects.size()));
 }
 
 void sdlWindowEvent(const SDL_WindowEvent& event) {
