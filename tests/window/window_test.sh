@@ -4,13 +4,14 @@
 # screenshots, fullscreen, a resize, the two-colour screen, the typing page's cursor and
 # the last text screen left on standard output. Skipped (status 77) without Xvfb, xdotool,
 # ImageMagick or a window manager.
-# Usage: window_test.sh GAME
+# Usage: window_test.sh GAME   (WINDOW_TEST_SHOTS=DIR keeps the screenshots there)
 set -euo pipefail
 game=$1
 work=$(mktemp -d)
 pids=()
 cleanup() {
   for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+  if [ -n "${WINDOW_TEST_SHOTS:-}" ]; then cp "$work"/*.png "$WINDOW_TEST_SHOTS"/ 2>/dev/null || true; fi
   rm -rf "$work"
 }
 trap cleanup EXIT

@@ -20,6 +20,7 @@ bool sdlStart(const WindowOptions& options);
 // The window (sdl_video.cpp).
 bool sdlOpenWindow(const WindowOptions& options);
 void sdlCloseWindow();
+SDL_Window* sdlWindow();
 // Shows the screen memory when it changed since it was last shown, or when the window
 // needs the whole picture again.
 void sdlPresent();

@@ -321,6 +321,8 @@ void sdlCloseWindow() {
   window = nullptr;
 }
 
+SDL_Window* sdlWindow() { return window; }
+
 void sdlPresent() {
   if (!window) return;
   if (!shownValid || shown.mode != screen.mode || windowStale) fitPicture();
