@@ -34,6 +34,13 @@ void sdlSetTextCursor(int16_t column, int16_t row);
 int64_t sdlMicrosecondsToBlink();
 void sdlForgetTextCursor();   // a mode change took the cursor away
 
+// The sharp-bilinear scaler (sdl_scale.cpp). The picture, 640 pixels wide and
+// `pictureLines` high, goes to `place` in the frame.
+void sdlFitScaler(const SDL_Rect& place, int pictureLines);
+// Draws the picture's lines first to end - 1, columns left to right - 1, from `rgb` (3
+// bytes a pixel) into the locked 32-bit frame; returns the frame's rectangle drawn.
+SDL_Rect sdlScaleArea(const uint8_t* rgb, SDL_Surface* frame, int first, int end, int left, int right);
+
 // The speaker (sdl_audio.cpp).
 void sdlOpenAudio();
 void sdlCloseAudio();

@@ -28,17 +28,6 @@ SDL_Surface* frame = nullptr;    // the whole window's picture, letterbox includ
 int frameLines = 0;              // the picture height the taps were built for
 SDL_Rect target{0, 0, VIEW_WIDTH, VIEW_HEIGHT};   // the picture's place in the window
 
-// One output pixel along one axis: the two picture pixels it mixes and the weight of the
-// second in 256ths. Sharp bilinear: the picture is thought enlarged by the largest whole
-// number that fits, and that enlargement is sampled linearly, so a pixel's edges blur by
-// at most one output pixel and at a whole-number size not at all.
-struct Tap {
-  int first, second;
-  uint32_t weight;
-};
-std::vector<Tap> columnTaps, rowTaps;
-bool columnsWhole = false;   // no column mixes two pixels
-
 std::vector<uint8_t> rgb(RENDER_MAX_BYTES);
 ScreenMemory shown;          // the screen memory last drawn into the frame
 bool shownValid = false;     // false: everything is drawn again
@@ -64,22 +53,6 @@ int fittingScale(double pixelsPerPoint) {
   return std::max(1, std::min(width / VIEW_WIDTH, height / VIEW_HEIGHT));
 }
 
-std::vector<Tap> buildTaps(int outputSize, int pictureSize) {
-  int scale = std::max(1, outputSize / pictureSize);
-  int enlarged = pictureSize * scale;
-  std::vector<Tap> taps(size_t(std::max(outputSize, 0)));
-  for (int d = 0; d < outputSize; ++d) {
-    double u = (d + 0.5) * enlarged / outputSize - 0.5;
-    u = std::clamp(u, 0.0, double(enlarged - 1));
-    int i = int(u);
-    int next = std::min(i + 1, enlarged - 1);
-    Tap tap{i / scale, next / scale, uint32_t((u - i) * 256 + 0.5)};
-    if (tap.first == tap.second) tap.weight = 0;
-    taps[size_t(d)] = tap;
-  }
-  return taps;
-}
-
 // The letterbox in the window and the taps for the current mode; everything is drawn
 // again when that changed.
 void fitPicture() {
@@ -102,9 +75,7 @@ void fitPicture() {
   SDL_FillRect(frame, nullptr, 0xFF000000u);
   target = place;
   frameLines = lines;
-  columnTaps = buildTaps(target.w, PICTURE_WIDTH);
-  columnsWhole = std::all_of(columnTaps.begin(), columnTaps.end(), [](const Tap& t) { return t.weight == 0; });
-  rowTaps = buildTaps(target.h, lines);
+  sdlFitScaler(target, lines);
   shownValid = false;
   windowStale = true;
 }
@@ -214,81 +185,6 @@ void drawCursor(const CursorCell& cell) {
   }
 }
 
-// The output positions [*from, *to) whose taps read picture pixels first to end - 1.
-void tapRange(const std::vector<Tap>& taps, int first, int end, int* from, int* to) {
-  int size = int(taps.size());
-  int a = 0;
-  while (a < size && taps[size_t(a)].second < first) ++a;
-  int b = a;
-  while (b < size && taps[size_t(b)].first < end) ++b;
-  *from = a;
-  *to = b;
-}
-
-// One picture line across the window's columns from to to - 1: the columns' two pixels
-// mixed, channels kept in 8.8 fixed point.
-void mixLine(const uint8_t* line, int from, int to, uint32_t* out) {
-  for (int x = from; x < to; ++x) {
-    const Tap& tap = columnTaps[size_t(x)];
-    const uint8_t* a = line + tap.first * 3;
-    const uint8_t* b = line + tap.second * 3;
-    for (int k = 0; k < 3; ++k) out[x * 3 + k] = a[k] * (256 - tap.weight) + b[k] * tap.weight;
-  }
-}
-
-uint32_t* framePixels(int y) {
-  return reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(frame->pixels) + size_t(target.y + y) * size_t(frame->pitch)) +
-         target.x;
-}
-
-// The frame's pixels that show the area, drawn from `rgb`; returns them as a rectangle
-// of the window.
-SDL_Rect drawArea(const Area& area) {
-  int top = 0, bottom = 0, from = 0, to = 0;
-  tapRange(rowTaps, area.first, area.end, &top, &bottom);
-  tapRange(columnTaps, area.left, area.right, &from, &to);
-  std::vector<uint32_t> upper(columnTaps.size() * 3), lower(columnTaps.size() * 3);
-  int upperLine = -1, lowerLine = -1;
-  size_t rowBytes = size_t(to - from) * 4;
-  for (int y = top; y < bottom; ++y) {
-    const Tap& row = rowTaps[size_t(y)];
-    uint32_t* out = framePixels(y);
-    // At a whole-number scale most rows repeat the one above.
-    if (y > top && rowTaps[size_t(y - 1)].first == row.first && rowTaps[size_t(y - 1)].second == row.second &&
-        rowTaps[size_t(y - 1)].weight == row.weight) {
-      std::memcpy(out + from, framePixels(y - 1) + from, rowBytes);
-      continue;
-    }
-    if (row.weight == 0 && columnsWhole) {   // a whole-number scale: plain copies
-      const uint8_t* line = rgb.data() + size_t(row.first) * PICTURE_WIDTH * 3;
-      for (int x = from; x < to; ++x) {
-        const uint8_t* p = line + columnTaps[size_t(x)].first * 3;
-        out[x] = 0xFF000000u | uint32_t(p[0]) << 16 | uint32_t(p[1]) << 8 | p[2];
-      }
-      continue;
-    }
-    if (upperLine != row.first) {
-      if (lowerLine == row.first) upper.swap(lower), std::swap(upperLine, lowerLine);
-      else mixLine(rgb.data() + size_t(row.first) * PICTURE_WIDTH * 3, from, to, upper.data());
-      upperLine = row.first;
-    }
-    if (row.weight != 0 && lowerLine != row.second) {
-      mixLine(rgb.data() + size_t(row.second) * PICTURE_WIDTH * 3, from, to, lower.data());
-      lowerLine = row.second;
-    }
-    for (int x = from; x < to; ++x) {
-      uint32_t colour[3];
-      for (int k = 0; k < 3; ++k) {
-        uint32_t a = upper[size_t(x) * 3 + k];
-        uint32_t b = row.weight != 0 ? lower[size_t(x) * 3 + k] : a;
-        colour[k] = (a * (256 - row.weight) + b * row.weight + 32768) >> 16;
-      }
-      out[x] = 0xFF000000u | colour[0] << 16 | colour[1] << 8 | colour[2];
-    }
-  }
-  return SDL_Rect{target.x + from, target.y + top, to - from, bottom - top};
-}
-
 }  // namespace
 
 bool sdlOpenWindow(const WindowOptions& options) {
@@ -340,7 +236,7 @@ void sdlPresent() {
   std::vector<SDL_Rect> rects;
   SDL_LockSurface(frame);
   for (const Area& area : areas) {
-    SDL_Rect rect = drawArea(area);
+    SDL_Rect rect = sdlScaleArea(rgb.data(), frame, area.first, area.end, area.left, area.right);
     if (rect.w > 0 && rect.h > 0) rects.push_back(rect);
   }
   SDL_UnlockSurface(frame);
