@@ -8,13 +8,14 @@
 #include <vector>
 
 #include "engine/engine.h"
-#include "engine/random.h"
 #include "game/game_file.h"
-#include "game/record.h"
+#include "game/switches.h"
 #include "game/viewer.h"
+#include "platform/headless/headless.h"
 #include "rules/board.h"
 #include "rules/moves.h"
-#include "platform/headless/headless.h"
+#include "rules/random.h"
+#include "rules/record.h"
 
 namespace {
 
@@ -100,7 +101,7 @@ void shortThink() {
   engineParams.level = 0;
   engineParams.iqLevel = 20;
   countPieces();
-  computeTimeBudget();
+  computeTimeBudget(computerMoveCount, computerSeconds);
   prepareThink();
   think();
   if (std::memcmp(before, board, sizeof board) != 0 || color != side) fail("the think changed the position");

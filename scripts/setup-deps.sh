@@ -3,7 +3,8 @@
 # missing ones with apt-get, otherwise it names them and fails.
 set -euo pipefail
 packages=(build-essential cmake pkg-config libsdl2-dev libcli11-dev libpng-dev zlib1g-dev
-          libgtest-dev googletest console-data)
+          libgtest-dev googletest console-data
+          xvfb x11-utils xdotool imagemagick openbox desktop-file-utils appstream)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

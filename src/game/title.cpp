@@ -129,6 +129,7 @@ void titleScreen() {
   int32_t phase = 99;  // a value the phase never takes: the first pass animates at once
   buildTitleScreen();
   waitMouseRelease();
+  mouseClickWanted(true);
   for (;;) {
     int32_t now = readTicks() & 2;
     if (now != phase) {
@@ -136,19 +137,21 @@ void titleScreen() {
       twinkleBorder();
     }
     lastKey = pollKey();
-    if (lastKey == KEY_CTRL_C) return;
+    if (lastKey == KEY_CTRL_C) break;
     if (pollMouse() == 1) lastKey = ' ';
     if (lastKey == SCAN_F10) {
       showHelp();
       buildTitleScreen();
       waitMouseRelease();
+      mouseClickWanted(true);   // the help pages' prompts gave the pointer back
       continue;
     }
     applySettingsKey(lastKey);
     if (lastKey != 0) showSettingsLine();
     if (lastKey == KEY_SPACE || lastKey == KEY_ESC) {
       selectSpriteSet(0);
-      return;
+      break;
     }
   }
+  mouseClickWanted(false);
 }

@@ -14,6 +14,9 @@ int headlessQueuedKeys();
 void headlessSetMouse(int16_t x, int16_t y, int16_t buttons);
 void headlessSetMousePresent(bool present);
 bool headlessMouseVisible();
+bool headlessPointerWanted();                 // a screen waits for a click
+// The text cursor the game shows: true with its cell, false when hidden.
+bool headlessTextCursor(int16_t* column, int16_t* row);
 std::string headlessSoundLog();               // the logged sound lines since last asked
 // The character grid as the script's `text` command prints it: one line per text row of
 // the current mode, trailing blanks cut, each ended by a newline.

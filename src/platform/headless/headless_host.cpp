@@ -26,6 +26,8 @@ struct HeadlessState {
   std::deque<int16_t> keys;
   bool mousePresent = true;
   bool mouseVisible = false;
+  bool pointerWanted = false;
+  int16_t textCursorColumn = 0, textCursorRow = 0;
   int16_t mouseX = 0, mouseY = 0, mouseButtons = 0;
   std::string soundLog;
   int32_t freeBytes = FREE_BYTES_CAP;
@@ -77,6 +79,13 @@ void headlessSetMouse(int16_t x, int16_t y, int16_t buttons) {
 
 void headlessSetMousePresent(bool present) { state.mousePresent = present; }
 bool headlessMouseVisible() { return state.mouseVisible; }
+bool headlessPointerWanted() { return state.pointerWanted; }
+
+bool headlessTextCursor(int16_t* column, int16_t* row) {
+  *column = state.textCursorColumn;
+  *row = state.textCursorRow;
+  return state.textCursorColumn != 0;
+}
 
 std::string headlessSoundLog() {
   std::string log;
@@ -171,6 +180,12 @@ void hostSoundEvent(const char* text) {
 
 bool hostMousePresent() { return state.mousePresent; }
 void hostMouseVisible(bool visible) { state.mouseVisible = visible; }
+void hostPointerWanted(bool wanted) { state.pointerWanted = wanted; }
+
+void hostTextCursor(int16_t column, int16_t row) {
+  state.textCursorColumn = column;
+  state.textCursorRow = row;
+}
 
 int16_t hostMouseRead(int16_t* x, int16_t* y) {
   headlessMouseReadFlag = true;
@@ -182,5 +197,6 @@ int16_t hostMouseRead(int16_t* x, int16_t* y) {
 int32_t hostFreeBytes() { return state.freeBytes; }
 
 void hostScreenChanged() {
+  state.textCursorColumn = 0;
   if (state.logScreens) printGrid();
 }

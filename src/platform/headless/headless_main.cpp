@@ -16,6 +16,7 @@ int main(int argc, char** argv) {
   int32_t freeBytes = FREE_BYTES_CAP;
   int32_t startTicks = 0;
   bool logScreens = false;
+  app.set_version_flag("--version", "brellowicksen-headless " BRELLO_VERSION);
   app.add_option("SCRIPT", scriptPath, "input script, one command a line")->required();
   app.add_option("--free-bytes", freeBytes, "free memory the program is told it has")
       ->check(CLI::Range(0, 2000000000));
