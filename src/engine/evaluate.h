@@ -41,6 +41,31 @@ inline int16_t (&blackManTable)[310] = evalTables.blackManTable;
 inline int16_t (&whiteKingTable)[310] = evalTables.whiteKingTable;
 inline int16_t (&blackKingTable)[310] = evalTables.blackKingTable;
 
+// A node's pieceCount of codes 2 to 5 in one word, 16 bits a code: the search hands the
+// counts down the tree in a register, and a move changes them with one add. No count is
+// ever below 0, so no field borrows from the next.
+struct PieceCounts {
+  uint64_t packed = 0;
+
+  static constexpr unsigned shift(int16_t code) { return 16u * static_cast<unsigned>(code - BLACK_MAN); }
+  int16_t of(int16_t code) const { return static_cast<int16_t>((packed >> shift(code)) & 0xFFFF); }
+  int16_t whites() const { return static_cast<int16_t>(of(WHITE_MAN) + of(WHITE_KING)); }
+  int16_t blacks() const { return static_cast<int16_t>(of(BLACK_MAN) + of(BLACK_KING)); }
+  void take(int16_t code) { packed -= uint64_t{1} << shift(code); }
+  void crown(int16_t man) { packed += (uint64_t{1} << shift(static_cast<int16_t>(man + 1))) - (uint64_t{1} << shift(man)); }
+
+  static PieceCounts ofPieceCount() {
+    PieceCounts c;
+    for (int16_t code = BLACK_MAN; code <= WHITE_KING; ++code) {
+      c.packed |= static_cast<uint64_t>(static_cast<uint16_t>(pieceCount[code])) << shift(code);
+    }
+    return c;
+  }
+  void toPieceCount() const {
+    for (int16_t code = BLACK_MAN; code <= WHITE_KING; ++code) pieceCount[code] = of(code);
+  }
+};
+
 
 void countPieces();
 void buildMaterialTables();

@@ -107,16 +107,16 @@ inline int standardBoardTerms() {
   return v;
 }
 
-// SETS: the patterns from the bit sets, which must agree with the board.
+// The leaf value of the position with these counts, positional sum and ply, which counts
+// as evaluated. SETS: the patterns from the bit sets, which must agree with the board.
 template <bool SETS>
-[[gnu::always_inline]] inline void evaluateOn(const SquareSet* sets) {
+[[gnu::always_inline]] inline int16_t leafValue(const SquareSet* sets, PieceCounts counts, int sum, uint16_t ply) {
   ++positionCount;
-  const int16_t whites = static_cast<int16_t>(pieceCount[WHITE_MAN] + pieceCount[WHITE_KING]);
-  const int16_t blacks = static_cast<int16_t>(pieceCount[BLACK_MAN] + pieceCount[BLACK_KING]);
-  const int16_t whiteKings = pieceCount[WHITE_KING];
-  const int16_t blackKings = pieceCount[BLACK_KING];
-  int v = manTable[whites] - manTable[blacks] + kingTable[whiteKings] - kingTable[blackKings] +
-          positionalSum;
+  const int16_t whites = counts.whites();
+  const int16_t blacks = counts.blacks();
+  const int16_t whiteKings = counts.of(WHITE_KING);
+  const int16_t blackKings = counts.of(BLACK_KING);
+  int v = manTable[whites] - manTable[blacks] + kingTable[whiteKings] - kingTable[blackKings] + sum;
   if (whiteKings + blackKings > 0) {
     // The side ahead should not leave a lone king safe in a double corner.
     if (v > 200) {
@@ -139,8 +139,15 @@ template <bool SETS>
   if (engineParams.evalRndOffset != 0) v += evalNoise[positionCount & 1023];
   if (v > EVAL_LIMIT) v = EVAL_LIMIT;
   if (v < -EVAL_LIMIT) v = -EVAL_LIMIT;
-  nodeValue = static_cast<int16_t>(v);
-  if (cply > maxPly) maxPly = cply;
+  if (ply > maxPly) maxPly = ply;
+  return static_cast<int16_t>(v);
+}
+
+// The same for the position on the board, with pieceCount, positionalSum and cply, into
+// nodeValue.
+template <bool SETS>
+inline void evaluateOn(const SquareSet* sets) {
+  nodeValue = leafValue<SETS>(sets, PieceCounts::ofPieceCount(), positionalSum, cply);
 }
 
 }  // namespace leaf

@@ -51,26 +51,26 @@ namespace {
 // Row p becomes the move and then row p + 1's line, ended by its first 0 or at `length`.
 // Rows are read from their own column up to their first 0, so the whole row is copied
 // (no branch on the line's length) and what lies past that 0 is never seen.
-void updateBestLine(uint16_t p, int16_t to) {
+void updateBestLine(uint16_t p, int16_t from, int16_t to) {
   const int16_t length = engineParams.bestlineDisplay < BEST_LINE_SIZE ? engineParams.bestlineDisplay
                                                                        : BEST_LINE_SIZE - 1;
   if (p >= length) return;
   std::memcpy(bestLine[p], bestLine[p + 1], sizeof bestLine[p]);
-  bestLine[p][p] = static_cast<uint16_t>(to * 256 + xbrd);
+  bestLine[p][p] = static_cast<uint16_t>(to * 256 + from);
   bestLine[p][length] = 0;
 }
 
 // updateBestLine after a quiet leaf, whose own line is empty.
-inline void updateBestLineAfterLeaf(uint16_t p, int16_t to) {
+inline void updateBestLineAfterLeaf(uint16_t p, int16_t from, int16_t to) {
   const int16_t length = engineParams.bestlineDisplay < BEST_LINE_SIZE ? engineParams.bestlineDisplay
                                                                        : BEST_LINE_SIZE - 1;
   if (p >= length) return;
-  bestLine[p][p] = static_cast<uint16_t>(to * 256 + xbrd);
+  bestLine[p][p] = static_cast<uint16_t>(to * 256 + from);
   bestLine[p][p + 1] = 0;
 }
 
-inline bool storeAllowed() {
-  return iqUsed + probeMargin < searchIq && !shallowSearch && beta - alpha > 0;
+inline bool storeAllowed(int16_t iq, int16_t low, int16_t high) {
+  return iq + probeMargin < searchIq && !shallowSearch && high - low > 0;
 }
 
 // The clock against the hard limit, and one key every 101 nodes.
@@ -97,66 +97,91 @@ void checkTimeAndKeys() {
   }
 }
 
-// The sides' pieces, from the counts the search keeps current.
-inline int16_t whitePieces() { return static_cast<int16_t>(pieceCount[WHITE_MAN] + pieceCount[WHITE_KING]); }
-inline int16_t blackPieces() { return static_cast<int16_t>(pieceCount[BLACK_MAN] + pieceCount[BLACK_KING]); }
+// The process-wide state the table and the leaf evaluation read, written for them from
+// the node's records: nothing else in the tree reads it.
+// (The node's records are handed to these by value: a record whose address escapes
+// would be read again from memory after every store the compiler cannot tell apart.)
+bool probeAt(Side side, int16_t iq, int16_t low, int16_t high) {
+  iqUsed = iq;
+  alpha = low;
+  beta = high;
+  color = side;
+  return probePosition();
+}
 
-// The terminal tests after generation; true when the node's value is settled.
-[[gnu::always_inline]] inline bool terminalValue(uint16_t p) {
+void storeAt(Side side, int16_t iq, int16_t value, int16_t low, int16_t high) {
+  iqUsed = iq;
+  nodeValue = value;
+  alpha = low;
+  beta = high;
+  color = side;
+  storePosition();
+}
+
+int16_t evaluateAt(PieceCounts counts, int16_t sum) {
+  counts.toPieceCount();
+  positionalSum = sum;
+  evaluate();
+  return nodeValue;
+}
+
+// The terminal tests after generation; true when the node's value `v` is settled.
+template <int16_t SIDE>
+[[gnu::always_inline]] inline bool terminalValue(const NodeArgs& a, bool capture, uint16_t count, int16_t& v) {
+  const uint16_t p = a.p;
   const bool kamikazi = gameVariant.mode == KAMIKAZI;
-  if (captureFound && p > 1) {
+  if (capture && p > 1) {
     // The last piece is about to be taken.
-    int16_t v = 0;
-    if (whitePieces() == 1 && color == BLACK) v = winFor(BLACK, p);
-    else if (blackPieces() == 1 && color == WHITE) v = winFor(WHITE, p);
-    if (v != 0) {
-      nodeValue = kamikazi ? static_cast<int16_t>(-v) : v;
+    int16_t w = 0;
+    if (SIDE == BLACK && a.counts.whites() == 1) w = winFor(BLACK, p);
+    else if (SIDE == WHITE && a.counts.blacks() == 1) w = winFor(WHITE, p);
+    if (w != 0) {
+      v = kamikazi ? static_cast<int16_t>(-w) : w;
       return true;
     }
   }
   if (gameVariant.mode == KING_RACE) {
-    if (pieceCount[WHITE_KING] > 0) {
-      nodeValue = winFor(WHITE, p);
+    if (a.counts.of(WHITE_KING) > 0) {
+      v = winFor(WHITE, p);
       return true;
     }
-    if (pieceCount[BLACK_KING] > 0) {
-      nodeValue = winFor(BLACK, p);
+    if (a.counts.of(BLACK_KING) > 0) {
+      v = winFor(BLACK, p);
       return true;
     }
   }
-  if (moveCount == 0) {
+  if (count == 0) {
     ++positionCount;
-    const int16_t v = winFor(opponent(color), p);
-    nodeValue = kamikazi ? static_cast<int16_t>(-v) : v;
+    const int16_t w = winFor(opponent(SIDE), p);
+    v = kamikazi ? static_cast<int16_t>(-w) : w;
     return true;
   }
   return false;
 }
+
+// A node's value when it is settled without search.
+struct Settled {
+  bool settled;
+  int16_t value;
+};
 
 // Kings against a lone piece, deep in the tree: settled without search. `sign` is +1 when
 // WHITE has the kings.
-bool loneEnding(int16_t kings, int16_t loneMen, int sign) {
-  if (kings > 2 || loneMen > 0) {
-    evaluate();
-    nodeValue = saturate(nodeValue + sign * 10000);
-    return true;
-  }
-  if (3 * iqUsed > 2 * searchIq) {
-    evaluate();
-    nodeValue = saturate(nodeValue + sign * 300);
-    return true;
-  }
-  return false;
+Settled loneEnding(PieceCounts counts, int16_t sum, int16_t iq, int16_t kings, int16_t loneMen, int sign) {
+  if (kings > 2 || loneMen > 0) return {true, saturate(evaluateAt(counts, sum) + sign * 10000)};
+  if (3 * iq > 2 * searchIq) return {true, saturate(evaluateAt(counts, sum) + sign * 300)};
+  return {false, 0};
 }
 
-bool loneEndingValue() {
-  if (whitePieces() == 1 && pieceCount[BLACK_KING] > 1 && color == BLACK) {
-    return loneEnding(pieceCount[BLACK_KING], pieceCount[WHITE_MAN], -1);
+template <int16_t SIDE>
+Settled loneEndingValue(PieceCounts c, int16_t sum, int16_t iq) {
+  if (SIDE == BLACK && c.whites() == 1 && c.of(BLACK_KING) > 1) {
+    return loneEnding(c, sum, iq, c.of(BLACK_KING), c.of(WHITE_MAN), -1);
   }
-  if (blackPieces() == 1 && pieceCount[WHITE_KING] > 1 && color == WHITE) {
-    return loneEnding(pieceCount[WHITE_KING], pieceCount[BLACK_MAN], +1);
+  if (SIDE == WHITE && c.blacks() == 1 && c.of(WHITE_KING) > 1) {
+    return loneEnding(c, sum, iq, c.of(WHITE_KING), c.of(BLACK_MAN), +1);
   }
-  return false;
+  return {false, 0};
 }
 
 }  // namespace
@@ -195,8 +220,17 @@ void promoteKiller() {
 
 namespace {
 
+// The best value of the loop so far and its window: a bound moves as a move improves it.
+struct LoopWindow {
+  int16_t best, low, high;
+};
+
 template <int16_t SIDE>
-void searchTreeMoves(uint16_t picks);
+inline int16_t searchTreeMoves(const NodeFrame& f, bool capture, int16_t low, int16_t high, uint16_t picks);
+template <int16_t SIDE>
+int16_t searchListedMoves(NodeArgs a, uint16_t count, bool capture, int16_t iq, uint16_t picks);
+template <int16_t SIDE>
+int16_t searchRoot(NodeArgs a, uint16_t count, bool capture, int16_t iq, uint16_t picks);
 
 // The leading picks a move loop needs. The scores of the moves not yet searched do not
 // change during the loop, so once they are all equal the picking would keep the list
@@ -307,30 +341,32 @@ void keepBestJumps() {
   compactBest(false, 0);
 }
 
-// A node inside the tree for SIDE (= color) to move: the bit sets agree with the board here.
+// Step 0 of a node: its moves listed in its window, as the generators leave them in
+// moveCount and captureFound: the continuation jumps its parent listed, the jumps only
+// past the depth budget, else every move. False when the node's value `v` is settled
+// before any move is listed.
 template <int16_t SIDE>
-void searchTreeNode() {
-  const uint16_t p = cply;
-  ++nodeCount;
-  if (p <= engineParams.bestlineDisplay && p < BEST_LINE_SIZE) bestLine[p][p] = 0;
-  if (captureContinues) {
+[[gnu::always_inline]] inline bool listNodeMoves(const NodeArgs& a, int16_t& v) {
+  const uint16_t p = a.p;
+  if (a.continues) {
     captureFound = 1;   // the continuation jumps are already listed
-  } else if (moveListBase() >= MOVE_STACK_SIZE) {
-    evaluate();         // no room for another list: valued as a leaf
-    return;
-  } else if (iqUsed > searchIq && p > 1) {
+  } else if (a.moves - moveCells >= MOVE_STACK_SIZE) {
+    v = evaluateAt(a.counts, a.sum);   // no room for another list: valued as a leaf
+    return false;
+  } else if (a.iq > searchIq && p > 1) {
     // Past the depth budget only captures are searched.
     if (!occupancyUsable) generateCaptures(SIDE);
     else if (!listJumpsOf<SIDE>()) generateCapturesKnown(SIDE, false);
     if (moveCount == 0) {
-      evaluate();
-      return;
+      v = evaluateAt(a.counts, a.sum);
+      return false;
     }
   } else {
-    if (searchIq - probeMargin > iqUsed && probePosition()) {
+    if (searchIq - probeMargin > a.iq && probeAt(SIDE, a.iq, a.alpha, a.beta)) {
       bestFrom[p] = 0;   // the killer of this ply is forgotten
       bestDir[p] = 0;
-      return;
+      v = nodeValue;
+      return false;
     }
     if (hardLimitSet()) checkTimeAndKeys();
     captureFound = 0;
@@ -338,52 +374,92 @@ void searchTreeNode() {
     else if (!listJumpsOf<SIDE>()) listPlainMovesOf<SIDE>();
   }
   if (captureFound) keepBestJumps<SIDE>();
-  if (terminalValue(p)) return;
-  if (engineParams.endGameDatabase && !captureFound && 2 * iqUsed > searchIq &&
-      loneEndingValue()) {
-    return;
-  }
-  iqUsed = static_cast<int16_t>(iqUsed + plyCost(moveCount));
-  // Every generated move scores 0, so only a killer, scored toward the side, needs picking.
-  uint16_t picks = 0;
-  if (engineParams.killerMode && moveCount > 2 && bestFrom[p] != 0 && promoteKillerOf<SIDE>(p)) picks = 1;
-  if (p == 1) {
-    fullWidthPly = 1;
-    if (timeControlled() && moveCount > 1) {
-      deepenRoot();
-      return;
-    }
-  }
-  if (engineParams.shortLookAhead + iqUsed < searchIq && !shallowSearch && moveCount > 1) {
-    // A half-depth look-ahead with the window open orders the moves for the real search.
-    const int16_t keptAlpha = alpha;
-    const int16_t keptBeta = beta;
-    const int16_t keptIq = searchIq;
-    alpha = -OPEN_WINDOW;
-    beta = OPEN_WINDOW;
-    shallowSearch = true;
-    searchIq = static_cast<int16_t>(searchIq >> 1);
-    fullWidthPly = static_cast<int16_t>(p);
-    firstMoveExtension = false;
-    searchTreeMoves<SIDE>(picks);
-    searchIq = keptIq;
-    if (abortState != AbortState::NONE) return;
-    alpha = keptAlpha;
-    beta = keptBeta;
-    shallowSearch = false;
-    fullWidthPly = 1;
-    firstMoveExtension = true;
-    searchTreeMoves<SIDE>(picksNeeded(SIDE == BLACK));
-    return;
-  }
-  firstMoveExtension = false;
-  searchTreeMoves<SIDE>(picks);
+  return true;
 }
 
-// The best value of the loop so far and its window: a bound moves as a move improves it.
-struct LoopWindow {
-  int16_t best, low, high;
-};
+// A node inside the tree for SIDE to move, handed `a` by its parent; its value. The bit
+// sets agree with the board here. The process-wide node state (the ply, the side, the
+// list window) is written for the generators and the capture valuation, which read it.
+template <int16_t SIDE>
+int16_t searchTreeNode(NodeArgs a) {
+  const uint16_t p = a.p;
+  ++nodeCount;
+  cply = p;
+  color = SIDE;
+  stackedMoves = a.moves;
+  if (p <= engineParams.bestlineDisplay && p < BEST_LINE_SIZE) bestLine[p][p] = 0;
+  int16_t v = 0;
+  if (!listNodeMoves<SIDE>(a, v)) return v;
+  const uint16_t count = moveCount;
+  const bool capture = captureFound != 0;
+  if (terminalValue<SIDE>(a, capture, count, v)) return v;
+  if (engineParams.endGameDatabase && !capture && 2 * a.iq > searchIq) {
+    const Settled lone = loneEndingValue<SIDE>(a.counts, a.sum, a.iq);
+    if (lone.settled) return lone.value;
+  }
+  const int16_t iq = static_cast<int16_t>(a.iq + plyCost(count));
+  // Every generated move scores 0, so only a killer, scored toward the side, needs picking.
+  uint16_t picks = 0;
+  if (engineParams.killerMode && count > 2 && bestFrom[p] != 0 && promoteKillerOf<SIDE>(p)) picks = 1;
+  if (p == 1) return searchRoot<SIDE>(a, count, capture, iq, picks);
+  return searchListedMoves<SIDE>(a, count, capture, iq, picks);
+}
+
+// The moves of node `a`, listed (`count` of them, jumps when `capture`), searched at depth
+// `iq` after the node's own cost: first a half-depth look-ahead with the window open to
+// order them when the depth left allows, then the real search.
+template <int16_t SIDE>
+int16_t searchListedMoves(NodeArgs a, uint16_t count, bool capture, int16_t iq, uint16_t picks) {
+  // The frame is taken before any move: the loops leave the bit sets as their last reply had them.
+  NodeFrame f = takeFrame<SIDE>(a, count, iq, false);
+  if (engineParams.shortLookAhead + iq < searchIq && !shallowSearch && count > 1) {
+    const int16_t keptIq = searchIq;
+    shallowSearch = true;
+    searchIq = static_cast<int16_t>(searchIq >> 1);
+    fullWidthPly = static_cast<int16_t>(a.p);
+    const int16_t v = searchTreeMoves<SIDE>(f, capture, -OPEN_WINDOW, OPEN_WINDOW, picks);
+    searchIq = keptIq;
+    if (abortState != AbortState::NONE) return v;
+    shallowSearch = false;
+    fullWidthPly = 1;
+    // The look-ahead's scores are in the list; the picking reads it as the current one.
+    stackedMoves = a.moves;
+    moveCount = count;
+    color = SIDE;
+    f.extendFirst = true;
+    return searchTreeMoves<SIDE>(f, capture, a.alpha, a.beta, picksNeeded(SIDE == BLACK));
+  }
+  return searchTreeMoves<SIDE>(f, capture, a.alpha, a.beta, picks);
+}
+
+// The root's moves: iterative deepening takes them over under a time budget. The root's
+// list is left as the current one, for the think.
+template <int16_t SIDE>
+[[gnu::noinline]] int16_t searchRoot(NodeArgs a, uint16_t count, bool capture, int16_t iq, uint16_t picks) {
+  fullWidthPly = 1;
+  int16_t v;
+  if (timeControlled() && count > 1) {
+    iqUsed = iq;   // the root's depth, which every iteration starts from
+    deepenRoot();
+    v = nodeValue;
+  } else {
+    v = searchListedMoves<SIDE>(a, count, capture, iq, picks);
+  }
+  stackedMoves = a.moves;
+  moveCount = count;
+  captureFound = capture;
+  return v;
+}
+
+// pickNextMove on the node's list, which it reads as the current one.
+template <int16_t SIDE>
+void pickMove(StackedMove* moves, uint16_t count, uint16_t k) {
+  stackedMoves = moves;
+  moveCount = count;
+  cmove = k;
+  color = SIDE;
+  pickNextMove();
+}
 
 // Step 2: whether the reply is a quiet leaf: past the depth budget, with no jump for the
 // piece to go on with and none for the opponent.
@@ -396,21 +472,12 @@ template <int16_t SIDE>
          !canJumpOn<OTHER>(m.theirMen, m.theirKings, m.ownMen, m.ownMen | m.ownKings, m.empty);
 }
 
-// Step 3, quiet leaf: the reply valued from the bit sets, with the board and the lists left
-// as they are. What the full make and unmake would leave changed is set here; the piece
-// index, the piece totals and the leaf's own best-line row, which the node would also
-// write, are read by nobody before they are written again, so they are left.
-template <int16_t SIDE, bool CAPTURE>
-[[gnu::always_inline]] inline void valueQuietReply(const NodeFrame& f, const TriedMove& m) {
+// Step 3, quiet leaf: the reply valued from the bit sets, with the position left as it
+// is: nothing in the tree reads what its make and unmake would change.
+template <int16_t SIDE>
+[[gnu::always_inline]] inline int16_t valueQuietReply(const NodeFrame& f, const TriedMove& m) {
   constexpr Side OTHER = opponent(SIDE);
-  PieceList& own = SIDE == WHITE ? whiteList : blackList;
   ++nodeCount;
-  own.kinds[m.index] = m.moving;
-  listSlot[m.to] = m.index;
-  if (CAPTURE) listCheckTag = 0;
-  captureContinues = 0;
-  positionalSum = static_cast<int16_t>(m.sum);
-  cply = static_cast<uint16_t>(f.p + 1);
   SquareSet sets[6];
   sets[EMPTY] = m.empty;
   sets[1] = 0;
@@ -418,124 +485,156 @@ template <int16_t SIDE, bool CAPTURE>
   sets[SIDE + 1] = m.ownKings;
   sets[OTHER] = m.theirMen;
   sets[OTHER + 1] = m.theirKings;
-  leaf::evaluateOn<true>(sets);
-  cply = f.p;
-  positionalSum = f.sum;
-  if (CAPTURE || m.crowned) {
-    for (int i = 0; i < 4; ++i) pieceCount[i + 2] = f.counts[i];
-  }
+  return leaf::leafValue<true>(sets, m.counts, m.sum, static_cast<uint16_t>(f.p + 1));
 }
 
 // Step 5, recurse: the reply's node one ply deeper, the same side again while the jump
-// goes on.
+// goes on; its value.
 template <int16_t SIDE>
-[[gnu::always_inline]] inline void searchReply(const NodeFrame& f, const TriedMove& m) {
+[[gnu::always_inline]] inline int16_t searchReply(const NodeFrame& f, const TriedMove& m, const LoopWindow& w) {
   constexpr Side OTHER = opponent(SIDE);
-  positionalSum = static_cast<int16_t>(m.sum);
-  iqUsed = m.iq;
-  openMoveList(f.count);
-  captureContinues = 0;
-  bool again = false;
+  NodeArgs a;
+  a.p = static_cast<uint16_t>(f.p + 1);
+  a.iq = m.iq;
+  a.sum = static_cast<int16_t>(m.sum);
+  a.alpha = w.low;
+  a.beta = w.high;
+  a.moves = f.moves + f.count;
+  a.counts = m.counts;
+  a.continues = false;
   if (m.mayContinue) {
+    // Its jumps only, into the reply's list; the bit sets tell first whether there are any.
+    stackedMoves = a.moves;
     moveCount = 0;
+    captureFound = 1;
     pieceIndex = m.index;
-    // captureFound is 1: its jumps only; the bit sets tell first whether there are any.
     if (!occupancyUsable || pieceCanJump<SIDE>(m.piece, m.to)) generatePieceMoves(SIDE, m.to);
-    again = moveCount != 0;
-    captureContinues = again;
+    a.continues = moveCount != 0;
   }
-  color = again ? SIDE : OTHER;
-  if (++cply > MAX_PLY) plyOverflow();
-  if (again) searchTreeNode<SIDE>();
-  else searchTreeNode<OTHER>();
-  --cply;
+  if (a.p > MAX_PLY) {
+    cply = a.p;
+    plyOverflow();
+  }
+  return a.continues ? searchTreeNode<SIDE>(a) : searchTreeNode<OTHER>(a);
 }
 
-// Step 6, unmake: the node's search state as the frame holds it, its window as the loop
-// has it; then the move is taken back on the position (engine/search_move.h).
+// Step 6, best and cut-off: the reply's value `v` as the move's score; a better one
+// becomes the node's best (unless the time is up) and may cut the loop off; else it
+// narrows the window. True when the loop ends here.
 template <int16_t SIDE>
-[[gnu::always_inline]] inline void restoreNode(const NodeFrame& f, const TriedMove& m, uint16_t k, const LoopWindow& w) {
-  iqUsed = f.iq;
-  color = SIDE;
-  cmove = k;
-  moveCount = f.count;
-  positionalSum = f.sum;
-  captureFound = f.capture;
-  alpha = w.low;
-  beta = w.high;
-  closeMoveList(f.count);
-  xbrd = m.from;
-  xindex = m.index;
-}
-
-// Step 7, best and cut-off: the reply's value as the move's score; a better one becomes
-// the node's best (unless the time is up) and may cut the loop off; else it narrows the
-// window. True when the loop ends here.
-template <int16_t SIDE>
-[[gnu::always_inline]] inline bool takeValue(const NodeFrame& f, const TriedMove& m, uint16_t k, LoopWindow& w) {
+[[gnu::always_inline]] inline bool takeValue(const NodeFrame& f, const TriedMove& m, uint16_t k, int16_t v,
+                                             LoopWindow& w) {
   constexpr bool black = SIDE == BLACK;
   const uint16_t p = f.p;
-  const int16_t v = nodeValue;
-  score[k] = v;
+  f.moves[k].score = v;
   if (black ? v < w.best : v > w.best) {
     if (!timeUp) {
       w.best = v;
       bestValue[p] = v;
       bestFrom[p] = m.from;
       bestDir[p] = m.offset;
-      if (m.leaf) updateBestLineAfterLeaf(p, m.to);
-      else updateBestLine(p, m.to);
+      if (m.leaf) updateBestLineAfterLeaf(p, m.from, m.to);
+      else updateBestLine(p, m.from, m.to);
     }
     if (p > fullWidthPly && (black ? v <= w.low : v >= w.high)) {
-      if (storeAllowed()) storePosition();
+      if (storeAllowed(f.iq, w.low, w.high)) storeAt(SIDE, f.iq, v, w.low, w.high);
       return true;
     }
   }
   if (black) {
-    if (v < w.high) beta = w.high = v;
+    if (v < w.high) w.high = v;
   } else if (v > w.low) {
-    alpha = w.low = v;
+    w.low = v;
   }
   return false;
 }
 
-// The move loop of the node for SIDE to move: each move is worked out (1), then either
-// valued as a quiet leaf (2, 3) or made (4), searched (5) and unmade (6); its value is
-// then taken (7). A loop of jumps (CAPTURE) and one of steps are built apart.
+// The root's own checks between its moves read the root's list and move as current.
+template <int16_t SIDE>
+[[gnu::noinline]] bool rootChecksAt(StackedMove* moves, uint16_t count, uint16_t k, int16_t from, int16_t index) {
+  stackedMoves = moves;
+  moveCount = count;
+  cmove = k;
+  color = SIDE;
+  xbrd = from;
+  xindex = index;
+  return rootMoveChecks();
+}
+
+// The move loop of the node for SIDE to move from its frame, in the window (low, high);
+// its value. Each move is worked out (1), then either valued as a quiet leaf (2, 3) or made (4), searched
+// (5) and unmade; its value is then taken (6). A loop of jumps (CAPTURE) and one of steps
+// are built apart.
 template <int16_t SIDE, bool CAPTURE>
-void searchTreeMovesOf(uint16_t picks) {
-  const NodeFrame f = takeFrame<SIDE>();
-  LoopWindow w{SIDE == BLACK ? OPEN_WINDOW : static_cast<int16_t>(-OPEN_WINDOW), alpha, beta};
+int16_t searchTreeMovesOf(const NodeFrame frame, int16_t low, int16_t high, uint16_t picks) {
+  const NodeFrame f = frame;   // a copy of its own, which no store can reach
+  LoopWindow w{SIDE == BLACK ? OPEN_WINDOW : static_cast<int16_t>(-OPEN_WINDOW), low, high};
   bestFrom[f.p] = 0;
   bestDir[f.p] = 0;
   bestValue[f.p] = w.best;
   for (uint16_t k = 1; k <= f.count; ++k) {
-    cmove = k;
-    if (k <= picks) pickNextMove();
+    if (k <= picks) pickMove<SIDE>(f.moves, f.count, k);
     TriedMove m;
     workOutMove<SIDE, CAPTURE>(f, k, m);
     m.leaf = isQuietLeaf<SIDE>(f, m);
+    int16_t v;
     if (m.leaf) {
-      valueQuietReply<SIDE, CAPTURE>(f, m);
+      v = valueQuietReply<SIDE>(f, m);
     } else {
       makeOnPosition<SIDE, CAPTURE>(m);
-      searchReply<SIDE>(f, m);
-      restoreNode<SIDE>(f, m, k, w);
-      unmakeOnPosition<SIDE, CAPTURE>(f, m);
+      v = searchReply<SIDE>(f, m, w);
+      unmakeOnPosition<SIDE, CAPTURE>(m);
     }
-    if (abortState != AbortState::NONE) return;
-    if (takeValue<SIDE>(f, m, k, w)) return;
-    if (f.p == 1 && rootMoveChecks()) return;
+    if (abortState != AbortState::NONE) return v;
+    if (takeValue<SIDE>(f, m, k, v, w)) return v;
+    if (f.p == 1 && rootChecksAt<SIDE>(f.moves, f.count, k, m.from, m.index)) return v;
   }
-  nodeValue = w.best;
-  if (storeAllowed()) storePosition();
+  if (storeAllowed(f.iq, w.low, w.high)) storeAt(SIDE, f.iq, w.best, w.low, w.high);
+  return w.best;
 }
 
 template <int16_t SIDE>
-void searchTreeMoves(uint16_t picks) {
-  if (captureFound) searchTreeMovesOf<SIDE, true>(picks);
-  else searchTreeMovesOf<SIDE, false>(picks);
+[[gnu::always_inline]] inline int16_t searchTreeMoves(const NodeFrame& f, bool capture, int16_t low, int16_t high,
+                                                      uint16_t picks) {
+  return capture ? searchTreeMovesOf<SIDE, true>(f, low, high, picks)
+                 : searchTreeMovesOf<SIDE, false>(f, low, high, picks);
 }
+
+// The root as the process-wide state has it; the tree leaves that state stale, so it is
+// put back for the caller (and the next iteration) once the search returns.
+struct RootState {
+  NodeArgs args;
+  uint16_t count;
+  int16_t capture;
+  SquareSet sets[6];
+  bool extendFirst;
+
+  static RootState now() {
+    RootState r;
+    r.args = {cply, iqUsed, positionalSum, alpha, beta, captureContinues != 0, stackedMoves,
+              PieceCounts::ofPieceCount()};
+    r.count = moveCount;
+    r.capture = captureFound;
+    for (int i = 0; i < 6; ++i) r.sets[i] = occupancy[i];
+    r.extendFirst = firstMoveExtension;
+    return r;
+  }
+  // `list`: the root's list as it was; else the root node left its own.
+  void restore(int16_t value, bool list) const {
+    cply = args.p;
+    iqUsed = args.iq;
+    positionalSum = args.sum;
+    stackedMoves = args.moves;
+    args.counts.toPieceCount();
+    if (list) {
+      moveCount = count;
+      captureFound = capture;
+    }
+    for (int i = 0; i < 6; ++i) occupancy[i] = sets[i];
+    firstMoveExtension = false;   // the first move made takes it
+    nodeValue = value;
+  }
+};
 
 }  // namespace
 
@@ -547,13 +646,25 @@ void keepBestJumpsFor(int16_t side) {
 // The entries from outside the tree build the bit sets from the board once.
 void searchNode() {
   buildOccupancy();
-  if (color == WHITE) searchTreeNode<WHITE>();
-  else searchTreeNode<BLACK>();
+  const RootState root = RootState::now();
+  const Side side = color;
+  const int16_t value = side == WHITE ? searchTreeNode<WHITE>(root.args) : searchTreeNode<BLACK>(root.args);
+  root.restore(value, false);
+  color = side;
 }
 
+// The root's move loop on the list already there (iterative deepening).
 void searchMoves() {
   buildOccupancy();
-  const uint16_t picks = picksNeeded(color == BLACK);
-  if (color == WHITE) searchTreeMoves<WHITE>(picks);
-  else searchTreeMoves<BLACK>(picks);
+  const RootState root = RootState::now();
+  const Side side = color;
+  const uint16_t picks = picksNeeded(side == BLACK);
+  const NodeArgs& a = root.args;
+  const bool capture = root.capture != 0;
+  const int16_t value =
+      side == WHITE
+          ? searchTreeMoves<WHITE>(takeFrame<WHITE>(a, root.count, a.iq, root.extendFirst), capture, a.alpha, a.beta, picks)
+          : searchTreeMoves<BLACK>(takeFrame<BLACK>(a, root.count, a.iq, root.extendFirst), capture, a.alpha, a.beta, picks);
+  root.restore(value, true);
+  color = side;
 }

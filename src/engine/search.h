@@ -1,5 +1,6 @@
-// The alpha-beta search: depth in IQ units, values always from WHITE's side, one global
-// window saved before every move and restored after it.
+// The alpha-beta search: depth in IQ units, values always from WHITE's side. The tree
+// hands each node its ply, depth, balance and window; the state here is the root's and
+// what the callees of the tree read.
 #pragma once
 #include <cstdint>
 #include "engine/time_budget.h"

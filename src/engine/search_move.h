@@ -1,10 +1,12 @@
 // The search's own make and unmake of one move. They change the board and the lists as
 // makeMove and unmakeMove of rules/make_move.h do (a captured piece leaves a hole in its
-// list), and with them the bit sets, the piece counts and the positional balance; the
-// move is first worked out in locals, so that a reply valued as a quiet leaf on the bit
-// sets never touches the position. The engine's tests hold the two pairs equal.
+// list); the move is first worked out in locals, with the piece counts, the bit sets and
+// the positional balance after it, so that a reply valued as a quiet leaf on the bit sets
+// never touches the position. The make writes the bit sets for the reply's generators;
+// the node keeps its own counts and sets in its frame, so the unmake leaves them. The
+// engine's tests hold the two pairs equal.
 // The steps are inlined into the search's move loop, whose locals they share through the
-// two records here; the compiler keeps those in registers.
+// records here.
 #pragma once
 #include <cstdint>
 #include "engine/evaluate.h"
@@ -37,17 +39,31 @@ inline const int16_t* pieceTable(int16_t code) {
   }
 }
 
-// What the node holds as its move loop begins. Each unmake puts the node back to this.
+// What a node is handed by its parent: where it stands and the window it is searched in.
+// The search keeps its node in these records, not in the process-wide state; it writes
+// that state only for the callees that read it (engine/search.cpp says which).
+struct NodeArgs {
+  uint16_t p;                 // the node's ply
+  int16_t iq;                 // the depth spent on the path to it
+  int16_t sum;                // its positional balance
+  int16_t alpha, beta;        // its window
+  bool continues;             // a jump goes on: its continuation jumps are already listed
+  StackedMove* moves;         // its list's window on the move stack
+  PieceCounts counts;
+};
+
+// What the node holds as its move loop begins. Each unmake puts the position back to this.
 struct NodeFrame {
   uint16_t p;                 // the node's ply
   uint16_t count;             // its moves
-  int16_t iq;                 // the depth spent on the path to it
+  int16_t iq;                 // the depth spent, with the node's own cost
   int16_t sum;                // its positional balance
-  int16_t capture;            // captureFound: its moves are jumps
-  int16_t counts[4];          // pieceCount of codes 2 to 5
+  PieceCounts counts;
+  StackedMove* moves;         // its list
   SquareSet empty, ownMen, ownKings, theirMen, theirKings;
   bool roomForList;           // a reply's list would fit on the move stack
   bool leavesPossible;        // a reply may be valued as a quiet leaf on the bit sets
+  bool extendFirst;           // the first move is searched one unit deeper
 };
 
 // One move of the loop: what it moves, crowns and takes, and the node as it is after it.
@@ -64,32 +80,50 @@ struct TriedMove {
   bool crowned;
   bool mayContinue;           // a jump that may go on with the same piece
   bool leaf;                  // the reply is valued as a quiet leaf
+  PieceCounts counts;
   SquareSet empty, ownMen, ownKings, theirMen, theirKings;
 };
 
+// The frame of node `a` with `count` moves listed, its depth `iq` after its own cost; the
+// bit sets are the position's (the parent's make wrote them).
 template <int16_t SIDE>
-[[gnu::always_inline]] inline NodeFrame takeFrame() {
+[[gnu::always_inline]] inline NodeFrame takeFrame(const NodeArgs& a, uint16_t count, int16_t iq, bool extendFirst) {
   constexpr Side OTHER = opponent(SIDE);
   NodeFrame f;
-  f.p = cply;
-  f.count = moveCount;
-  f.iq = iqUsed;
-  f.sum = positionalSum;
-  f.capture = captureFound;
-  for (int i = 0; i < 4; ++i) f.counts[i] = pieceCount[i + 2];
+  f.p = a.p;
+  f.count = count;
+  f.iq = iq;
+  f.sum = a.sum;
+  f.counts = a.counts;
+  f.moves = a.moves;
   f.empty = occupancy[EMPTY];
   f.ownMen = occupancy[SIDE];
   f.ownKings = occupancy[SIDE + 1];
   f.theirMen = occupancy[OTHER];
   f.theirKings = occupancy[OTHER + 1];
   // The window a reply's list would open: the stack is restored after every move.
-  f.roomForList = moveListBase() + f.count < MOVE_STACK_SIZE;
+  f.roomForList = (f.moves - moveCells) + f.count < MOVE_STACK_SIZE;
   f.leavesPossible = occupancyUsable && f.roomForList && f.p < MAX_PLY;
+  f.extendFirst = extendFirst;
   return f;
 }
 
+// The diagnostics show the node where the list failed: its state is written for them.
+[[noreturn]] inline void scanFailureAt(uint16_t p, StackedMove* moves, uint16_t count, Side side, uint16_t k,
+                                      int16_t from, int16_t index) {
+  cply = p;
+  color = side;
+  stackedMoves = moves;
+  moveCount = count;
+  cmove = k;
+  xbrd = from;
+  xindex = index;
+  board[from] = EMPTY;
+  searchScanFailure();
+}
+
 // Step 1, make: the move k worked out in locals: the depth and balance after it, a
-// crowning (counted at once), the piece it takes (counted off) and the bit sets after it.
+// crowning, the piece it takes, the counts and the bit sets after it.
 // CAPTURE is the frame's capture flag: the move loop is built once for steps and once for
 // jumps, so the tests on it are settled when it is compiled.
 template <int16_t SIDE, bool CAPTURE>
@@ -97,21 +131,15 @@ template <int16_t SIDE, bool CAPTURE>
   const PieceList& own = SIDE == WHITE ? whiteList : blackList;
   const int16_t* const manSquares = SIDE == WHITE ? whiteManTable : blackManTable;
   const int16_t* const kingSquares = SIDE == WHITE ? whiteKingTable : blackKingTable;
-  const StackedMove listed = stackedMoves[k];
+  const StackedMove listed = f.moves[k];
   m.from = listed.from;
   m.offset = listed.offset;
   m.to = static_cast<int16_t>(m.from + m.offset);
   m.index = listed.index;
-  xbrd = m.from;
-  xindex = m.index;
   m.moving = board[m.from];
-  if (own.squares[m.index] != m.from) {
-    board[m.from] = EMPTY;
-    searchScanFailure();
-  }
+  if (own.squares[m.index] != m.from) scanFailureAt(f.p, f.moves, f.count, SIDE, k, m.from, m.index);
   m.iq = f.iq;
-  if (firstMoveExtension) --m.iq;
-  firstMoveExtension = false;
+  if (k == 1 && f.extendFirst) --m.iq;
   m.sum = f.sum;
   if (f.p == 1) {
     if (engineParams.variedPlayMode) m.sum += drawRandom() % 4;
@@ -125,9 +153,9 @@ template <int16_t SIDE, bool CAPTURE>
   m.sum += SIDE == WHITE ? table[m.to] - table[m.from] : table[m.from] - table[m.to];
   m.piece = m.moving;
   m.crowned = false;
+  m.counts = f.counts;
   if (promotionRow[m.to] && !(m.moving & 1)) {
-    --pieceCount[m.moving];
-    ++pieceCount[m.moving + 1];
+    m.counts.crown(m.moving);
     m.piece = static_cast<int16_t>(m.moving | 1);
     m.crowned = true;
   }
@@ -145,7 +173,7 @@ template <int16_t SIDE, bool CAPTURE>
   m.over = static_cast<int16_t>(m.from + m.offset / 2);
   if constexpr (CAPTURE) {
     m.taken = board[m.over];
-    --pieceCount[m.taken];
+    m.counts.take(m.taken);
     const SquareSet overBit = squareBit[m.over];
     m.empty ^= overBit;
     if (m.taken & 1) m.theirKings ^= overBit;
@@ -157,14 +185,8 @@ template <int16_t SIDE, bool CAPTURE>
   m.mayContinue = CAPTURE && !m.crowned && f.roomForList;
 }
 
-template <int16_t SIDE>
-inline void workOutMove(const NodeFrame& f, uint16_t k, TriedMove& m) {
-  if (f.capture) workOutMove<SIDE, true>(f, k, m);
-  else workOutMove<SIDE, false>(f, k, m);
-}
-
-// Step 4, make on the position: the bit sets, the board and both lists; a taken piece
-// leaves a hole in its list that every reader skips (the piece counts changed in step 1).
+// Step 4, make on the position: the bit sets (which the reply's generators read), the
+// board and both lists; a taken piece leaves a hole in its list that every reader skips.
 template <int16_t SIDE, bool CAPTURE>
 [[gnu::always_inline]] inline void makeOnPosition(TriedMove& m) {
   constexpr Side OTHER = opponent(SIDE);
@@ -187,39 +209,21 @@ template <int16_t SIDE, bool CAPTURE>
   }
 }
 
-template <int16_t SIDE>
-inline void makeOnPosition(TriedMove& m) {
-  if (m.taken) makeOnPosition<SIDE, true>(m);
-  else makeOnPosition<SIDE, false>(m);
-}
-
-// Step 6, unmake on the position: the bit sets, the piece counts, the board and both
-// lists as the frame and the move hold them.
+// Step 6, unmake on the position: the board and both lists as the move found them. The
+// bit sets and the counts stay as the reply left them: the node reads its own from the
+// frame, and the next make or the root writes them again. The lists' kinds are never
+// changed, as the rules' pair leaves them.
 template <int16_t SIDE, bool CAPTURE>
-[[gnu::always_inline]] inline void unmakeOnPosition(const NodeFrame& f, const TriedMove& m) {
-  constexpr Side OTHER = opponent(SIDE);
+[[gnu::always_inline]] inline void unmakeOnPosition(const TriedMove& m) {
   PieceList& own = SIDE == WHITE ? whiteList : blackList;
   PieceList& other = SIDE == WHITE ? blackList : whiteList;
-  for (int i = 0; i < 4; ++i) pieceCount[i + 2] = f.counts[i];
-  occupancy[EMPTY] = f.empty;
-  occupancy[SIDE] = f.ownMen;
-  occupancy[SIDE + 1] = f.ownKings;
-  occupancy[OTHER] = f.theirMen;
-  occupancy[OTHER + 1] = f.theirKings;
   board[m.to] = EMPTY;
   board[m.from] = m.moving;
   own.squares[m.index] = m.from;
-  own.kinds[m.index] = m.moving;
   listSlot[m.from] = m.index;
   if constexpr (CAPTURE) {
     board[m.over] = m.taken;
     other.squares[m.takenPos] = m.over;
     listSlot[m.over] = m.takenPos;
   }
-}
-
-template <int16_t SIDE>
-inline void unmakeOnPosition(const NodeFrame& f, const TriedMove& m) {
-  if (m.taken) unmakeOnPosition<SIDE, true>(f, m);
-  else unmakeOnPosition<SIDE, false>(f, m);
 }

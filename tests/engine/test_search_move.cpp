@@ -1,8 +1,9 @@
 // The search's own make and unmake against the rules' pair: on random positions of several
 // board shapes, every listed step and jump (crownings and pieces taken included, and lists
-// with holes) must leave the board and the lists as makeMove leaves them, the piece counts
-// and the bit sets as the board after the move has them, the positional balance moved by
-// the tables' difference, and its unmake must give back the position exactly.
+// with holes) must leave the board and the lists as makeMove leaves them, the move's piece
+// counts and the bit sets it writes as the board after the move has them, the positional
+// balance moved by the tables' difference, and its unmake must give back the board and the
+// lists exactly, which the node's frame (its counts and sets) then describes again.
 #include <gtest/gtest.h>
 #include <array>
 #include <cstring>
@@ -16,14 +17,11 @@ namespace {
 struct Position {
   std::array<int16_t, BOARD_CELLS> cells;
   PieceList white, black;
-  std::array<int16_t, 6> counts;
-  std::array<SquareSet, 6> sets;
 
-  bool sameBoardAndLists(const Position& o) const {
+  bool operator==(const Position& o) const {
     return cells == o.cells && std::memcmp(&white, &o.white, sizeof white) == 0 &&
            std::memcmp(&black, &o.black, sizeof black) == 0;
   }
-  bool operator==(const Position& o) const { return sameBoardAndLists(o) && counts == o.counts && sets == o.sets; }
 };
 
 Position current() {
@@ -31,26 +29,26 @@ Position current() {
   std::memcpy(s.cells.data(), board, sizeof board);
   s.white = whiteList;
   s.black = blackList;
-  for (int i = 0; i < 6; ++i) s.counts[static_cast<size_t>(i)] = pieceCount[i];
-  for (int i = 0; i < 6; ++i) s.sets[static_cast<size_t>(i)] = occupancy[i];
   return s;
 }
 
-// The counts and the sets as the board has them.
-void expectCountsAndSetsOfTheBoard(const Position& s) {
-  std::array<int16_t, 6> counts{};
-  std::array<SquareSet, 6> sets{};
+// The counts and the sets (by cell code, side to move first) as the board has them.
+void expectCountsAndSetsOfTheBoard(PieceCounts counts, Side side, const std::array<SquareSet, 5>& sets) {
+  std::array<int16_t, 6> n{};
+  std::array<SquareSet, 6> of{};
   for (int i = 0; i < BOARD_CELLS; ++i) {
     if (squareBit[i] == 0) continue;
     const int16_t code = board[i];
-    if (code == EMPTY || (code >= BLACK_MAN && code <= WHITE_KING)) sets[static_cast<size_t>(code)] |= squareBit[i];
-    if (code >= BLACK_MAN && code <= WHITE_KING) ++counts[static_cast<size_t>(code)];
+    if (code == EMPTY || (code >= BLACK_MAN && code <= WHITE_KING)) of[static_cast<size_t>(code)] |= squareBit[i];
+    if (code >= BLACK_MAN && code <= WHITE_KING) ++n[static_cast<size_t>(code)];
   }
-  for (int code = BLACK_MAN; code <= WHITE_KING; ++code) {
-    EXPECT_EQ(s.counts[static_cast<size_t>(code)], counts[static_cast<size_t>(code)]) << "count of code " << code;
+  for (int16_t code = BLACK_MAN; code <= WHITE_KING; ++code) {
+    EXPECT_EQ(counts.of(code), n[static_cast<size_t>(code)]) << "count of code " << code;
   }
-  for (int code : {EMPTY, BLACK_MAN, BLACK_KING, WHITE_MAN, WHITE_KING}) {
-    EXPECT_EQ(s.sets[static_cast<size_t>(code)], sets[static_cast<size_t>(code)]) << "set of code " << code;
+  const Side other = opponent(side);
+  const int codes[5] = {EMPTY, side, side + 1, other, other + 1};
+  for (size_t i = 0; i < 5; ++i) {
+    EXPECT_EQ(sets[i], of[static_cast<size_t>(codes[i])]) << "set of code " << codes[i];
   }
 }
 
@@ -87,37 +85,47 @@ struct Seen {
   int steps = 0, jumps = 0, crownings = 0;
 };
 
+// The search's pair on move k of the frame's list, the list holding jumps when CAPTURE.
+template <int16_t SIDE, bool CAPTURE>
+TriedMove makeAndUnmake(const NodeFrame& f, uint16_t k, Position& made) {
+  constexpr Side OTHER = opponent(SIDE);
+  const int balanceBefore = balanceOfTheBoard();
+  TriedMove m;
+  workOutMove<SIDE, CAPTURE>(f, k, m);
+  makeOnPosition<SIDE, CAPTURE>(m);
+  made = current();
+  expectCountsAndSetsOfTheBoard(m.counts, SIDE, {m.empty, m.ownMen, m.ownKings, m.theirMen, m.theirKings});
+  expectCountsAndSetsOfTheBoard(m.counts, SIDE,
+                                {occupancy[EMPTY], occupancy[SIDE], occupancy[SIDE + 1], occupancy[OTHER], occupancy[OTHER + 1]});
+  // A man crowned keeps its man's table value at the square it reaches.
+  if (!m.crowned) {
+    EXPECT_EQ(m.sum - f.sum, balanceOfTheBoard() - balanceBefore);
+  }
+  unmakeOnPosition<SIDE, CAPTURE>(m);
+  return m;
+}
+
 template <int16_t SIDE>
 void checkEveryMove(Seen& seen) {
   resetMoveStack();
   captureFound = 0;
   generateMoves(SIDE);
   const bool jump = captureFound != 0;
-  cply = 2;   // not the root: no random balance, no reduction of later moves
-  iqUsed = 0;
-  positionalSum = 0;
-  firstMoveExtension = false;
-  const NodeFrame f = takeFrame<SIDE>();
+  // Not the root: no random balance, no reduction of later moves.
+  const NodeArgs a{2, 0, 0, -OPEN_WINDOW, OPEN_WINDOW, false, stackedMoves, PieceCounts::ofPieceCount()};
+  const NodeFrame f = takeFrame<SIDE>(a, moveCount, 0, false);
+  expectCountsAndSetsOfTheBoard(f.counts, SIDE, {f.empty, f.ownMen, f.ownKings, f.theirMen, f.theirKings});
   for (uint16_t k = 1; k <= f.count; ++k) {
     SCOPED_TRACE(testing::Message() << "move " << k << " from " << brd[k] << " by " << dir[k]);
     const Position before = current();
-    const int balanceBefore = balanceOfTheBoard();
 
-    TriedMove m;
-    workOutMove<SIDE>(f, k, m);
-    makeOnPosition<SIDE>(m);
-    const Position made = current();
-    expectCountsAndSetsOfTheBoard(made);
-    // A man crowned keeps its man's table value at the square it reaches.
-    if (!m.crowned) {
-      EXPECT_EQ(m.sum - f.sum, balanceOfTheBoard() - balanceBefore);
-    }
-    unmakeOnPosition<SIDE>(f, m);
+    Position made;
+    const TriedMove m = jump ? makeAndUnmake<SIDE, true>(f, k, made) : makeAndUnmake<SIDE, false>(f, k, made);
     EXPECT_TRUE(current() == before) << "the search's unmake";
 
     MoveUndo u{};
     makeMove(SIDE, brd[k], dir[k], inx[k], jump, u);
-    EXPECT_TRUE(current().sameBoardAndLists(made)) << "the search's make against makeMove";
+    EXPECT_TRUE(current() == made) << "the search's make against makeMove";
     EXPECT_EQ(u.crowned, m.crowned);
     unmakeMove(SIDE, jump, u);
     EXPECT_TRUE(current() == before) << "unmakeMove";
