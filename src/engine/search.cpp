@@ -228,7 +228,7 @@ struct LoopWindow {
 template <int16_t SIDE>
 inline int16_t searchTreeMoves(const NodeFrame& f, bool capture, int16_t low, int16_t high, uint16_t picks);
 template <int16_t SIDE>
-int16_t searchListedMoves(NodeArgs a, uint16_t count, bool capture, int16_t iq, uint16_t picks);
+inline int16_t searchListedMoves(NodeArgs a, uint16_t count, bool capture, int16_t iq, uint16_t picks);
 template <int16_t SIDE>
 int16_t searchRoot(NodeArgs a, uint16_t count, bool capture, int16_t iq, uint16_t picks);
 
@@ -409,7 +409,8 @@ int16_t searchTreeNode(NodeArgs a) {
 // `iq` after the node's own cost: first a half-depth look-ahead with the window open to
 // order them when the depth left allows, then the real search.
 template <int16_t SIDE>
-int16_t searchListedMoves(NodeArgs a, uint16_t count, bool capture, int16_t iq, uint16_t picks) {
+[[gnu::always_inline]] inline int16_t searchListedMoves(NodeArgs a, uint16_t count, bool capture, int16_t iq,
+                                                        uint16_t picks) {
   // The frame is taken before any move: the loops leave the bit sets as their last reply had them.
   NodeFrame f = takeFrame<SIDE>(a, count, iq, false);
   if (engineParams.shortLookAhead + iq < searchIq && !shallowSearch && count > 1) {
@@ -562,12 +563,11 @@ template <int16_t SIDE>
 }
 
 // The move loop of the node for SIDE to move from its frame, in the window (low, high);
-// its value. Each move is worked out (1), then either valued as a quiet leaf (2, 3) or made (4), searched
-// (5) and unmade; its value is then taken (6). A loop of jumps (CAPTURE) and one of steps
-// are built apart.
+// its value. Each move is worked out (1), then either valued as a quiet leaf (2, 3) or
+// made (4), searched (5) and unmade; its value is then taken (6). A loop of jumps
+// (CAPTURE) and one of steps are built apart.
 template <int16_t SIDE, bool CAPTURE>
-int16_t searchTreeMovesOf(const NodeFrame frame, int16_t low, int16_t high, uint16_t picks) {
-  const NodeFrame f = frame;   // a copy of its own, which no store can reach
+[[gnu::always_inline]] inline int16_t searchTreeMovesOf(const NodeFrame& f, int16_t low, int16_t high, uint16_t picks) {
   LoopWindow w{SIDE == BLACK ? OPEN_WINDOW : static_cast<int16_t>(-OPEN_WINDOW), low, high};
   bestFrom[f.p] = 0;
   bestDir[f.p] = 0;
@@ -593,11 +593,18 @@ int16_t searchTreeMovesOf(const NodeFrame frame, int16_t low, int16_t high, uint
   return w.best;
 }
 
+// The loop of steps is a function of its own; that of jumps, which mostly has one move
+// to try, is built into the node.
+template <int16_t SIDE>
+[[gnu::noinline]] int16_t searchStepMoves(const NodeFrame frame, int16_t low, int16_t high, uint16_t picks) {
+  const NodeFrame f = frame;   // a copy of its own, which no store can reach
+  return searchTreeMovesOf<SIDE, false>(f, low, high, picks);
+}
+
 template <int16_t SIDE>
 [[gnu::always_inline]] inline int16_t searchTreeMoves(const NodeFrame& f, bool capture, int16_t low, int16_t high,
                                                       uint16_t picks) {
-  return capture ? searchTreeMovesOf<SIDE, true>(f, low, high, picks)
-                 : searchTreeMovesOf<SIDE, false>(f, low, high, picks);
+  return capture ? searchTreeMovesOf<SIDE, true>(f, low, high, picks) : searchStepMoves<SIDE>(f, low, high, picks);
 }
 
 // The root as the process-wide state has it; the tree leaves that state stale, so it is
