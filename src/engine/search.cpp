@@ -373,7 +373,8 @@ template <int16_t SIDE>
     if (!occupancyUsable) generateMoves(SIDE);
     else if (!listJumpsOf<SIDE>()) listPlainMovesOf<SIDE>();
   }
-  if (captureFound) keepBestJumps<SIDE>();
+  // A lone jump is kept as it is: the valuation is for a choice.
+  if (captureFound && moveCount > 1) keepBestJumps<SIDE>();
   return true;
 }
 
