@@ -52,7 +52,9 @@ struct PieceCounts {
   int16_t whites() const { return static_cast<int16_t>(of(WHITE_MAN) + of(WHITE_KING)); }
   int16_t blacks() const { return static_cast<int16_t>(of(BLACK_MAN) + of(BLACK_KING)); }
   void take(int16_t code) { packed -= uint64_t{1} << shift(code); }
-  void crown(int16_t man) { packed += (uint64_t{1} << shift(static_cast<int16_t>(man + 1))) - (uint64_t{1} << shift(man)); }
+  void crown(int16_t man) {
+    packed += (uint64_t{1} << shift(static_cast<int16_t>(man + 1))) - (uint64_t{1} << shift(man));
+  }
 
   static PieceCounts ofPieceCount() {
     PieceCounts c;

@@ -594,18 +594,13 @@ template <int16_t SIDE, bool CAPTURE>
   return w.best;
 }
 
-// The loop of steps is a function of its own; that of jumps, which mostly has one move
-// to try, is built into the node.
-template <int16_t SIDE>
-[[gnu::noinline]] int16_t searchStepMoves(const NodeFrame frame, int16_t low, int16_t high, uint16_t picks) {
-  const NodeFrame f = frame;   // a copy of its own, which no store can reach
-  return searchTreeMovesOf<SIDE, false>(f, low, high, picks);
-}
-
+// Both loops are built into the node, with the look-ahead: most nodes try one move or a
+// few, and handing a frame to a loop of their own cost more than the loop's own work.
 template <int16_t SIDE>
 [[gnu::always_inline]] inline int16_t searchTreeMoves(const NodeFrame& f, bool capture, int16_t low, int16_t high,
                                                       uint16_t picks) {
-  return capture ? searchTreeMovesOf<SIDE, true>(f, low, high, picks) : searchStepMoves<SIDE>(f, low, high, picks);
+  return capture ? searchTreeMovesOf<SIDE, true>(f, low, high, picks)
+                 : searchTreeMovesOf<SIDE, false>(f, low, high, picks);
 }
 
 // The root as the process-wide state has it; the tree leaves that state stale, so it is
@@ -670,9 +665,10 @@ void searchMoves() {
   const NodeArgs& a = root.args;
   const bool capture = root.capture != 0;
   const int16_t value =
-      side == WHITE
-          ? searchTreeMoves<WHITE>(takeFrame<WHITE>(a, root.count, a.iq, root.extendFirst), capture, a.alpha, a.beta, picks)
-          : searchTreeMoves<BLACK>(takeFrame<BLACK>(a, root.count, a.iq, root.extendFirst), capture, a.alpha, a.beta, picks);
+      side == WHITE ? searchTreeMoves<WHITE>(takeFrame<WHITE>(a, root.count, a.iq, root.extendFirst), capture,
+                                             a.alpha, a.beta, picks)
+                    : searchTreeMoves<BLACK>(takeFrame<BLACK>(a, root.count, a.iq, root.extendFirst), capture,
+                                             a.alpha, a.beta, picks);
   root.restore(value, true);
   color = side;
 }
