@@ -382,7 +382,8 @@ template <int16_t SIDE>
 // sets agree with the board here. The process-wide node state (the ply, the side, the
 // list window) is written for the generators and the capture valuation, which read it.
 template <int16_t SIDE>
-int16_t searchTreeNode(NodeArgs a) {
+int16_t searchTreeNode(NodePlace at, NodeStock stock) {
+  const NodeArgs a{at.p, at.iq, at.sum, at.alpha, at.beta, at.continues, stock.moves, stock.counts};
   const uint16_t p = a.p;
   ++nodeCount;
   cply = p;
@@ -517,7 +518,7 @@ template <int16_t SIDE>
     cply = a.p;
     plyOverflow();
   }
-  return a.continues ? searchTreeNode<SIDE>(a) : searchTreeNode<OTHER>(a);
+  return a.continues ? searchTreeNode<SIDE>(placeOf(a), stockOf(a)) : searchTreeNode<OTHER>(placeOf(a), stockOf(a));
 }
 
 // Step 6, best and cut-off: the reply's value `v` as the move's score; a better one
@@ -651,7 +652,9 @@ void searchNode() {
   buildOccupancy();
   const RootState root = RootState::now();
   const Side side = color;
-  const int16_t value = side == WHITE ? searchTreeNode<WHITE>(root.args) : searchTreeNode<BLACK>(root.args);
+  const NodePlace at = placeOf(root.args);
+  const NodeStock stock = stockOf(root.args);
+  const int16_t value = side == WHITE ? searchTreeNode<WHITE>(at, stock) : searchTreeNode<BLACK>(at, stock);
   root.restore(value, false);
   color = side;
 }

@@ -52,6 +52,21 @@ struct NodeArgs {
   PieceCounts counts;
 };
 
+// The same split in two records of at most 16 bytes each, which a call hands over in
+// registers: the node's call is its parent's for every move tried, and a record in memory
+// is stored by the one and loaded by the other.
+struct NodePlace {
+  uint16_t p;
+  int16_t iq, sum, alpha, beta;
+  bool continues;
+};
+struct NodeStock {
+  StackedMove* moves;
+  PieceCounts counts;
+};
+inline NodePlace placeOf(const NodeArgs& a) { return {a.p, a.iq, a.sum, a.alpha, a.beta, a.continues}; }
+inline NodeStock stockOf(const NodeArgs& a) { return {a.moves, a.counts}; }
+
 // What the node holds as its move loop begins. Each unmake puts the position back to this.
 struct NodeFrame {
   uint16_t p;                 // the node's ply
