@@ -341,7 +341,7 @@ void keepBestJumps() {
   compactBest(false, 0);
 }
 
-// Step 0 of a node: its moves listed in its window, as the generators leave them in
+// The node's first step: its moves listed in its window, as the generators leave them in
 // moveCount and captureFound: the continuation jumps its parent listed, the jumps only
 // past the depth budget, else every move. False when the node's value `v` is settled
 // before any move is listed.
@@ -521,7 +521,7 @@ template <int16_t SIDE>
   return a.continues ? searchTreeNode<SIDE>(placeOf(a), stockOf(a)) : searchTreeNode<OTHER>(placeOf(a), stockOf(a));
 }
 
-// Step 6, best and cut-off: the reply's value `v` as the move's score; a better one
+// Step 7, best and cut-off: the reply's value `v` as the move's score; a better one
 // becomes the node's best (unless the time is up) and may cut the loop off; else it
 // narrows the window. True when the loop ends here.
 template <int16_t SIDE>
@@ -566,7 +566,7 @@ template <int16_t SIDE>
 
 // The move loop of the node for SIDE to move from its frame, in the window (low, high);
 // its value. Each move is worked out (1), then either valued as a quiet leaf (2, 3) or
-// made (4), searched (5) and unmade; its value is then taken (6). A loop of jumps
+// made (4), searched (5) and unmade (6); its value is then taken (7). A loop of jumps
 // (CAPTURE) and one of steps are built apart.
 template <int16_t SIDE, bool CAPTURE>
 [[gnu::always_inline]] inline int16_t searchTreeMovesOf(const NodeFrame& f, int16_t low, int16_t high, uint16_t picks) {
