@@ -58,46 +58,25 @@ void buildOccupancy() {
 
 namespace {
 
-// The pieces of `from` that can jump over a piece of `over` onto an empty square, in each
-// direction: down the board the bit index rises.
-struct Toward {
-  SquareSet downLeft, downRight, upLeft, upRight;
-};
-
-inline Toward jumpers(SquareSet from, SquareSet over, SquareSet empty) {
-  const unsigned s = shortShift;
-  const unsigned l = longShift;
-  return {from & ((over & (empty >> s)) >> s), from & ((over & (empty >> l)) >> l),
-          from & ((over & (empty << l)) << l), from & ((over & (empty << s)) << s)};
-}
-
 // Appends the jumps of the piece at list position i on sq, in direction order, for the
 // directions whose sets hold its bit; returns the new move count. Without kings only the
 // first two directions (the forward pair) can hold a jump.
-inline uint16_t appendJumps(uint16_t n, int16_t sq, int16_t i, SquareSet bit, const SquareSet* toward,
-                            const int16_t* offsets, int directions = 4) {
+inline uint16_t appendJumps(uint16_t n, int16_t sq, int16_t i, SquareSet bit, const JumpSets& j,
+                            int directions) {
   StackedMove* const moves = stackedMoves;
   const PackedMove piece = packedPiece(sq, i);
-  for (int j = 0; j < directions; ++j) {
+  for (int d = 0; d < directions; ++d) {
     // Written into the next slot, kept when the bit says so: no branch per direction.
-    moves[n + 1] = unpacked(piece | packedOffset(offsets[j]));
-    n = static_cast<uint16_t>(n + ((bit & toward[j]) != 0));
+    moves[n + 1] = unpacked(piece | packedOffset(j.offsets[d]));
+    n = static_cast<uint16_t>(n + ((bit & j.toward[d]) != 0));
   }
   return n;
-}
-
-// The last entry that still holds a piece, as the whole-side generators leave pieceIndex.
-inline int16_t lastLiveEntry(const PieceList& list) {
-  for (int16_t i = static_cast<int16_t>(list.count - 1); i >= 0; --i) {
-    if (list.squares[i] != 0) return i;
-  }
-  return pieceIndex;
 }
 
 // The same listing by walking the whole list, for lists that disagree with the kept
 // positions.
 template <int16_t SIDE>
-bool listJumpsByList(SquareSet any, const SquareSet* toward, const int16_t* offsets) {
+bool listJumpsByList(SquareSet any, const JumpSets& j) {
   const PieceList& list = SIDE == WHITE ? whiteList : blackList;
   uint16_t n = 0;
   int16_t last = pieceIndex;
@@ -107,7 +86,7 @@ bool listJumpsByList(SquareSet any, const SquareSet* toward, const int16_t* offs
     last = i;
     const SquareSet bit = squareBit[sq];
     if (!(bit & any)) continue;
-    n = appendJumps(n, sq, i, bit, toward, offsets);
+    n = appendJumps(n, sq, i, bit, j, 4);
   }
   moveCount = n;
   captureFound = 1;
@@ -118,57 +97,25 @@ bool listJumpsByList(SquareSet any, const SquareSet* toward, const int16_t* offs
 }  // namespace
 
 template <int16_t SIDE>
-bool listJumpsOf() {
-  const SquareSet empty = occupancy[EMPTY];
-  const SquareSet theirMen = occupancy[opponent(SIDE)];
-  const SquareSet kings = occupancy[SIDE + 1];
-  // Most nodes have no kings of the side: their four sets are then known to be empty.
-  const Toward k = kings ? jumpers(kings, theirMen | occupancy[7 - SIDE], empty) : Toward{};
-  const Toward m = jumpers(occupancy[SIDE], theirMen, empty);
-  // The generators' direction order: the side's forward pair first, then the backward pair;
-  // men jump forward only.
-  SquareSet toward[4];
-  int16_t offsets[4];
-  if constexpr (SIDE == WHITE) {
-    toward[0] = k.downLeft | m.downLeft;  offsets[0] = jumpDownLeft;
-    toward[1] = k.downRight | m.downRight; offsets[1] = jumpDownRight;
-    toward[2] = k.upLeft;                 offsets[2] = jumpUpLeft;
-    toward[3] = k.upRight;                offsets[3] = jumpUpRight;
-  } else {
-    toward[0] = k.upLeft | m.upLeft;       offsets[0] = jumpUpLeft;
-    toward[1] = k.upRight | m.upRight;     offsets[1] = jumpUpRight;
-    toward[2] = k.downLeft;                offsets[2] = jumpDownLeft;
-    toward[3] = k.downRight;               offsets[3] = jumpDownRight;
-  }
-  const SquareSet any = toward[0] | toward[1] | toward[2] | toward[3];
-  if (!any) return false;
+bool listJumpsInOrder(const JumpSets& j, bool kings) {
+  const SquareSet any = j.toward[0] | j.toward[1] | j.toward[2] | j.toward[3];
   const PieceList& list = SIDE == WHITE ? whiteList : blackList;
-  if ((any & (any - 1)) == 0) {
-    // One jumping piece, the usual case: no ordering needed.
-    const int16_t sq = squareOfBit[std::countr_zero(any)];
-    const int16_t i = listSlot[sq];
-    if (i < 0 || i >= list.count || list.squares[i] != sq) return listJumpsByList<SIDE>(any, toward, offsets);
-    moveCount = appendJumps(0, sq, i, any, toward, offsets, kings ? 4 : 2);
-    captureFound = 1;
-    pieceIndex = lastLiveEntry(list);
-    return true;
-  }
   // The jumping pieces in list order: their positions, found from their bits.
   int16_t order[64];
   int found = 0;
   for (SquareSet rest = any; rest != 0; rest &= rest - 1) {
     const int16_t sq = squareOfBit[std::countr_zero(rest)];
     const int16_t i = listSlot[sq];
-    if (i < 0 || i >= list.count || list.squares[i] != sq) return listJumpsByList<SIDE>(any, toward, offsets);
-    int j = found++;
-    for (; j > 0 && order[j - 1] > i; --j) order[j] = order[j - 1];
-    order[j] = i;
+    if (i < 0 || i >= list.count || list.squares[i] != sq) return listJumpsByList<SIDE>(any, j);
+    int f = found++;
+    for (; f > 0 && order[f - 1] > i; --f) order[f] = order[f - 1];
+    order[f] = i;
   }
   uint16_t n = 0;
   for (int f = 0; f < found; ++f) {
     const int16_t i = order[f];
     const int16_t sq = list.squares[i];
-    n = appendJumps(n, sq, i, squareBit[sq], toward, offsets, kings ? 4 : 2);
+    n = appendJumps(n, sq, i, squareBit[sq], j, kings ? 4 : 2);
   }
   moveCount = n;
   captureFound = 1;
@@ -234,8 +181,8 @@ void listPlainMoves(int16_t side) {
   else listPlainMovesOf<BLACK>();
 }
 
-template bool listJumpsOf<WHITE>();
-template bool listJumpsOf<BLACK>();
+template bool listJumpsInOrder<WHITE>(const JumpSets&, bool);
+template bool listJumpsInOrder<BLACK>(const JumpSets&, bool);
 
 bool listJumps(int16_t side) {
   return side == WHITE ? listJumpsOf<WHITE>() : listJumpsOf<BLACK>();

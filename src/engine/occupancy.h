@@ -2,9 +2,11 @@
 // jumps of a side are found with a few shifts rather than by testing every piece. The
 // bits are the rules' layout (rules/bitboard_layout.h).
 #pragma once
+#include <bit>
 #include <cstdint>
 #include "rules/bitboard_layout.h"
 #include "rules/board.h"
+#include "rules/moves.h"
 
 // The squares the evaluation's fixed patterns test, as bits (0 for a square off the
 // board, which holds no piece and is not empty). A pair of men whose squares are not
@@ -87,12 +89,105 @@ inline bool canJumpOn(SquareSet men, SquareSet kings, SquareSet theirMen, Square
   return (kings & ways) != 0;
 }
 
+// The pieces of SIDE that can jump each way, in the generators' direction order: the
+// side's forward pair first (men over men, kings over any piece), then the backward pair
+// (kings only). Down the board the bit index rises.
+struct JumpSets {
+  SquareSet toward[4];
+  int16_t offsets[4];
+};
+
+template <int16_t SIDE>
+[[gnu::always_inline]] inline JumpSets jumpSetsOf(SquareSet men, SquareSet kings, SquareSet theirMen,
+                                                  SquareSet theirs, SquareSet empty) {
+  const unsigned s = shortShift;
+  const unsigned l = longShift;
+  const auto downLeft = [&](SquareSet over) { return (over & (empty >> s)) >> s; };
+  const auto downRight = [&](SquareSet over) { return (over & (empty >> l)) >> l; };
+  const auto upLeft = [&](SquareSet over) { return (over & (empty << l)) << l; };
+  const auto upRight = [&](SquareSet over) { return (over & (empty << s)) << s; };
+  JumpSets j;
+  if constexpr (SIDE == WHITE) {
+    j.toward[0] = men & downLeft(theirMen);
+    j.toward[1] = men & downRight(theirMen);
+    j.offsets[0] = jumpDownLeft;
+    j.offsets[1] = jumpDownRight;
+    j.offsets[2] = jumpUpLeft;
+    j.offsets[3] = jumpUpRight;
+  } else {
+    j.toward[0] = men & upLeft(theirMen);
+    j.toward[1] = men & upRight(theirMen);
+    j.offsets[0] = jumpUpLeft;
+    j.offsets[1] = jumpUpRight;
+    j.offsets[2] = jumpDownLeft;
+    j.offsets[3] = jumpDownRight;
+  }
+  j.toward[2] = 0;
+  j.toward[3] = 0;
+  // Most nodes have no kings of the side: their sets are then known to be empty.
+  if (kings) {
+    j.toward[0] |= kings & (SIDE == WHITE ? downLeft(theirs) : upLeft(theirs));
+    j.toward[1] |= kings & (SIDE == WHITE ? downRight(theirs) : upRight(theirs));
+    j.toward[2] = kings & (SIDE == WHITE ? upLeft(theirs) : downLeft(theirs));
+    j.toward[3] = kings & (SIDE == WHITE ? upRight(theirs) : downRight(theirs));
+  }
+  return j;
+}
+
+// The last entry that still holds a piece, as the whole-side generators leave pieceIndex.
+inline int16_t lastLiveEntry(const PieceList& list) {
+  for (int16_t i = static_cast<int16_t>(list.count - 1); i >= 0; --i) {
+    if (list.squares[i] != 0) return i;
+  }
+  return pieceIndex;
+}
+
+// listJumpsOf where more than one piece can jump, or where the kept list positions
+// disagree with the list.
+template <int16_t SIDE>
+bool listJumpsInOrder(const JumpSets& j, bool kings);
+
 // Lists the jumps of side exactly as generateCaptures does (captureFound 1, pieceIndex
 // the last piece in the list), walking only the pieces whose bit says they can jump.
 // False, with nothing written, when side has no jump.
 bool listJumps(int16_t side);
+
+// Inlined into the search's nodes: no jump, or the one piece that jumps, the usual cases,
+// settled without a call.
 template <int16_t SIDE>
-bool listJumpsOf();
+inline bool listJumpsOf() {
+  constexpr Side OTHER = opponent(SIDE);
+  const SquareSet kings = occupancy[SIDE + 1];
+  const SquareSet theirMen = occupancy[OTHER];
+  const JumpSets j =
+      jumpSetsOf<SIDE>(occupancy[SIDE], kings, theirMen, theirMen | occupancy[OTHER + 1], occupancy[EMPTY]);
+  const SquareSet any = j.toward[0] | j.toward[1] | j.toward[2] | j.toward[3];
+  if (!any) return false;
+  const PieceList& list = SIDE == WHITE ? whiteList : blackList;
+  const int16_t sq = squareOfBit[std::countr_zero(any)];
+  const int16_t i = listSlot[sq];
+  if ((any & (any - 1)) != 0 || static_cast<uint16_t>(i) >= static_cast<uint16_t>(list.count) ||
+      list.squares[i] != sq) {
+    return listJumpsInOrder<SIDE>(j, kings != 0);
+  }
+  // Each way is written into the next slot and kept when the piece can jump it.
+  StackedMove* const moves = stackedMoves;
+  const PackedMove piece = packedPiece(sq, i);
+  moves[1] = unpacked(piece | packedOffset(j.offsets[0]));
+  uint16_t n = j.toward[0] != 0;
+  moves[n + 1] = unpacked(piece | packedOffset(j.offsets[1]));
+  n = static_cast<uint16_t>(n + (j.toward[1] != 0));
+  if (kings) {
+    moves[n + 1] = unpacked(piece | packedOffset(j.offsets[2]));
+    n = static_cast<uint16_t>(n + (j.toward[2] != 0));
+    moves[n + 1] = unpacked(piece | packedOffset(j.offsets[3]));
+    n = static_cast<uint16_t>(n + (j.toward[3] != 0));
+  }
+  moveCount = n;
+  captureFound = 1;
+  pieceIndex = lastLiveEntry(list);
+  return true;
+}
 
 // Lists the plain moves of side, known to have no jump, exactly as generateMovesKnown
 // does, passing over the pieces whose bit says they cannot step.
