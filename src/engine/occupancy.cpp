@@ -1,5 +1,6 @@
 #include "engine/occupancy.h"
 #include <bit>
+#include <cstddef>
 #include <initializer_list>
 #include "engine/evaluate.h"
 #include "rules/moves.h"
@@ -123,54 +124,79 @@ bool listJumpsInOrder(const JumpSets& j, bool kings) {
   return true;
 }
 
+namespace {
+
+// The steps of SIDE in the generators' order: the pieces whose step each way lands on an
+// empty square, the side's forward pair for every piece, then the backward pair for kings.
+struct StepSets {
+  SquareSet step[4];
+  PackedMove offset[4];
+  SquareSet kings;
+};
+
 template <int16_t SIDE>
-void listPlainMovesOf() {
-  const PieceList& list = SIDE == WHITE ? whiteList : blackList;
+StepSets stepSetsOf() {
   const SquareSet empty = occupancy[EMPTY];
-  const SquareSet men = occupancy[SIDE];
   const SquareSet kings = occupancy[SIDE + 1];
-  const SquareSet pieces = men | kings;
-  // The pieces whose step each way lands on an empty square, in the generators' direction
-  // order: the side's forward pair for every piece, then the backward pair for kings.
+  const SquareSet pieces = occupancy[SIDE] | kings;
   // Down the board the bit index rises: by the short shift to the left, the long one to
   // the right.
   const SquareSet downLeft = empty >> shortShift, downRight = empty >> longShift;
   const SquareSet upLeft = empty << longShift, upRight = empty << shortShift;
-  const SquareSet step0 = pieces & (SIDE == WHITE ? downLeft : upLeft);
-  const SquareSet step1 = pieces & (SIDE == WHITE ? downRight : upRight);
-  const SquareSet step2 = kings & (SIDE == WHITE ? upLeft : downLeft);
-  const SquareSet step3 = kings & (SIDE == WHITE ? upRight : downRight);
-  const PackedMove offset0 = packedOffset(SIDE == WHITE ? stepDownLeft : stepUpLeft);
-  const PackedMove offset1 = packedOffset(SIDE == WHITE ? stepDownRight : stepUpRight);
-  const PackedMove offset2 = packedOffset(SIDE == WHITE ? stepUpLeft : stepDownLeft);
-  const PackedMove offset3 = packedOffset(SIDE == WHITE ? stepUpRight : stepDownRight);
+  StepSets t;
+  t.step[0] = pieces & (SIDE == WHITE ? downLeft : upLeft);
+  t.step[1] = pieces & (SIDE == WHITE ? downRight : upRight);
+  t.step[2] = kings & (SIDE == WHITE ? upLeft : downLeft);
+  t.step[3] = kings & (SIDE == WHITE ? upRight : downRight);
+  t.offset[0] = packedOffset(SIDE == WHITE ? stepDownLeft : stepUpLeft);
+  t.offset[1] = packedOffset(SIDE == WHITE ? stepDownRight : stepUpRight);
+  t.offset[2] = packedOffset(SIDE == WHITE ? stepUpLeft : stepDownLeft);
+  t.offset[3] = packedOffset(SIDE == WHITE ? stepUpRight : stepDownRight);
+  t.kings = kings;
+  return t;
+}
+
+// The listing by walking the whole list: each step is written into the next slot and kept
+// only when its bit says it is possible, so there is no branch on which piece can move
+// which way; a hole (square 0, whose bit is 0) offers nothing. Without KINGS the side has
+// none, and only the forward pair is offered. The counts are kept full width and the
+// list position is carried already shifted into its field.
+template <int16_t SIDE, bool KINGS>
+void listStepsByList(const StepSets& t) {
+  const PieceList& list = SIDE == WHITE ? whiteList : blackList;
   // The list is read through locals: the stores into the move lists cannot change it.
   StackedMove* __restrict moves = stackedMoves;
-  const int16_t* __restrict squares = list.squares;
-  const int16_t count = list.count;
-  uint16_t n = 0;
-  int16_t last = pieceIndex;
-  // Each step is written into the next slot and kept only when its bit says it is
-  // possible: no branch on which piece can move which way.
-  const auto offer = [&](PackedMove move, bool possible) {
-    moves[n + 1] = unpacked(move);
-    n = static_cast<uint16_t>(n + possible);
-  };
-  for (int16_t i = 0; i < count; ++i) {
-    // A hole (square 0, whose bit is 0) offers nothing either.
-    const int16_t sq = squares[i];
-    last = sq != 0 ? i : last;
+  const uint16_t* __restrict squares = reinterpret_cast<const uint16_t*>(list.squares);
+  const std::size_t count = list.count > 0 ? static_cast<std::size_t>(list.count) : 0;
+  const PackedMove nextIndex = packedPiece(0, 1);
+  PackedMove index = 0;
+  std::size_t n = 0;
+  for (std::size_t i = 0; i < count; ++i, index += nextIndex) {
+    const uint16_t sq = squares[i];
     const SquareSet bit = squareBit[sq];
-    const PackedMove piece = packedPiece(sq, i);
-    offer(piece | offset0, (bit & step0) != 0);
-    offer(piece | offset1, (bit & step1) != 0);
-    if (bit & kings) {
-      offer(piece | offset2, (bit & step2) != 0);
-      offer(piece | offset3, (bit & step3) != 0);
+    const PackedMove piece = index | sq;
+    const auto offer = [&](int d) {
+      moves[n + 1] = unpacked(piece | t.offset[d]);
+      n += (bit & t.step[d]) != 0;
+    };
+    offer(0);
+    offer(1);
+    if (KINGS && (bit & t.kings)) {
+      offer(2);
+      offer(3);
     }
   }
-  moveCount = n;
-  pieceIndex = last;
+  moveCount = static_cast<uint16_t>(n);
+  pieceIndex = lastLiveEntry(list);
+}
+
+}  // namespace
+
+template <int16_t SIDE>
+void listPlainMovesOf() {
+  const StepSets t = stepSetsOf<SIDE>();
+  if (t.kings) listStepsByList<SIDE, true>(t);
+  else listStepsByList<SIDE, false>(t);
 }
 
 template void listPlainMovesOf<WHITE>();
