@@ -166,19 +166,26 @@ int16_t plyCost(uint16_t n) {
   return static_cast<int16_t>(n < 8 ? n / 2 + 8 : n / 4 + 10);
 }
 
+// The best score is carried in a register, so that the scan needs no branch per move.
+template <bool BLACK_TO_MOVE>
+inline uint16_t bestScoredFrom(uint16_t k) {
+  const StackedMove* const moves = stackedMoves;
+  const unsigned n = moveCount;
+  unsigned best = k;
+  int16_t top = moves[k].score;
+  for (unsigned i = k + 1u; i <= n; ++i) {
+    const int16_t s = moves[i].score;
+    const bool better = BLACK_TO_MOVE ? s < top : s > top;
+    best = better ? i : best;
+    top = better ? s : top;
+  }
+  return static_cast<uint16_t>(best);
+}
+
 void pickNextMove() {
   const uint16_t k = cmove;
   if (k >= moveCount) return;
-  uint16_t best = k;
-  if (color == BLACK) {
-    for (uint16_t i = static_cast<uint16_t>(k + 1); i <= moveCount; ++i) {
-      if (score[i] < score[best]) best = i;
-    }
-  } else {
-    for (uint16_t i = static_cast<uint16_t>(k + 1); i <= moveCount; ++i) {
-      if (score[i] > score[best]) best = i;
-    }
-  }
+  const uint16_t best = color == BLACK ? bestScoredFrom<true>(k) : bestScoredFrom<false>(k);
   if (best == k) return;
   std::swap(stackedMoves[k], stackedMoves[best]);
 }
@@ -216,18 +223,22 @@ uint16_t picksNeeded(bool black) {
   return moveCount;
 }
 
-// promoteKiller for a freshly generated list; true when the killer was found.
+// promoteKiller for a freshly generated list; true when the killer was found. A list
+// holds a move once, so every entry is compared, without a branch on where it is.
 template <int16_t SIDE>
 bool promoteKillerOf(uint16_t p) {
-  const int16_t from = bestFrom[p];
-  const int16_t offset = bestDir[p];
-  for (uint16_t i = 1; i <= moveCount; ++i) {
-    if (brd[i] == from && dir[i] == offset) {
-      score[i] = SIDE == WHITE ? 10000 : -10000;
-      return true;
-    }
+  const auto fromAndOffset = [](int16_t from, int16_t offset) {
+    return static_cast<uint32_t>(static_cast<uint16_t>(from)) | static_cast<uint32_t>(static_cast<uint16_t>(offset)) << 16;
+  };
+  const uint32_t killer = fromAndOffset(bestFrom[p], bestDir[p]);
+  StackedMove* const moves = stackedMoves;
+  unsigned found = 0;
+  for (unsigned i = moveCount; i >= 1; --i) {
+    found = fromAndOffset(moves[i].from, moves[i].offset) == killer ? i : found;
   }
-  return false;
+  if (found == 0) return false;
+  moves[found].score = SIDE == WHITE ? 10000 : -10000;
+  return true;
 }
 
 // The squares from which SIDE's piece on `at` (its bit) jumps on: over a piece of `over`
