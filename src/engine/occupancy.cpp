@@ -97,30 +97,31 @@ bool listJumpsByList(SquareSet any, const JumpSets& j) {
 
 }  // namespace
 
-template <int16_t SIDE>
+template <int16_t SIDE, bool LAST_INDEX>
 bool listJumpsInOrder(const JumpSets& j, bool kings) {
   const SquareSet any = j.toward[0] | j.toward[1] | j.toward[2] | j.toward[3];
   const PieceList& list = SIDE == WHITE ? whiteList : blackList;
-  // The jumping pieces in list order: their positions, found from their bits.
-  int16_t order[64];
-  int found = 0;
+  // The jumping pieces in list order: their positions, found from their bits, as the bits
+  // of a set of positions (a list holds fewer than 64 entries).
+  static_assert(PIECE_LIST_SIZE < 64);
+  uint64_t slots = 0;
   for (SquareSet rest = any; rest != 0; rest &= rest - 1) {
     const int16_t sq = squareOfBit[std::countr_zero(rest)];
     const int16_t i = listSlot[sq];
-    if (i < 0 || i >= list.count || list.squares[i] != sq) return listJumpsByList<SIDE>(any, j);
-    int f = found++;
-    for (; f > 0 && order[f - 1] > i; --f) order[f] = order[f - 1];
-    order[f] = i;
+    if (static_cast<uint16_t>(i) >= static_cast<uint16_t>(list.count) || list.squares[i] != sq) {
+      return listJumpsByList<SIDE>(any, j);
+    }
+    slots |= uint64_t{1} << i;
   }
   uint16_t n = 0;
-  for (int f = 0; f < found; ++f) {
-    const int16_t i = order[f];
+  for (; slots != 0; slots &= slots - 1) {
+    const int16_t i = static_cast<int16_t>(std::countr_zero(slots));
     const int16_t sq = list.squares[i];
     n = appendJumps(n, sq, i, squareBit[sq], j, kings ? 4 : 2);
   }
   moveCount = n;
   captureFound = 1;
-  pieceIndex = lastLiveEntry(list);
+  if (LAST_INDEX) pieceIndex = lastLiveEntry(list);
   return true;
 }
 
@@ -135,7 +136,7 @@ struct StepSets {
 };
 
 template <int16_t SIDE>
-StepSets stepSetsOf() {
+[[gnu::always_inline]] inline StepSets stepSetsOf() {
   const SquareSet empty = occupancy[EMPTY];
   const SquareSet kings = occupancy[SIDE + 1];
   const SquareSet pieces = occupancy[SIDE] | kings;
@@ -161,7 +162,7 @@ StepSets stepSetsOf() {
 // which way; a hole (square 0, whose bit is 0) offers nothing. Without KINGS the side has
 // none, and only the forward pair is offered. The counts are kept full width and the
 // list position is carried already shifted into its field.
-template <int16_t SIDE, bool KINGS>
+template <int16_t SIDE, bool KINGS, bool LAST_INDEX>
 void listStepsByList(const StepSets& t) {
   const PieceList& list = SIDE == WHITE ? whiteList : blackList;
   // The list is read through locals: the stores into the move lists cannot change it.
@@ -187,29 +188,29 @@ void listStepsByList(const StepSets& t) {
     }
   }
   moveCount = static_cast<uint16_t>(n);
-  pieceIndex = lastLiveEntry(list);
+  if (LAST_INDEX) pieceIndex = lastLiveEntry(list);
 }
 
 }  // namespace
 
-template <int16_t SIDE>
+template <int16_t SIDE, bool LAST_INDEX>
 void listPlainMovesOf() {
   const StepSets t = stepSetsOf<SIDE>();
-  if (t.kings) listStepsByList<SIDE, true>(t);
-  else listStepsByList<SIDE, false>(t);
+  if (t.kings) listStepsByList<SIDE, true, LAST_INDEX>(t);
+  else listStepsByList<SIDE, false, LAST_INDEX>(t);
 }
 
-template void listPlainMovesOf<WHITE>();
-template void listPlainMovesOf<BLACK>();
+template void listPlainMovesOf<WHITE, false>();
+template void listPlainMovesOf<BLACK, false>();
 
 void listPlainMoves(int16_t side) {
-  if (side == WHITE) listPlainMovesOf<WHITE>();
-  else listPlainMovesOf<BLACK>();
+  if (side == WHITE) listPlainMovesOf<WHITE, true>();
+  else listPlainMovesOf<BLACK, true>();
 }
 
-template bool listJumpsInOrder<WHITE>(const JumpSets&, bool);
-template bool listJumpsInOrder<BLACK>(const JumpSets&, bool);
+template bool listJumpsInOrder<WHITE, false>(const JumpSets&, bool);
+template bool listJumpsInOrder<BLACK, false>(const JumpSets&, bool);
 
 bool listJumps(int16_t side) {
-  return side == WHITE ? listJumpsOf<WHITE>() : listJumpsOf<BLACK>();
+  return side == WHITE ? listJumpsOf<WHITE, true>() : listJumpsOf<BLACK, true>();
 }

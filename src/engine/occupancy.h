@@ -75,18 +75,19 @@ inline bool pieceJumpsOn(bool king, SquareSet bit, SquareSet theirMen, SquareSet
 }
 
 // Whether any piece of SIDE has a jump on the given sets: SIDE's men and kings, then as
-// above.
+// above. The men's answer takes no branch (whether a reply is a quiet leaf rests on it,
+// and that is hard to foresee); the kings are looked at only when there are some.
 template <int16_t SIDE>
 inline bool canJumpOn(SquareSet men, SquareSet kings, SquareSet theirMen, SquareSet theirs, SquareSet empty) {
   const unsigned s = shortShift;
   const unsigned l = longShift;
-  SquareSet ways = SIDE == WHITE ? ((theirMen & (empty >> s)) >> s) | ((theirMen & (empty >> l)) >> l)
-                                 : ((theirMen & (empty << l)) << l) | ((theirMen & (empty << s)) << s);
-  if (men & ways) return true;
-  if (!kings) return false;
-  ways = ((theirs & (empty >> s)) >> s) | ((theirs & (empty >> l)) >> l) | ((theirs & (empty << l)) << l) |
-         ((theirs & (empty << s)) << s);
-  return (kings & ways) != 0;
+  SquareSet hit = men & (SIDE == WHITE ? ((theirMen & (empty >> s)) >> s) | ((theirMen & (empty >> l)) >> l)
+                                       : ((theirMen & (empty << l)) << l) | ((theirMen & (empty << s)) << s));
+  if (kings) {
+    hit |= kings & (((theirs & (empty >> s)) >> s) | ((theirs & (empty >> l)) >> l) |
+                    ((theirs & (empty << l)) << l) | ((theirs & (empty << s)) << s));
+  }
+  return hit != 0;
 }
 
 // The pieces of SIDE that can jump each way, in the generators' direction order: the
@@ -144,7 +145,7 @@ inline int16_t lastLiveEntry(const PieceList& list) {
 
 // listJumpsOf where more than one piece can jump, or where the kept list positions
 // disagree with the list.
-template <int16_t SIDE>
+template <int16_t SIDE, bool LAST_INDEX>
 bool listJumpsInOrder(const JumpSets& j, bool kings);
 
 // Lists the jumps of side exactly as generateCaptures does (captureFound 1, pieceIndex
@@ -152,9 +153,11 @@ bool listJumpsInOrder(const JumpSets& j, bool kings);
 // False, with nothing written, when side has no jump.
 bool listJumps(int16_t side);
 
-// Inlined into the search's nodes: no jump, or the one piece that jumps, the usual cases,
-// settled without a call.
-template <int16_t SIDE>
+// The same for the search, inlined into its nodes: no jump, or the one piece that jumps,
+// the usual cases, are settled without a call. Without LAST_INDEX pieceIndex is left as it
+// is (past a list that disagrees with the kept positions): the search sets it before
+// every generator that reads it.
+template <int16_t SIDE, bool LAST_INDEX = false>
 inline bool listJumpsOf() {
   constexpr Side OTHER = opponent(SIDE);
   const SquareSet kings = occupancy[SIDE + 1];
@@ -168,7 +171,7 @@ inline bool listJumpsOf() {
   const int16_t i = listSlot[sq];
   if ((any & (any - 1)) != 0 || static_cast<uint16_t>(i) >= static_cast<uint16_t>(list.count) ||
       list.squares[i] != sq) {
-    return listJumpsInOrder<SIDE>(j, kings != 0);
+    return listJumpsInOrder<SIDE, LAST_INDEX>(j, kings != 0);
   }
   // Each way is written into the next slot and kept when the piece can jump it.
   StackedMove* const moves = stackedMoves;
@@ -185,12 +188,13 @@ inline bool listJumpsOf() {
   }
   moveCount = n;
   captureFound = 1;
-  pieceIndex = lastLiveEntry(list);
+  if (LAST_INDEX) pieceIndex = lastLiveEntry(list);
   return true;
 }
 
 // Lists the plain moves of side, known to have no jump, exactly as generateMovesKnown
-// does, passing over the pieces whose bit says they cannot step.
+// does, passing over the pieces whose bit says they cannot step; for the search (without
+// LAST_INDEX) pieceIndex is left as it is.
 void listPlainMoves(int16_t side);
-template <int16_t SIDE>
+template <int16_t SIDE, bool LAST_INDEX = false>
 void listPlainMovesOf();
