@@ -65,24 +65,34 @@ inline int standardBoardTerms() {
   return ((kings & pair[0]) && (empty & pair[1])) || ((empty & pair[0]) && (kings & pair[1]));
 }
 
-// Without a branch: the terms are rarely the same from one leaf to the next.
+// The back-rank terms of BLACK's two corners (taken off the value) and of WHITE's (added),
+// from the sets of men, without a branch: the terms are rarely the same from one leaf to
+// the next.
+[[gnu::always_inline]] inline int bottomRankTerms(const PatternMasks& m, SquareSet bm, SquareSet wm) {
+  const auto any = [](SquareSet set, SquareSet mask) { return static_cast<int>((set & mask) != 0); };
+  const auto both = [](SquareSet set, SquareSet mask) { return static_cast<int>((set & mask) == mask); };
+  const int right = any(bm, m.anchor[BOTTOM_RIGHT]);
+  const int left = any(bm, m.anchor[BOTTOM_LEFT]);
+  return right * (200 * any(wm, m.intruder[BOTTOM_RIGHT]) + 160 * left + 120 * both(bm, m.mates[BOTTOM_RIGHT])) +
+         left * (120 * both(bm, m.mates[BOTTOM_LEFT]) + 120 * any(wm, m.intruder[BOTTOM_LEFT]));
+}
+
+[[gnu::always_inline]] inline int topRankTerms(const PatternMasks& m, SquareSet bm, SquareSet wm) {
+  const auto any = [](SquareSet set, SquareSet mask) { return static_cast<int>((set & mask) != 0); };
+  const auto both = [](SquareSet set, SquareSet mask) { return static_cast<int>((set & mask) == mask); };
+  const int left = any(wm, m.anchor[TOP_LEFT]);
+  const int right = any(wm, m.anchor[TOP_RIGHT]);
+  return left * (200 * any(bm, m.intruder[TOP_LEFT]) + 160 * right + 120 * both(wm, m.mates[TOP_LEFT])) +
+         right * (120 * both(wm, m.mates[TOP_RIGHT]) + 120 * any(bm, m.intruder[TOP_RIGHT]));
+}
+
+// By the tables where buildOccupancy could make them: two look-ups.
 [[gnu::always_inline]] inline int backRankTermsSets(const SquareSet* sets) {
   const PatternMasks& m = patternMasks;
   const SquareSet bm = sets[BLACK_MAN];
   const SquareSet wm = sets[WHITE_MAN];
-  const auto any = [](SquareSet set, SquareSet mask) { return static_cast<int>((set & mask) != 0); };
-  const auto both = [](SquareSet set, SquareSet mask) { return static_cast<int>((set & mask) == mask); };
-  const int bottomRight = any(bm, m.anchor[BOTTOM_RIGHT]);
-  const int bottomLeft = any(bm, m.anchor[BOTTOM_LEFT]);
-  const int topLeft = any(wm, m.anchor[TOP_LEFT]);
-  const int topRight = any(wm, m.anchor[TOP_RIGHT]);
-  const int black = bottomRight * (200 * any(wm, m.intruder[BOTTOM_RIGHT]) + 160 * bottomLeft +
-                                   120 * both(bm, m.mates[BOTTOM_RIGHT])) +
-                    bottomLeft * (120 * both(bm, m.mates[BOTTOM_LEFT]) + 120 * any(wm, m.intruder[BOTTOM_LEFT]));
-  const int white = topLeft * (200 * any(bm, m.intruder[TOP_LEFT]) + 160 * topRight +
-                               120 * both(wm, m.mates[TOP_LEFT])) +
-                    topRight * (120 * both(wm, m.mates[TOP_RIGHT]) + 120 * any(bm, m.intruder[TOP_RIGHT]));
-  return white - black;
+  if (m.rankTables) return m.topRank(wm, bm) - m.bottomRank(bm, wm);
+  return topRankTerms(m, bm, wm) - bottomRankTerms(m, bm, wm);
 }
 
 [[gnu::always_inline]] inline int standardBoardTermsSets(const SquareSet* sets) {

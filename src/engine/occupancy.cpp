@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <initializer_list>
 #include "engine/evaluate.h"
+#include "engine/rank_tables.h"
 #include "rules/moves.h"
 
 BitSets bitSets;
@@ -55,6 +56,7 @@ void buildOccupancy() {
     }
   }
   buildPatternMasks();
+  buildRankTables();
 }
 
 namespace {
@@ -62,13 +64,14 @@ namespace {
 // Appends the jumps of the piece at list position i on sq, in direction order, for the
 // directions whose sets hold its bit; returns the new move count. Without kings only the
 // first two directions (the forward pair) can hold a jump.
+template <int16_t SIDE>
 inline uint16_t appendJumps(uint16_t n, int16_t sq, int16_t i, SquareSet bit, const JumpSets& j,
                             int directions) {
   StackedMove* const moves = stackedMoves;
   const PackedMove piece = packedPiece(sq, i);
   for (int d = 0; d < directions; ++d) {
     // Written into the next slot, kept when the bit says so: no branch per direction.
-    moves[n + 1] = unpacked(piece | packedOffset(j.offsets[d]));
+    moves[n + 1] = unpacked(piece | packedOffset(jumpOffsetOf<SIDE>(d)));
     n = static_cast<uint16_t>(n + ((bit & j.toward[d]) != 0));
   }
   return n;
@@ -87,7 +90,7 @@ bool listJumpsByList(SquareSet any, const JumpSets& j) {
     last = i;
     const SquareSet bit = squareBit[sq];
     if (!(bit & any)) continue;
-    n = appendJumps(n, sq, i, bit, j, 4);
+    n = appendJumps<SIDE>(n, sq, i, bit, j, 4);
   }
   moveCount = n;
   captureFound = 1;
@@ -117,7 +120,7 @@ bool listJumpsInOrder(const JumpSets& j, bool kings) {
   for (; slots != 0; slots &= slots - 1) {
     const int16_t i = static_cast<int16_t>(std::countr_zero(slots));
     const int16_t sq = list.squares[i];
-    n = appendJumps(n, sq, i, squareBit[sq], j, kings ? 4 : 2);
+    n = appendJumps<SIDE>(n, sq, i, squareBit[sq], j, kings ? 4 : 2);
   }
   moveCount = n;
   captureFound = 1;

@@ -11,6 +11,20 @@
 // The squares the evaluation's fixed patterns test, as bits (0 for a square off the
 // board, which holds no piece and is not empty). A pair of men whose squares are not
 // both on the board gets every bit, which no set can hold.
+// The back-rank terms of one side's two corners as a table: what they read of that side's
+// men (own) and of the opponent's (other), squares that do not overlap, is hashed by a
+// multiplier found for this layout into the table's index.
+constexpr int RANK_INDEX_BITS = 10;
+struct RankTable {
+  SquareSet own, other;
+  uint64_t multiplier;
+  int16_t value[1 << RANK_INDEX_BITS];
+
+  int16_t operator()(SquareSet ownMen, SquareSet otherMen) const {
+    return value[(((ownMen & own) | (otherMen & other)) * multiplier) >> (64 - RANK_INDEX_BITS)];
+  }
+};
+
 struct PatternMasks {
   SquareSet anchor[4];
   SquareSet intruder[4];
@@ -19,6 +33,10 @@ struct PatternMasks {
   SquareSet trapMan[2];   // the 8 by 8 board's trapped men: WHITE's side first
   SquareSet trapKing[2];
   SquareSet trapBack[2];
+  // BLACK's corners (the bottom ones) and WHITE's; false where no multiplier was found
+  // or the squares overlap, and the terms are worked out from the masks.
+  bool rankTables;
+  RankTable bottomRank, topRank;
 };
 
 // The sets the search keeps beside the board, rebuilt by buildOccupancy.
@@ -95,8 +113,14 @@ inline bool canJumpOn(SquareSet men, SquareSet kings, SquareSet theirMen, Square
 // (kings only). Down the board the bit index rises.
 struct JumpSets {
   SquareSet toward[4];
-  int16_t offsets[4];
 };
+
+// The jump offset of direction d (0 to 3) in that order.
+template <int16_t SIDE>
+[[gnu::always_inline]] inline int16_t jumpOffsetOf(int d) {
+  if constexpr (SIDE == WHITE) return d == 0 ? jumpDownLeft : d == 1 ? jumpDownRight : d == 2 ? jumpUpLeft : jumpUpRight;
+  else return d == 0 ? jumpUpLeft : d == 1 ? jumpUpRight : d == 2 ? jumpDownLeft : jumpDownRight;
+}
 
 template <int16_t SIDE>
 [[gnu::always_inline]] inline JumpSets jumpSetsOf(SquareSet men, SquareSet kings, SquareSet theirMen,
@@ -111,17 +135,9 @@ template <int16_t SIDE>
   if constexpr (SIDE == WHITE) {
     j.toward[0] = men & downLeft(theirMen);
     j.toward[1] = men & downRight(theirMen);
-    j.offsets[0] = jumpDownLeft;
-    j.offsets[1] = jumpDownRight;
-    j.offsets[2] = jumpUpLeft;
-    j.offsets[3] = jumpUpRight;
   } else {
     j.toward[0] = men & upLeft(theirMen);
     j.toward[1] = men & upRight(theirMen);
-    j.offsets[0] = jumpUpLeft;
-    j.offsets[1] = jumpUpRight;
-    j.offsets[2] = jumpDownLeft;
-    j.offsets[3] = jumpDownRight;
   }
   j.toward[2] = 0;
   j.toward[3] = 0;
@@ -176,14 +192,14 @@ inline bool listJumpsOf() {
   // Each way is written into the next slot and kept when the piece can jump it.
   StackedMove* const moves = stackedMoves;
   const PackedMove piece = packedPiece(sq, i);
-  moves[1] = unpacked(piece | packedOffset(j.offsets[0]));
+  moves[1] = unpacked(piece | packedOffset(jumpOffsetOf<SIDE>(0)));
   uint16_t n = j.toward[0] != 0;
-  moves[n + 1] = unpacked(piece | packedOffset(j.offsets[1]));
+  moves[n + 1] = unpacked(piece | packedOffset(jumpOffsetOf<SIDE>(1)));
   n = static_cast<uint16_t>(n + (j.toward[1] != 0));
   if (kings) {
-    moves[n + 1] = unpacked(piece | packedOffset(j.offsets[2]));
+    moves[n + 1] = unpacked(piece | packedOffset(jumpOffsetOf<SIDE>(2)));
     n = static_cast<uint16_t>(n + (j.toward[2] != 0));
-    moves[n + 1] = unpacked(piece | packedOffset(j.offsets[3]));
+    moves[n + 1] = unpacked(piece | packedOffset(jumpOffsetOf<SIDE>(3)));
     n = static_cast<uint16_t>(n + (j.toward[3] != 0));
   }
   moveCount = n;
