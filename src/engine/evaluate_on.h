@@ -65,30 +65,34 @@ inline int standardBoardTerms() {
   return ((kings & pair[0]) && (empty & pair[1])) || ((empty & pair[0]) && (kings & pair[1]));
 }
 
+// The back-rank terms of BLACK's two corners (taken off the value) and of WHITE's (added),
+// from the sets of men, without a branch: the terms are rarely the same from one leaf to
+// the next.
+[[gnu::always_inline]] inline int bottomRankTerms(const PatternMasks& m, SquareSet bm, SquareSet wm) {
+  const auto any = [](SquareSet set, SquareSet mask) { return static_cast<int>((set & mask) != 0); };
+  const auto both = [](SquareSet set, SquareSet mask) { return static_cast<int>((set & mask) == mask); };
+  const int right = any(bm, m.anchor[BOTTOM_RIGHT]);
+  const int left = any(bm, m.anchor[BOTTOM_LEFT]);
+  return right * (200 * any(wm, m.intruder[BOTTOM_RIGHT]) + 160 * left + 120 * both(bm, m.mates[BOTTOM_RIGHT])) +
+         left * (120 * both(bm, m.mates[BOTTOM_LEFT]) + 120 * any(wm, m.intruder[BOTTOM_LEFT]));
+}
+
+[[gnu::always_inline]] inline int topRankTerms(const PatternMasks& m, SquareSet bm, SquareSet wm) {
+  const auto any = [](SquareSet set, SquareSet mask) { return static_cast<int>((set & mask) != 0); };
+  const auto both = [](SquareSet set, SquareSet mask) { return static_cast<int>((set & mask) == mask); };
+  const int left = any(wm, m.anchor[TOP_LEFT]);
+  const int right = any(wm, m.anchor[TOP_RIGHT]);
+  return left * (200 * any(bm, m.intruder[TOP_LEFT]) + 160 * right + 120 * both(wm, m.mates[TOP_LEFT])) +
+         right * (120 * both(wm, m.mates[TOP_RIGHT]) + 120 * any(bm, m.intruder[TOP_RIGHT]));
+}
+
+// By the tables where buildOccupancy could make them: two look-ups.
 [[gnu::always_inline]] inline int backRankTermsSets(const SquareSet* sets) {
   const PatternMasks& m = patternMasks;
   const SquareSet bm = sets[BLACK_MAN];
   const SquareSet wm = sets[WHITE_MAN];
-  int v = 0;
-  if (bm & m.anchor[BOTTOM_RIGHT]) {
-    if (wm & m.intruder[BOTTOM_RIGHT]) v -= 200;
-    if (bm & m.anchor[BOTTOM_LEFT]) v -= 160;
-    if ((bm & m.mates[BOTTOM_RIGHT]) == m.mates[BOTTOM_RIGHT]) v -= 120;
-  }
-  if (bm & m.anchor[BOTTOM_LEFT]) {
-    if ((bm & m.mates[BOTTOM_LEFT]) == m.mates[BOTTOM_LEFT]) v -= 120;
-    if (wm & m.intruder[BOTTOM_LEFT]) v -= 120;
-  }
-  if (wm & m.anchor[TOP_LEFT]) {
-    if (bm & m.intruder[TOP_LEFT]) v += 200;
-    if (wm & m.anchor[TOP_RIGHT]) v += 160;
-    if ((wm & m.mates[TOP_LEFT]) == m.mates[TOP_LEFT]) v += 120;
-  }
-  if (wm & m.anchor[TOP_RIGHT]) {
-    if ((wm & m.mates[TOP_RIGHT]) == m.mates[TOP_RIGHT]) v += 120;
-    if (bm & m.intruder[TOP_RIGHT]) v += 120;
-  }
-  return v;
+  if (m.rankTables) return m.topRank(wm, bm) - m.bottomRank(bm, wm);
+  return topRankTerms(m, bm, wm) - bottomRankTerms(m, bm, wm);
 }
 
 [[gnu::always_inline]] inline int standardBoardTermsSets(const SquareSet* sets) {

@@ -1,7 +1,9 @@
 #include "engine/occupancy.h"
 #include <bit>
+#include <cstddef>
 #include <initializer_list>
 #include "engine/evaluate.h"
+#include "engine/rank_tables.h"
 #include "rules/moves.h"
 
 BitSets bitSets;
@@ -54,50 +56,31 @@ void buildOccupancy() {
     }
   }
   buildPatternMasks();
+  buildRankTables();
 }
 
 namespace {
 
-// The pieces of `from` that can jump over a piece of `over` onto an empty square, in each
-// direction: down the board the bit index rises.
-struct Toward {
-  SquareSet downLeft, downRight, upLeft, upRight;
-};
-
-inline Toward jumpers(SquareSet from, SquareSet over, SquareSet empty) {
-  const unsigned s = shortShift;
-  const unsigned l = longShift;
-  return {from & ((over & (empty >> s)) >> s), from & ((over & (empty >> l)) >> l),
-          from & ((over & (empty << l)) << l), from & ((over & (empty << s)) << s)};
-}
-
 // Appends the jumps of the piece at list position i on sq, in direction order, for the
 // directions whose sets hold its bit; returns the new move count. Without kings only the
 // first two directions (the forward pair) can hold a jump.
-inline uint16_t appendJumps(uint16_t n, int16_t sq, int16_t i, SquareSet bit, const SquareSet* toward,
-                            const int16_t* offsets, int directions = 4) {
+template <int16_t SIDE>
+inline uint16_t appendJumps(uint16_t n, int16_t sq, int16_t i, SquareSet bit, const JumpSets& j,
+                            int directions) {
   StackedMove* const moves = stackedMoves;
   const PackedMove piece = packedPiece(sq, i);
-  for (int j = 0; j < directions; ++j) {
+  for (int d = 0; d < directions; ++d) {
     // Written into the next slot, kept when the bit says so: no branch per direction.
-    moves[n + 1] = unpacked(piece | packedOffset(offsets[j]));
-    n = static_cast<uint16_t>(n + ((bit & toward[j]) != 0));
+    moves[n + 1] = unpacked(piece | packedOffset(jumpOffsetOf<SIDE>(d)));
+    n = static_cast<uint16_t>(n + ((bit & j.toward[d]) != 0));
   }
   return n;
-}
-
-// The last entry that still holds a piece, as the whole-side generators leave pieceIndex.
-inline int16_t lastLiveEntry(const PieceList& list) {
-  for (int16_t i = static_cast<int16_t>(list.count - 1); i >= 0; --i) {
-    if (list.squares[i] != 0) return i;
-  }
-  return pieceIndex;
 }
 
 // The same listing by walking the whole list, for lists that disagree with the kept
 // positions.
 template <int16_t SIDE>
-bool listJumpsByList(SquareSet any, const SquareSet* toward, const int16_t* offsets) {
+bool listJumpsByList(SquareSet any, const JumpSets& j) {
   const PieceList& list = SIDE == WHITE ? whiteList : blackList;
   uint16_t n = 0;
   int16_t last = pieceIndex;
@@ -107,7 +90,7 @@ bool listJumpsByList(SquareSet any, const SquareSet* toward, const int16_t* offs
     last = i;
     const SquareSet bit = squareBit[sq];
     if (!(bit & any)) continue;
-    n = appendJumps(n, sq, i, bit, toward, offsets);
+    n = appendJumps<SIDE>(n, sq, i, bit, j, 4);
   }
   moveCount = n;
   captureFound = 1;
@@ -117,126 +100,120 @@ bool listJumpsByList(SquareSet any, const SquareSet* toward, const int16_t* offs
 
 }  // namespace
 
-template <int16_t SIDE>
-bool listJumpsOf() {
-  const SquareSet empty = occupancy[EMPTY];
-  const SquareSet theirMen = occupancy[opponent(SIDE)];
-  const SquareSet kings = occupancy[SIDE + 1];
-  // Most nodes have no kings of the side: their four sets are then known to be empty.
-  const Toward k = kings ? jumpers(kings, theirMen | occupancy[7 - SIDE], empty) : Toward{};
-  const Toward m = jumpers(occupancy[SIDE], theirMen, empty);
-  // The generators' direction order: the side's forward pair first, then the backward pair;
-  // men jump forward only.
-  SquareSet toward[4];
-  int16_t offsets[4];
-  if constexpr (SIDE == WHITE) {
-    toward[0] = k.downLeft | m.downLeft;  offsets[0] = jumpDownLeft;
-    toward[1] = k.downRight | m.downRight; offsets[1] = jumpDownRight;
-    toward[2] = k.upLeft;                 offsets[2] = jumpUpLeft;
-    toward[3] = k.upRight;                offsets[3] = jumpUpRight;
-  } else {
-    toward[0] = k.upLeft | m.upLeft;       offsets[0] = jumpUpLeft;
-    toward[1] = k.upRight | m.upRight;     offsets[1] = jumpUpRight;
-    toward[2] = k.downLeft;                offsets[2] = jumpDownLeft;
-    toward[3] = k.downRight;               offsets[3] = jumpDownRight;
-  }
-  const SquareSet any = toward[0] | toward[1] | toward[2] | toward[3];
-  if (!any) return false;
+template <int16_t SIDE, bool LAST_INDEX>
+bool listJumpsInOrder(const JumpSets& j, bool kings) {
+  const SquareSet any = j.toward[0] | j.toward[1] | j.toward[2] | j.toward[3];
   const PieceList& list = SIDE == WHITE ? whiteList : blackList;
-  if ((any & (any - 1)) == 0) {
-    // One jumping piece, the usual case: no ordering needed.
-    const int16_t sq = squareOfBit[std::countr_zero(any)];
-    const int16_t i = listSlot[sq];
-    if (i < 0 || i >= list.count || list.squares[i] != sq) return listJumpsByList<SIDE>(any, toward, offsets);
-    moveCount = appendJumps(0, sq, i, any, toward, offsets, kings ? 4 : 2);
-    captureFound = 1;
-    pieceIndex = lastLiveEntry(list);
-    return true;
-  }
-  // The jumping pieces in list order: their positions, found from their bits.
-  int16_t order[64];
-  int found = 0;
+  // The jumping pieces in list order: their positions, found from their bits, as the bits
+  // of a set of positions (a list holds fewer than 64 entries).
+  static_assert(PIECE_LIST_SIZE < 64);
+  uint64_t slots = 0;
   for (SquareSet rest = any; rest != 0; rest &= rest - 1) {
     const int16_t sq = squareOfBit[std::countr_zero(rest)];
     const int16_t i = listSlot[sq];
-    if (i < 0 || i >= list.count || list.squares[i] != sq) return listJumpsByList<SIDE>(any, toward, offsets);
-    int j = found++;
-    for (; j > 0 && order[j - 1] > i; --j) order[j] = order[j - 1];
-    order[j] = i;
+    if (static_cast<uint16_t>(i) >= static_cast<uint16_t>(list.count) || list.squares[i] != sq) {
+      return listJumpsByList<SIDE>(any, j);
+    }
+    slots |= uint64_t{1} << i;
   }
   uint16_t n = 0;
-  for (int f = 0; f < found; ++f) {
-    const int16_t i = order[f];
+  for (; slots != 0; slots &= slots - 1) {
+    const int16_t i = static_cast<int16_t>(std::countr_zero(slots));
     const int16_t sq = list.squares[i];
-    n = appendJumps(n, sq, i, squareBit[sq], toward, offsets, kings ? 4 : 2);
+    n = appendJumps<SIDE>(n, sq, i, squareBit[sq], j, kings ? 4 : 2);
   }
   moveCount = n;
   captureFound = 1;
-  pieceIndex = lastLiveEntry(list);
+  if (LAST_INDEX) pieceIndex = lastLiveEntry(list);
   return true;
 }
 
+namespace {
+
+// The steps of SIDE in the generators' order: the pieces whose step each way lands on an
+// empty square, the side's forward pair for every piece, then the backward pair for kings.
+struct StepSets {
+  SquareSet step[4];
+  PackedMove offset[4];
+  SquareSet kings;
+};
+
 template <int16_t SIDE>
-void listPlainMovesOf() {
-  const PieceList& list = SIDE == WHITE ? whiteList : blackList;
+[[gnu::always_inline]] inline StepSets stepSetsOf() {
   const SquareSet empty = occupancy[EMPTY];
-  const SquareSet men = occupancy[SIDE];
   const SquareSet kings = occupancy[SIDE + 1];
-  const SquareSet pieces = men | kings;
-  // The pieces whose step each way lands on an empty square, in the generators' direction
-  // order: the side's forward pair for every piece, then the backward pair for kings.
+  const SquareSet pieces = occupancy[SIDE] | kings;
   // Down the board the bit index rises: by the short shift to the left, the long one to
   // the right.
   const SquareSet downLeft = empty >> shortShift, downRight = empty >> longShift;
   const SquareSet upLeft = empty << longShift, upRight = empty << shortShift;
-  const SquareSet step0 = pieces & (SIDE == WHITE ? downLeft : upLeft);
-  const SquareSet step1 = pieces & (SIDE == WHITE ? downRight : upRight);
-  const SquareSet step2 = kings & (SIDE == WHITE ? upLeft : downLeft);
-  const SquareSet step3 = kings & (SIDE == WHITE ? upRight : downRight);
-  const PackedMove offset0 = packedOffset(SIDE == WHITE ? stepDownLeft : stepUpLeft);
-  const PackedMove offset1 = packedOffset(SIDE == WHITE ? stepDownRight : stepUpRight);
-  const PackedMove offset2 = packedOffset(SIDE == WHITE ? stepUpLeft : stepDownLeft);
-  const PackedMove offset3 = packedOffset(SIDE == WHITE ? stepUpRight : stepDownRight);
+  StepSets t;
+  t.step[0] = pieces & (SIDE == WHITE ? downLeft : upLeft);
+  t.step[1] = pieces & (SIDE == WHITE ? downRight : upRight);
+  t.step[2] = kings & (SIDE == WHITE ? upLeft : downLeft);
+  t.step[3] = kings & (SIDE == WHITE ? upRight : downRight);
+  t.offset[0] = packedOffset(SIDE == WHITE ? stepDownLeft : stepUpLeft);
+  t.offset[1] = packedOffset(SIDE == WHITE ? stepDownRight : stepUpRight);
+  t.offset[2] = packedOffset(SIDE == WHITE ? stepUpLeft : stepDownLeft);
+  t.offset[3] = packedOffset(SIDE == WHITE ? stepUpRight : stepDownRight);
+  t.kings = kings;
+  return t;
+}
+
+// The listing by walking the whole list: each step is written into the next slot and kept
+// only when its bit says it is possible, so there is no branch on which piece can move
+// which way; a hole (square 0, whose bit is 0) offers nothing. Without KINGS the side has
+// none, and only the forward pair is offered. The counts are kept full width and the
+// list position is carried already shifted into its field.
+template <int16_t SIDE, bool KINGS, bool LAST_INDEX>
+void listStepsByList(const StepSets& t) {
+  const PieceList& list = SIDE == WHITE ? whiteList : blackList;
   // The list is read through locals: the stores into the move lists cannot change it.
   StackedMove* __restrict moves = stackedMoves;
-  const int16_t* __restrict squares = list.squares;
-  const int16_t count = list.count;
-  uint16_t n = 0;
-  int16_t last = pieceIndex;
-  // Each step is written into the next slot and kept only when its bit says it is
-  // possible: no branch on which piece can move which way.
-  const auto offer = [&](PackedMove move, bool possible) {
-    moves[n + 1] = unpacked(move);
-    n = static_cast<uint16_t>(n + possible);
-  };
-  for (int16_t i = 0; i < count; ++i) {
-    // A hole (square 0, whose bit is 0) offers nothing either.
-    const int16_t sq = squares[i];
-    last = sq != 0 ? i : last;
+  const uint16_t* __restrict squares = reinterpret_cast<const uint16_t*>(list.squares);
+  const std::size_t count = list.count > 0 ? static_cast<std::size_t>(list.count) : 0;
+  const PackedMove nextIndex = packedPiece(0, 1);
+  PackedMove index = 0;
+  std::size_t n = 0;
+  for (std::size_t i = 0; i < count; ++i, index += nextIndex) {
+    const uint16_t sq = squares[i];
     const SquareSet bit = squareBit[sq];
-    const PackedMove piece = packedPiece(sq, i);
-    offer(piece | offset0, (bit & step0) != 0);
-    offer(piece | offset1, (bit & step1) != 0);
-    if (bit & kings) {
-      offer(piece | offset2, (bit & step2) != 0);
-      offer(piece | offset3, (bit & step3) != 0);
+    const PackedMove piece = index | sq;
+    const auto offer = [&](int d) {
+      moves[n + 1] = unpacked(piece | t.offset[d]);
+      n += (bit & t.step[d]) != 0;
+    };
+    offer(0);
+    offer(1);
+    if (KINGS && (bit & t.kings)) {
+      offer(2);
+      offer(3);
     }
   }
-  moveCount = n;
-  pieceIndex = last;
+  moveCount = static_cast<uint16_t>(n);
+  if (LAST_INDEX) pieceIndex = lastLiveEntry(list);
 }
 
-template void listPlainMovesOf<WHITE>();
-template void listPlainMovesOf<BLACK>();
+}  // namespace
+
+template <int16_t SIDE, bool LAST_INDEX>
+void listPlainMovesOf() {
+  const StepSets t = stepSetsOf<SIDE>();
+  if (t.kings) listStepsByList<SIDE, true, LAST_INDEX>(t);
+  else listStepsByList<SIDE, false, LAST_INDEX>(t);
+}
+
+template void listPlainMovesOf<WHITE, false>();
+template void listPlainMovesOf<BLACK, false>();
 
 void listPlainMoves(int16_t side) {
-  if (side == WHITE) listPlainMovesOf<WHITE>();
-  else listPlainMovesOf<BLACK>();
+  if (side == WHITE) listPlainMovesOf<WHITE, true>();
+  else listPlainMovesOf<BLACK, true>();
 }
 
-template bool listJumpsOf<WHITE>();
-template bool listJumpsOf<BLACK>();
+template bool listJumpsInOrder<WHITE, false>(const JumpSets&, bool);
+template bool listJumpsInOrder<BLACK, false>(const JumpSets&, bool);
 
 bool listJumps(int16_t side) {
-  return side == WHITE ? listJumpsOf<WHITE>() : listJumpsOf<BLACK>();
+  return side == WHITE ? listJumpsOf<WHITE, true>() : listJumpsOf<BLACK, true>();
 }

@@ -2,13 +2,29 @@
 // jumps of a side are found with a few shifts rather than by testing every piece. The
 // bits are the rules' layout (rules/bitboard_layout.h).
 #pragma once
+#include <bit>
 #include <cstdint>
 #include "rules/bitboard_layout.h"
 #include "rules/board.h"
+#include "rules/moves.h"
 
 // The squares the evaluation's fixed patterns test, as bits (0 for a square off the
 // board, which holds no piece and is not empty). A pair of men whose squares are not
 // both on the board gets every bit, which no set can hold.
+// The back-rank terms of one side's two corners as a table: what they read of that side's
+// men (own) and of the opponent's (other), squares that do not overlap, is hashed by a
+// multiplier found for this layout into the table's index.
+constexpr int RANK_INDEX_BITS = 10;
+struct RankTable {
+  SquareSet own, other;
+  uint64_t multiplier;
+  int16_t value[1 << RANK_INDEX_BITS];
+
+  int16_t operator()(SquareSet ownMen, SquareSet otherMen) const {
+    return value[(((ownMen & own) | (otherMen & other)) * multiplier) >> (64 - RANK_INDEX_BITS)];
+  }
+};
+
 struct PatternMasks {
   SquareSet anchor[4];
   SquareSet intruder[4];
@@ -17,6 +33,10 @@ struct PatternMasks {
   SquareSet trapMan[2];   // the 8 by 8 board's trapped men: WHITE's side first
   SquareSet trapKing[2];
   SquareSet trapBack[2];
+  // BLACK's corners (the bottom ones) and WHITE's; false where no multiplier was found
+  // or the squares overlap, and the terms are worked out from the masks.
+  bool rankTables;
+  RankTable bottomRank, topRank;
 };
 
 // The sets the search keeps beside the board, rebuilt by buildOccupancy.
@@ -73,29 +93,124 @@ inline bool pieceJumpsOn(bool king, SquareSet bit, SquareSet theirMen, SquareSet
 }
 
 // Whether any piece of SIDE has a jump on the given sets: SIDE's men and kings, then as
-// above.
+// above. The men's answer takes no branch (whether a reply is a quiet leaf rests on it,
+// and that is hard to foresee); the kings are looked at only when there are some.
 template <int16_t SIDE>
 inline bool canJumpOn(SquareSet men, SquareSet kings, SquareSet theirMen, SquareSet theirs, SquareSet empty) {
   const unsigned s = shortShift;
   const unsigned l = longShift;
-  SquareSet ways = SIDE == WHITE ? ((theirMen & (empty >> s)) >> s) | ((theirMen & (empty >> l)) >> l)
-                                 : ((theirMen & (empty << l)) << l) | ((theirMen & (empty << s)) << s);
-  if (men & ways) return true;
-  if (!kings) return false;
-  ways = ((theirs & (empty >> s)) >> s) | ((theirs & (empty >> l)) >> l) | ((theirs & (empty << l)) << l) |
-         ((theirs & (empty << s)) << s);
-  return (kings & ways) != 0;
+  SquareSet hit = men & (SIDE == WHITE ? ((theirMen & (empty >> s)) >> s) | ((theirMen & (empty >> l)) >> l)
+                                       : ((theirMen & (empty << l)) << l) | ((theirMen & (empty << s)) << s));
+  if (kings) {
+    hit |= kings & (((theirs & (empty >> s)) >> s) | ((theirs & (empty >> l)) >> l) |
+                    ((theirs & (empty << l)) << l) | ((theirs & (empty << s)) << s));
+  }
+  return hit != 0;
 }
+
+// The pieces of SIDE that can jump each way, in the generators' direction order: the
+// side's forward pair first (men over men, kings over any piece), then the backward pair
+// (kings only). Down the board the bit index rises.
+struct JumpSets {
+  SquareSet toward[4];
+};
+
+// The jump offset of direction d (0 to 3) in that order.
+template <int16_t SIDE>
+[[gnu::always_inline]] inline int16_t jumpOffsetOf(int d) {
+  if constexpr (SIDE == WHITE) return d == 0 ? jumpDownLeft : d == 1 ? jumpDownRight : d == 2 ? jumpUpLeft : jumpUpRight;
+  else return d == 0 ? jumpUpLeft : d == 1 ? jumpUpRight : d == 2 ? jumpDownLeft : jumpDownRight;
+}
+
+template <int16_t SIDE>
+[[gnu::always_inline]] inline JumpSets jumpSetsOf(SquareSet men, SquareSet kings, SquareSet theirMen,
+                                                  SquareSet theirs, SquareSet empty) {
+  const unsigned s = shortShift;
+  const unsigned l = longShift;
+  const auto downLeft = [&](SquareSet over) { return (over & (empty >> s)) >> s; };
+  const auto downRight = [&](SquareSet over) { return (over & (empty >> l)) >> l; };
+  const auto upLeft = [&](SquareSet over) { return (over & (empty << l)) << l; };
+  const auto upRight = [&](SquareSet over) { return (over & (empty << s)) << s; };
+  JumpSets j;
+  if constexpr (SIDE == WHITE) {
+    j.toward[0] = men & downLeft(theirMen);
+    j.toward[1] = men & downRight(theirMen);
+  } else {
+    j.toward[0] = men & upLeft(theirMen);
+    j.toward[1] = men & upRight(theirMen);
+  }
+  j.toward[2] = 0;
+  j.toward[3] = 0;
+  // Most nodes have no kings of the side: their sets are then known to be empty.
+  if (kings) {
+    j.toward[0] |= kings & (SIDE == WHITE ? downLeft(theirs) : upLeft(theirs));
+    j.toward[1] |= kings & (SIDE == WHITE ? downRight(theirs) : upRight(theirs));
+    j.toward[2] = kings & (SIDE == WHITE ? upLeft(theirs) : downLeft(theirs));
+    j.toward[3] = kings & (SIDE == WHITE ? upRight(theirs) : downRight(theirs));
+  }
+  return j;
+}
+
+// The last entry that still holds a piece, as the whole-side generators leave pieceIndex.
+inline int16_t lastLiveEntry(const PieceList& list) {
+  for (int16_t i = static_cast<int16_t>(list.count - 1); i >= 0; --i) {
+    if (list.squares[i] != 0) return i;
+  }
+  return pieceIndex;
+}
+
+// listJumpsOf where more than one piece can jump, or where the kept list positions
+// disagree with the list.
+template <int16_t SIDE, bool LAST_INDEX>
+bool listJumpsInOrder(const JumpSets& j, bool kings);
 
 // Lists the jumps of side exactly as generateCaptures does (captureFound 1, pieceIndex
 // the last piece in the list), walking only the pieces whose bit says they can jump.
 // False, with nothing written, when side has no jump.
 bool listJumps(int16_t side);
-template <int16_t SIDE>
-bool listJumpsOf();
+
+// The same for the search, inlined into its nodes: no jump, or the one piece that jumps,
+// the usual cases, are settled without a call. Without LAST_INDEX pieceIndex is left as it
+// is (past a list that disagrees with the kept positions): the search sets it before
+// every generator that reads it.
+template <int16_t SIDE, bool LAST_INDEX = false>
+inline bool listJumpsOf() {
+  constexpr Side OTHER = opponent(SIDE);
+  const SquareSet kings = occupancy[SIDE + 1];
+  const SquareSet theirMen = occupancy[OTHER];
+  const JumpSets j =
+      jumpSetsOf<SIDE>(occupancy[SIDE], kings, theirMen, theirMen | occupancy[OTHER + 1], occupancy[EMPTY]);
+  const SquareSet any = j.toward[0] | j.toward[1] | j.toward[2] | j.toward[3];
+  if (!any) return false;
+  const PieceList& list = SIDE == WHITE ? whiteList : blackList;
+  const int16_t sq = squareOfBit[std::countr_zero(any)];
+  const int16_t i = listSlot[sq];
+  if ((any & (any - 1)) != 0 || static_cast<uint16_t>(i) >= static_cast<uint16_t>(list.count) ||
+      list.squares[i] != sq) {
+    return listJumpsInOrder<SIDE, LAST_INDEX>(j, kings != 0);
+  }
+  // Each way is written into the next slot and kept when the piece can jump it.
+  StackedMove* const moves = stackedMoves;
+  const PackedMove piece = packedPiece(sq, i);
+  moves[1] = unpacked(piece | packedOffset(jumpOffsetOf<SIDE>(0)));
+  uint16_t n = j.toward[0] != 0;
+  moves[n + 1] = unpacked(piece | packedOffset(jumpOffsetOf<SIDE>(1)));
+  n = static_cast<uint16_t>(n + (j.toward[1] != 0));
+  if (kings) {
+    moves[n + 1] = unpacked(piece | packedOffset(jumpOffsetOf<SIDE>(2)));
+    n = static_cast<uint16_t>(n + (j.toward[2] != 0));
+    moves[n + 1] = unpacked(piece | packedOffset(jumpOffsetOf<SIDE>(3)));
+    n = static_cast<uint16_t>(n + (j.toward[3] != 0));
+  }
+  moveCount = n;
+  captureFound = 1;
+  if (LAST_INDEX) pieceIndex = lastLiveEntry(list);
+  return true;
+}
 
 // Lists the plain moves of side, known to have no jump, exactly as generateMovesKnown
-// does, passing over the pieces whose bit says they cannot step.
+// does, passing over the pieces whose bit says they cannot step; for the search (without
+// LAST_INDEX) pieceIndex is left as it is.
 void listPlainMoves(int16_t side);
-template <int16_t SIDE>
+template <int16_t SIDE, bool LAST_INDEX = false>
 void listPlainMovesOf();

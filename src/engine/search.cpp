@@ -191,19 +191,26 @@ int16_t plyCost(uint16_t n) {
   return static_cast<int16_t>(n < 8 ? n / 2 + 8 : n / 4 + 10);
 }
 
+// The best score is carried in a register, so that the scan needs no branch per move.
+template <bool BLACK_TO_MOVE>
+inline uint16_t bestScoredFrom(uint16_t k) {
+  const StackedMove* const moves = stackedMoves;
+  const unsigned n = moveCount;
+  unsigned best = k;
+  int16_t top = moves[k].score;
+  for (unsigned i = k + 1u; i <= n; ++i) {
+    const int16_t s = moves[i].score;
+    const bool better = BLACK_TO_MOVE ? s < top : s > top;
+    best = better ? i : best;
+    top = better ? s : top;
+  }
+  return static_cast<uint16_t>(best);
+}
+
 void pickNextMove() {
   const uint16_t k = cmove;
   if (k >= moveCount) return;
-  uint16_t best = k;
-  if (color == BLACK) {
-    for (uint16_t i = static_cast<uint16_t>(k + 1); i <= moveCount; ++i) {
-      if (score[i] < score[best]) best = i;
-    }
-  } else {
-    for (uint16_t i = static_cast<uint16_t>(k + 1); i <= moveCount; ++i) {
-      if (score[i] > score[best]) best = i;
-    }
-  }
+  const uint16_t best = color == BLACK ? bestScoredFrom<true>(k) : bestScoredFrom<false>(k);
   if (best == k) return;
   std::swap(stackedMoves[k], stackedMoves[best]);
 }
@@ -250,18 +257,34 @@ uint16_t picksNeeded(bool black) {
   return moveCount;
 }
 
-// promoteKiller for a freshly generated list; true when the killer was found.
+// promoteKiller for a freshly generated list; true when the killer was found. A list
+// holds a move once, so every entry is compared, without a branch on where it is.
 template <int16_t SIDE>
 bool promoteKillerOf(uint16_t p) {
-  const int16_t from = bestFrom[p];
-  const int16_t offset = bestDir[p];
-  for (uint16_t i = 1; i <= moveCount; ++i) {
-    if (brd[i] == from && dir[i] == offset) {
-      score[i] = SIDE == WHITE ? 10000 : -10000;
-      return true;
-    }
+  const auto fromAndOffset = [](int16_t from, int16_t offset) {
+    return static_cast<uint32_t>(static_cast<uint16_t>(from)) | static_cast<uint32_t>(static_cast<uint16_t>(offset)) << 16;
+  };
+  const uint32_t killer = fromAndOffset(bestFrom[p], bestDir[p]);
+  StackedMove* const moves = stackedMoves;
+  unsigned found = 0;
+  for (unsigned i = moveCount; i >= 1; --i) {
+    found = fromAndOffset(moves[i].from, moves[i].offset) == killer ? i : found;
   }
-  return false;
+  if (found == 0) return false;
+  moves[found].score = SIDE == WHITE ? 10000 : -10000;
+  return true;
+}
+
+// The squares from which SIDE's piece on `at` (its bit) jumps on: over a piece of `over`
+// onto an empty square, men forward only. Down the board the bit index rises.
+template <int16_t SIDE>
+[[gnu::always_inline]] inline SquareSet onwardJumps(SquareSet at, bool king, SquareSet over, SquareSet empty) {
+  const unsigned s = shortShift;
+  const unsigned l = longShift;
+  const SquareSet down = ((((at << s) & over) << s) | (((at << l) & over) << l)) & empty;
+  const SquareSet up = ((((at >> l) & over) >> l) | (((at >> s) & over) >> s)) & empty;
+  if (king) return down | up;
+  return SIDE == WHITE ? down : up;
 }
 
 // The best complete capture sequence of SIDE's piece on `at` that has taken pieces worth
@@ -280,10 +303,12 @@ int16_t bestSequenceFrom(SquareSet at, bool king, SquareSet theirMen, SquareSet 
     if (!(taken & over) || !(to & empty)) return;
     const int16_t v =
         static_cast<int16_t>(value + ((taken & theirKings) ? CAPTURE_KING_VALUE : CAPTURE_MAN_VALUE));
-    const int16_t r = !king && (to & crown)
-                          ? v
-                          : bestSequenceFrom<SIDE>(to, king, theirMen & ~taken, theirKings & ~taken,
-                                                   (empty | at) & ~to, v);
+    const SquareSet men = theirMen & ~taken;
+    const SquareSet kings = theirKings & ~taken;
+    const SquareSet free = (empty | at) & ~to;
+    // Most sequences end here: no call to find that out.
+    const bool ends = (!king && (to & crown)) || !onwardJumps<SIDE>(to, king, king ? men | kings : men, free);
+    const int16_t r = ends ? v : bestSequenceFrom<SIDE>(to, king, men, kings, free, v);
     if (r > best) best = r;
   };
   if (king || SIDE == WHITE) {
@@ -297,48 +322,82 @@ int16_t bestSequenceFrom(SquareSet at, bool king, SquareSet theirMen, SquareSet 
   return best;
 }
 
+// The pieces in a set, without a library call: the build targets no popcount instruction.
+inline int piecesIn(SquareSet x) {
+  x = x - ((x >> 1) & 0x5555555555555555u);
+  x = (x & 0x3333333333333333u) + ((x >> 2) & 0x3333333333333333u);
+  x = (x + (x >> 4)) & 0x0F0F0F0F0F0F0F0Fu;
+  return static_cast<int>((x * 0x0101010101010101u) >> 56);
+}
+
+// The value of the listed jump `move` of SIDE by its best sequence on the bit sets, with
+// the capture priority's first-jump bonuses, from `base`.
+template <int16_t SIDE>
+[[gnu::always_inline]] inline int16_t jumpValue(StackedMove move, int16_t base, SquareSet ownKings,
+                                                SquareSet theirMen, SquareSet theirKings, SquareSet empty) {
+  const SquareSet fromBit = squareBit[move.from];
+  const SquareSet takenBit = squareBit[move.from + move.offset / 2];
+  const SquareSet toBit = squareBit[move.from + move.offset];
+  const bool king = (ownKings & fromBit) != 0;
+  const bool kingTaken = (theirKings & takenBit) != 0;
+  const int16_t value = static_cast<int16_t>(
+      base + (kingTaken ? CAPTURE_KING_VALUE + FIRST_CAPTURED_KING_BONUS : CAPTURE_MAN_VALUE) +
+      (king ? CAPTURE_BY_KING_BONUS : 0));
+  const SquareSet crown = SIDE == WHITE ? whiteCrownSquares : blackCrownSquares;
+  if (!king && (toBit & crown)) return value;   // a man crowned by the jump ends there
+  const SquareSet men = theirMen & ~takenBit;
+  const SquareSet kings = theirKings & ~takenBit;
+  const SquareSet free = (empty | fromBit) & ~toBit;
+  // Most jumps cannot go on: settled without following them.
+  if (!onwardJumps<SIDE>(toBit, king, king ? men | kings : men, free)) return value;
+  return bestSequenceFrom<SIDE>(toBit, king, men, kings, free, value);
+}
+
 // keepMaximumCaptures for SIDE, leaving what it leaves: every listed jump valued by its
 // best sequence on the bit sets (with the capture priority's values and first-jump
-// bonuses), then only the best kept. The full valuation on the board runs where the bit
-// sets cannot stand for it, or where a sequence could pass the valuation's ply limit.
+// bonuses), then only the best kept, in list order. The full valuation on the board runs
+// where the bit sets cannot stand for it, or where a sequence could pass the valuation's
+// ply limit.
 template <int16_t SIDE>
-void keepBestJumps() {
+[[gnu::noinline]] void keepBestOfJumps() {
   constexpr Side OTHER = opponent(SIDE);
   const uint16_t n = moveCount;
-  if (n < 2) return;
   const SquareSet theirMen = occupancy[OTHER];
   const SquareSet theirKings = occupancy[OTHER + 1];
-  if (!occupancyUsable || cply + std::popcount(theirMen | theirKings) > CAPTURE_PLY_LIMIT) {
+  if (!occupancyUsable || cply + piecesIn(theirMen | theirKings) > CAPTURE_PLY_LIMIT) {
     keepMaximumCaptures();
     return;
   }
   const SquareSet empty = occupancy[EMPTY];
+  const SquareSet ownKings = occupancy[SIDE + 1];
   const int16_t base = static_cast<int16_t>(cply);
+  StackedMove* const moves = stackedMoves;
+  int16_t* const values = capValueStack;
   int16_t best = 0;
-  capValue = capValueStack;
   for (uint16_t k = 1; k <= n; ++k) {
-    const int16_t from = brd[k];
-    const int16_t to = static_cast<int16_t>(from + dir[k]);
-    const SquareSet takenBit = squareBit[from + dir[k] / 2];
-    const SquareSet toBit = squareBit[to];
-    const bool king = board[from] & 1;
-    const bool kingTaken = (theirKings & takenBit) != 0;
-    int16_t value = static_cast<int16_t>(base + (kingTaken ? CAPTURE_KING_VALUE + FIRST_CAPTURED_KING_BONUS
-                                                           : CAPTURE_MAN_VALUE));
-    if (king) value = static_cast<int16_t>(value + CAPTURE_BY_KING_BONUS);
-    if (king || !promotionRow[to]) {
-      value = bestSequenceFrom<SIDE>(toBit, king, theirMen & ~takenBit, theirKings & ~takenBit,
-                                     (empty | squareBit[from]) & ~toBit, value);
-    }
-    capValue[k] = value;
+    const int16_t value = jumpValue<SIDE>(moves[k], base, ownKings, theirMen, theirKings, empty);
+    values[k] = value;
     if (value > best) best = value;
   }
+  // compactBest: each jump is written into the next kept slot and stays when it is best.
+  uint16_t kept = 0;
+  for (uint16_t k = 1; k <= n; ++k) {
+    moves[kept + 1] = moves[k];
+    kept = static_cast<uint16_t>(kept + (values[k] == best));
+  }
+  moveCount = kept;
+  capValue = capValueStack;
   captureValue = base;
   rootPly = cply;
   bestSequenceValue = best;
   cmove = static_cast<uint16_t>(n + 1);
   captureFound = 1;
-  compactBest(false, 0);
+}
+
+// Most lists of jumps hold one: nothing to choose, and no call.
+template <int16_t SIDE>
+inline void keepBestJumps() {
+  if (moveCount >= 2) keepBestOfJumps<SIDE>();
 }
 
 // The node's first step: its moves listed in its window, as the generators leave them in

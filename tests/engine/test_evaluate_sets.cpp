@@ -41,6 +41,7 @@ void fillRandomly(std::mt19937& rng, bool withKings) {
 TEST(EvaluateSets, AgreesWithTheBoardEvaluation) {
   std::mt19937 rng(11);
   int differentFromPlainSum = 0;
+  int withTables = 0;
   for (int16_t mode : {NORMAL, KAMIKAZI, KING_RACE}) {
     for (int16_t width = 4; width <= 10; ++width) {
       for (int16_t height = 4; height <= 10; ++height) {
@@ -63,6 +64,15 @@ TEST(EvaluateSets, AgreesWithTheBoardEvaluation) {
                                         << mode << " trial " << trial;
             EXPECT_EQ(positionCount, count + 1);
             EXPECT_EQ(maxPly, plainDeepest);
+            // The back-rank terms worked out from the masks, as where no table could be made.
+            if (patternMasks.rankTables) {
+              ++withTables;
+              patternMasks.rankTables = false;
+              positionCount = count;
+              evaluateSets(occupancy);
+              ASSERT_EQ(nodeValue, plain) << width << "x" << height << " corner " << corner << " without tables";
+              patternMasks.rankTables = true;
+            }
             // The patterns, not only the material and the sum, took part.
             const int base = manTable[whiteTotal] - manTable[blackTotal] + kingTable[pieceCount[WHITE_KING]] -
                              kingTable[pieceCount[BLACK_KING]] + positionalSum +
@@ -76,4 +86,18 @@ TEST(EvaluateSets, AgreesWithTheBoardEvaluation) {
     }
   }
   EXPECT_GT(differentFromPlainSum, 50);
+  EXPECT_GT(withTables, 10000);
+}
+
+// The rank tables are made for the boards that are played most.
+TEST(EvaluateSets, RankTablesForTheUsualBoards) {
+  struct Shape {
+    int16_t width, height, corner;
+  };
+  for (const Shape& shape : {Shape{8, 8, 1}, Shape{8, 8, 0}, Shape{10, 10, 1}, Shape{10, 10, 0}, Shape{6, 6, 1},
+                             Shape{7, 9, 0}, Shape{10, 8, 1}}) {
+    startEngine(shape.width, shape.height, shape.corner);
+    buildOccupancy();
+    EXPECT_TRUE(patternMasks.rankTables) << shape.width << "x" << shape.height << " corner " << shape.corner;
+  }
 }
