@@ -118,8 +118,9 @@ struct JumpSets {
 // The jump offset of direction d (0 to 3) in that order.
 template <int16_t SIDE>
 [[gnu::always_inline]] inline int16_t jumpOffsetOf(int d) {
-  if constexpr (SIDE == WHITE) return d == 0 ? jumpDownLeft : d == 1 ? jumpDownRight : d == 2 ? jumpUpLeft : jumpUpRight;
-  else return d == 0 ? jumpUpLeft : d == 1 ? jumpUpRight : d == 2 ? jumpDownLeft : jumpDownRight;
+  const bool down = (SIDE == WHITE) == (d < 2);   // WHITE's forward pair is down the board
+  const bool left = d % 2 == 0;
+  return down ? (left ? jumpDownLeft : jumpDownRight) : (left ? jumpUpLeft : jumpUpRight);
 }
 
 template <int16_t SIDE>

@@ -262,7 +262,8 @@ uint16_t picksNeeded(bool black) {
 template <int16_t SIDE>
 bool promoteKillerOf(uint16_t p) {
   const auto fromAndOffset = [](int16_t from, int16_t offset) {
-    return static_cast<uint32_t>(static_cast<uint16_t>(from)) | static_cast<uint32_t>(static_cast<uint16_t>(offset)) << 16;
+    return static_cast<uint32_t>(static_cast<uint16_t>(from)) |
+           static_cast<uint32_t>(static_cast<uint16_t>(offset)) << 16;
   };
   const uint32_t killer = fromAndOffset(bestFrom[p], bestDir[p]);
   StackedMove* const moves = stackedMoves;
@@ -353,6 +354,34 @@ template <int16_t SIDE>
   return bestSequenceFrom<SIDE>(toBit, king, men, kings, free, value);
 }
 
+// For a side of men only against men only: true when no listed jump can go on, found at
+// once for the whole list. Where a jump could go on, a piece of `theirMen` lies beyond its
+// landing square and an empty square beyond that, the square the man left counting as
+// empty; every landing square and every square left are taken together, which can only
+// find more, so a false answer settles nothing and a true one settles every jump.
+template <int16_t SIDE>
+[[gnu::always_inline]] inline bool equalSingleJumps(const StackedMove* moves, uint16_t n, SquareSet theirMen,
+                                                    SquareSet empty) {
+  SquareSet landings = 0;
+  SquareSet left = 0;
+  for (uint16_t k = 1; k <= n; ++k) {
+    landings |= squareBit[moves[k].from + moves[k].offset];
+    left |= squareBit[moves[k].from];
+  }
+  return onwardJumps<SIDE>(landings, false, theirMen, empty | left) == 0;
+}
+
+// The valuation's own state as keepMaximumCaptures leaves it, after `listed` jumps valued
+// with `best` the best.
+inline void leaveValuationState(uint16_t listed, int16_t best) {
+  capValue = capValueStack;
+  captureValue = static_cast<int16_t>(cply);
+  rootPly = cply;
+  bestSequenceValue = best;
+  cmove = static_cast<uint16_t>(listed + 1);
+  captureFound = 1;
+}
+
 // keepMaximumCaptures for SIDE, leaving what it leaves: every listed jump valued by its
 // best sequence on the bit sets (with the capture priority's values and first-jump
 // bonuses), then only the best kept, in list order. The full valuation on the board runs
@@ -373,6 +402,13 @@ template <int16_t SIDE>
   const int16_t base = static_cast<int16_t>(cply);
   StackedMove* const moves = stackedMoves;
   int16_t* const values = capValueStack;
+  if (!(ownKings | theirKings) && equalSingleJumps<SIDE>(moves, n, theirMen, empty)) {
+    // Men taking men, none able to go on: every jump is worth the same, and all are kept.
+    const int16_t value = static_cast<int16_t>(base + CAPTURE_MAN_VALUE);
+    for (uint16_t k = 1; k <= n; ++k) values[k] = value;
+    leaveValuationState(n, value);
+    return;
+  }
   int16_t best = 0;
   for (uint16_t k = 1; k <= n; ++k) {
     const int16_t value = jumpValue<SIDE>(moves[k], base, ownKings, theirMen, theirKings, empty);
@@ -386,12 +422,7 @@ template <int16_t SIDE>
     kept = static_cast<uint16_t>(kept + (values[k] == best));
   }
   moveCount = kept;
-  capValue = capValueStack;
-  captureValue = base;
-  rootPly = cply;
-  bestSequenceValue = best;
-  cmove = static_cast<uint16_t>(n + 1);
-  captureFound = 1;
+  leaveValuationState(n, best);
 }
 
 // Most lists of jumps hold one: nothing to choose, and no call.

@@ -25,10 +25,11 @@ Kept current(uint16_t listed) {
   return k;
 }
 
-void fillRandomly(std::mt19937& rng) {
+// Men only on half the boards: sides without kings are valued on a short cut of their own.
+void fillRandomly(std::mt19937& rng, bool withKings) {
   const int16_t codes[] = {EMPTY, EMPTY, EMPTY, WHITE_MAN, WHITE_MAN, BLACK_MAN, BLACK_MAN, WHITE_KING, BLACK_KING};
   setupBoard();
-  for (int16_t n = 1; n <= playableCount; ++n) board[numberToSquare[n]] = codes[rng() % 9];
+  for (int16_t n = 1; n <= playableCount; ++n) board[numberToSquare[n]] = codes[rng() % (withKings ? 9 : 7)];
   buildPieceLists();
 }
 
@@ -46,7 +47,7 @@ TEST(BestJumps, ShortCutKeepsWhatTheValuationKeeps) {
   for (const Shape& shape : shapes) {
     startEngine(shape.width, shape.height, shape.corner);
     for (int trial = 0; trial < 400; ++trial) {
-      fillRandomly(rng);
+      fillRandomly(rng, trial % 2 == 0);
       buildOccupancy();
       for (int16_t side : {WHITE, BLACK}) {
         color = side;
