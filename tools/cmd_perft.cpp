@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "commands.h"
+#include "number_option.h"
 #include "rules/perft.h"
 #include "variant_options.h"
 
@@ -42,7 +43,7 @@ void runPerft() {
 ToolCommand perftCommand([](CLI::App& app) {
   CLI::App* command = app.add_subcommand("perft", "count the leaves of the turn tree to a depth");
   addVariantOptions(command, variantOptions);
-  command->add_option("--depth", depthOption, "deepest depth counted")->required();
+  addNumberOption(command, "--depth", depthOption, 1, PERFT_DEPTH_MAX, "deepest depth counted, 1 to 40")->required();
   command->callback(runPerft);
 });
 

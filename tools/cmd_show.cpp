@@ -9,6 +9,7 @@
 #include "game/record.h"
 #include "game/viewer.h"
 #include "rules/board.h"
+#include "rules/position_text.h"
 #include "rules/moves.h"
 
 namespace {
@@ -16,23 +17,6 @@ namespace {
 std::string fileName;
 
 const char* sideName(int16_t side) { return side == WHITE ? "white" : "black"; }
-
-char pieceLetter(int16_t code) {
-  switch (code) {
-    case WHITE_MAN: return 'w';
-    case WHITE_KING: return 'W';
-    case BLACK_MAN: return 'b';
-    case BLACK_KING: return 'B';
-    default: return '.';
-  }
-}
-
-// The position in the notation of --position: one letter per square number.
-std::string positionText() {
-  std::string position;
-  for (int16_t n = 1; n <= playableCount; ++n) position += pieceLetter(board[numberToSquare[n]]);
-  return position;
-}
 
 bool isJump(int16_t from, int16_t to) {
   const int16_t d = static_cast<int16_t>(std::abs(to - from));
@@ -79,7 +63,7 @@ void printMoves(const GameFile& game) {
   if (!line.empty()) std::printf("%s (the capture is not complete)\n", line.c_str());
   // The side to move at the end, as the viewer leaves it.
   if (game.moveCount > 0 && recordCount == game.moveCount) color = static_cast<int16_t>(6 - color);
-  std::printf("end: %s, %s to move\n", positionText().c_str(), sideName(color));
+  std::printf("end: %s, %s to move\n", formatPosition().c_str(), sideName(color));
 }
 
 void runShow() {
@@ -102,7 +86,7 @@ void runShow() {
   if (game.fromStartPosition != 0) {
     std::printf("start: the variant's start position, white to move\n");
   } else {
-    std::printf("start: %s, %s to move\n", positionText().c_str(), sideName(color));
+    std::printf("start: %s, %s to move\n", formatPosition().c_str(), sideName(color));
   }
   std::printf("comment: %s\n", game.comment);
   std::printf("entries: %d\n", game.moveCount);

@@ -28,12 +28,38 @@ pos=$(printf '%.0s.' {1..32})
 pos=${pos:0:9}b${pos:10}; pos=${pos:0:18}b${pos:19}; pos=${pos:0:22}w${pos:23}
 check "a capture sequence" "23x14x5" "$("$tool" moves --position "$pos" --side white)"
 
-for bad in "--width 3" "--width 11" "--corner 2" "--position www" "--side red" "--men 0"; do
-  # shellcheck disable=SC2086
-  "$tool" moves $bad >out.txt 2>err.txt
-  status=$?
-  check "refusal of $bad" "2 1" "$status $(wc -l <err.txt)"
-done
+# Every malformed value is refused with one line and status 2, the line naming the option
+# or what the position cannot hold.
+refused() {  # refused EXPECTED-IN-MESSAGE ARGS...
+  local want=$1
+  shift
+  "$tool" "$@" >out.txt 2>err.txt
+  local status=$?
+  check "refusal of $*" "2 1" "$status $(wc -l <err.txt)"
+  grep -qF -- "$want" err.txt || { echo "FAIL refusal of $* does not say '$want':"; cat err.txt; fail=1; }
+}
+refused --width moves --width 3
+refused --width moves --width 11
+refused --width moves --width 0x8
+refused --width moves --width " 8"
+refused --width moves --width 8x
+refused --corner moves --corner 2
+refused --corner moves --corner ""
+refused --men moves --men 0
+refused --men moves --men -2
+refused --men moves --width 4 --height 4 --men 5
+refused --side moves --side red
+refused --side moves --side ""
+refused --mode moves --mode ""
+refused --position moves --position www
+refused --position moves --position ""
+refused --seed search --iq 20 --seed ""
+refused --seed search --iq 20 --seed 4294967296
+refused --iq bench --iq 1e2
+refused --depth perft --depth 41
+refused "white has 13 pieces, more than its 12 men" moves --men 12 --position "bbbbbbbbbbbb.......wwwwwwwwwwwww"
+refused "white man on square 1, its crowning row" moves --position "w..........................b...."
+refused "black has no pieces" moves --position "...........................w...."
 
 "$tool" record --moves "22-18 9-13 18x9 11-15" --comment "four turns" --out game.gam >/dev/null
 check "record writes a file" "0" "$?"
