@@ -9,6 +9,7 @@
 #include "commands.h"
 #include "game/game_file.h"
 #include "game/record.h"
+#include "platform/files.h"
 #include "rules/board.h"
 #include "rules/moves.h"
 #include "variant_options.h"
@@ -90,8 +91,9 @@ int runRecord() {
 
   static uint8_t bytes[GAME_FILE_BYTES];
   const int32_t size = encodeGameFile(game, bytes);
-  FILE* out = std::fopen(outName.c_str(), "wb");
-  if (out == nullptr) return refuse("cannot write " + outName);
+  FileRefusal refusal = FileRefusal::NONE;
+  FILE* out = createRegularFile(outName.c_str(), refusal);
+  if (out == nullptr) return refuse("cannot write " + outName + ": it " + fileRefusalText(refusal));
   const bool written = std::fwrite(bytes, 1, static_cast<size_t>(size), out) == static_cast<size_t>(size);
   if (std::fclose(out) != 0 || !written) return refuse("cannot write " + outName);
   std::printf("%s: %d turns, %d entries, %d bytes\n", outName.c_str(), number, game.moveCount, size);

@@ -2,12 +2,14 @@
 // the notation of the moves command, grouped into turns.
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 
 #include "commands.h"
 #include "game/game_file.h"
 #include "game/record.h"
 #include "game/viewer.h"
+#include "platform/files.h"
 #include "rules/board.h"
 #include "rules/position_text.h"
 #include "rules/moves.h"
@@ -68,10 +70,11 @@ void printMoves(const GameFile& game) {
 
 void runShow() {
   static uint8_t bytes[GAME_FILE_BYTES];
-  FILE* in = std::fopen(fileName.c_str(), "rb");
-  if (in == nullptr) return refuse("cannot be read");
-  const size_t size = std::fread(bytes, 1, sizeof bytes, in);
-  std::fclose(in);
+  std::memset(bytes, 0, sizeof bytes);
+  size_t size = 0;
+  // As the viewer reads it: a regular file, at most the format's size of it.
+  const FileRefusal refusal = readRegularFile(fileName.c_str(), bytes, sizeof bytes, false, size);
+  if (refusal != FileRefusal::NONE) return refuse(fileRefusalText(refusal));
   static GameFile game;
   const int16_t result = parseGameFile(bytes, game);
   if (result == GAME_FILE_NOT_GAME) {

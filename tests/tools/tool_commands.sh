@@ -70,4 +70,12 @@ grep -q 2 err.txt || { echo "FAIL the refusal names the move's number"; cat err.
 printf 'not a game' >junk.gam
 "$tool" show junk.gam >/dev/null 2>&1
 check "show refuses a file that is not a game" "2" "$?"
+# A FIFO or a device is neither read nor written, and nothing waits on it.
+mkfifo pipe
+timeout 10 "$tool" show pipe >/dev/null 2>err.txt
+check "show refuses a FIFO" "2 pipe: is not a regular file" "$? $(cat err.txt)"
+timeout 10 "$tool" show /dev/zero >/dev/null 2>&1
+check "show refuses a device" "2" "$?"
+timeout 10 "$tool" record --moves "22-18" --out pipe >/dev/null 2>err.txt
+check "record refuses to write a FIFO" "2 1" "$? $(wc -l <err.txt)"
 exit "$fail"
