@@ -1,6 +1,7 @@
 #include "number_option.h"
 
 #include <charconv>
+#include <cstdio>
 
 namespace {
 
@@ -47,6 +48,23 @@ CLI::Option* addWhole(CLI::App* command, const std::string& name, T& target, T l
 }
 
 }  // namespace
+
+std::string oneLine(const std::string& message, size_t limit) {
+  std::string line;
+  size_t shown = 0;
+  for (; shown < message.size() && line.size() < limit; ++shown) {
+    const auto byte = static_cast<unsigned char>(message[shown]);
+    if (byte >= ' ' && byte < 127) {
+      line += static_cast<char>(byte);
+    } else {
+      char hex[8];
+      std::snprintf(hex, sizeof hex, "\\x%02X", byte);
+      line += hex;
+    }
+  }
+  if (shown < message.size()) line += "...";
+  return line;
+}
 
 bool parseNumber(const std::string& text, int64_t least, int64_t most, int64_t& value) {
   return parseWhole(text, least, most, value);

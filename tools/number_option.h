@@ -14,5 +14,9 @@ CLI::Option* addNumberOption(CLI::App* command, const std::string& name, int& ta
                              const std::string& help);
 CLI::Option* addNumberOption(CLI::App* command, const std::string& name, uint64_t& target, uint64_t least,
                              uint64_t most, const std::string& help);
+// A message as one line of about `limit` characters, then "...": control and non-ASCII
+// bytes are written as \xNN, since the parser's messages quote what was typed.
+std::string oneLine(const std::string& message, size_t limit = 200);
+
 CLI::Option* addTextOption(CLI::App* command, const std::string& name, std::string& target,
                            const std::string& help);

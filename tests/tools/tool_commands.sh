@@ -60,6 +60,8 @@ refused --depth perft --depth 41
 refused "white has 13 pieces, more than its 12 men" moves --men 12 --position "bbbbbbbbbbbb.......wwwwwwwwwwwww"
 refused "white man on square 1, its crowning row" moves --position "w..........................b...."
 refused "black has no pieces" moves --position "...........................w...."
+# What the parser quotes comes out on one line, escaped and cut short.
+refused "not expected" moves $'two\nlines' "$(printf 'x%.0s' {1..1000})"
 
 "$tool" record --moves "22-18 9-13 18x9 11-15" --comment "four turns" --out game.gam >/dev/null
 check "record writes a file" "0" "$?"
