@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "commands.h"
+#include "cp437.h"
 #include "game/game_file.h"
 #include "game/record.h"
 #include "platform/files.h"
@@ -59,7 +60,10 @@ std::string playTurn(const std::string& text) {
 }
 
 int runRecord() {
-  if (commentText.size() > static_cast<size_t>(GAME_COMMENT_SIZE - 1))
+  // The viewer shows the comment in code page 437, one byte a character.
+  std::string comment, why;
+  if (!utf8ToCp437(commentText, comment, why)) return refuse("--comment " + why);
+  if (comment.size() > static_cast<size_t>(GAME_COMMENT_SIZE - 1))
     return refuse("--comment is longer than " + std::to_string(GAME_COMMENT_SIZE - 1) + " characters");
   if (!applyVariantOptionsOrRefuse(variantOptions)) return 2;
 
@@ -73,7 +77,7 @@ int runRecord() {
   game.height = gameVariant.height;
   game.corner = gameVariant.corner;
   game.menPerSide = gameVariant.menPerSide;
-  std::strcpy(game.comment, commentText.c_str());
+  std::strcpy(game.comment, comment.c_str());
   recordCount = 0;
 
   std::istringstream turns(movesText);

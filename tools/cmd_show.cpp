@@ -6,6 +6,7 @@
 #include <string>
 
 #include "commands.h"
+#include "cp437.h"
 #include "game/game_file.h"
 #include "game/record.h"
 #include "game/viewer.h"
@@ -91,7 +92,7 @@ void runShow() {
   } else {
     std::printf("start: %s, %s to move\n", formatPosition().c_str(), sideName(color));
   }
-  std::printf("comment: %s\n", game.comment);
+  std::printf("comment: %s\n", cp437ToUtf8(std::string(game.comment, strnlen(game.comment, sizeof game.comment))).c_str());
   std::printf("entries: %d\n", game.moveCount);
   printMoves(game);
 }

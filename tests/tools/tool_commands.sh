@@ -72,6 +72,19 @@ grep -q 2 err.txt || { echo "FAIL the refusal names the move's number"; cat err.
 printf 'not a game' >junk.gam
 "$tool" show junk.gam >/dev/null 2>&1
 check "show refuses a file that is not a game" "2" "$?"
+# Comments are stored in code page 437, a byte a character, and shown as UTF-8 again.
+comment="Partita à Napoli: ½ punto, αßπΣ ±≈ ░▒▓█ ☺♥ ÄÖÜ ¿¡"
+"$tool" record --moves "22-18" --comment "$comment" --out accents.gam >out.txt
+# 23 bytes without a comment, and the comment's 49 characters.
+check "record stores a byte a character" "accents.gam: 1 turns, 1 entries, $((23 + 49)) bytes" "$(cat out.txt)"
+check "show gives the comment back" "comment: $comment" "$("$tool" show accents.gam | grep '^comment:')"
+long=$(printf 'é%.0s' {1..199})
+"$tool" record --moves "22-18" --comment "$long" --out long.gam >/dev/null
+check "199 accented letters fit" "0 comment: $long" "$? $("$tool" show long.gam | grep '^comment:')"
+refused "longer than 199 characters" record --moves "22-18" --comment "${long}é" --out long.gam
+refused "'—' (U+2014), which code page 437 lacks" record --moves "22-18" --comment "a — b" --out dash.gam
+refused "not UTF-8" record --moves "22-18" --comment $'\xff' --out bad.gam
+
 # A FIFO or a device is neither read nor written, and nothing waits on it.
 mkfifo pipe
 timeout 10 "$tool" show pipe >/dev/null 2>err.txt
