@@ -9,7 +9,7 @@
 #include <CLI/CLI.hpp>
 
 #include "commands.h"
-#include "number_option.h"
+#include "platform/command_line.h"
 #include "rules/board.h"
 #include "rules/position_text.h"
 #include "variant_options.h"

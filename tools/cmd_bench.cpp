@@ -4,7 +4,7 @@
 #include <cinttypes>
 #include <cstdio>
 #include "commands.h"
-#include "number_option.h"
+#include "platform/command_line.h"
 #include "engine/engine.h"
 #include "tool_engine.h"
 #include "rules/moves.h"

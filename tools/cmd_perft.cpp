@@ -4,7 +4,7 @@
 #include <cstdio>
 
 #include "commands.h"
-#include "number_option.h"
+#include "platform/command_line.h"
 #include "rules/perft.h"
 #include "variant_options.h"
 

@@ -1,7 +1,7 @@
 // search: one think for the side to move, as the computer turn runs it (no book).
 #include <cstdio>
 #include "commands.h"
-#include "number_option.h"
+#include "platform/command_line.h"
 #include "engine/engine.h"
 #include "tool_engine.h"
 #include "rules/moves.h"

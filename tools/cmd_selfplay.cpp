@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "commands.h"
-#include "number_option.h"
+#include "platform/command_line.h"
 #include "display/video.h"
 #include "engine/engine.h"
 #include "engine/random.h"

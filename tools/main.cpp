@@ -1,6 +1,6 @@
 // brellowicksen-tool: command-line access to the game's rules and engine.
 #include "commands.h"
-#include "number_option.h"
+#include "platform/command_line.h"
 
 int toolStatus = 0;
 

@@ -1,4 +1,4 @@
-#include "number_option.h"
+#include "platform/command_line.h"
 
 #include <charconv>
 #include <cstdio>

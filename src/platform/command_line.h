@@ -1,6 +1,7 @@
-// Numeric and text options read strictly: a number is plain decimal digits (a leading '-'
-// only where negative values are allowed) within its range, and a text is never empty.
-// Anything else is refused while the command line is parsed, with a one-line message.
+// Command-line options of the tool and the headless runner, read strictly: a number is
+// plain decimal digits (a leading '-' only where negative values are allowed) within its
+// range, and a text is never empty. Anything else is refused while the command line is
+// parsed, with a one-line message.
 #pragma once
 #include <CLI/CLI.hpp>
 #include <cstdint>
