@@ -2,18 +2,16 @@
 #include <cstdio>
 
 #include "commands.h"
-#include "rules/board.h"
 #include "rules/perft.h"
+#include "turn_text.h"
 #include "variant_options.h"
 
 namespace {
 
 VariantOptions variantOptions;
 
-// 22-18 for a plain move, 19x10 for a jump, 23x14x5 for a sequence.
 void printTurn(const int16_t* squares, int16_t count, int16_t capture, void*) {
-  std::printf("%d", squareNumber[squares[0]]);
-  for (int16_t i = 1; i < count; ++i) std::printf("%c%d", capture ? 'x' : '-', squareNumber[squares[i]]);
+  printTurnText(squares, count, capture);
   std::printf("\n");
 }
 

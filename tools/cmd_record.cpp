@@ -1,5 +1,6 @@
 // record: writes a stored-game file from turns in the notation of the moves command, from
 // the variant's start or a given position, for the game's viewer to replay.
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <sstream>
@@ -13,6 +14,7 @@
 #include "platform/files.h"
 #include "rules/board.h"
 #include "rules/moves.h"
+#include "rules/written_turns.h"
 #include "variant_options.h"
 
 namespace {
@@ -28,35 +30,8 @@ int refuse(const std::string& why) {
   return 2;
 }
 
-// One turn: square numbers joined by '-' (a step) or 'x' (jumps), e.g. 22-18, 23x14x5.
-bool parseTurn(const std::string& text, std::vector<int>& squares) {
-  squares.clear();
-  size_t at = 0;
-  for (;;) {
-    size_t end = at;
-    while (end < text.size() && text[end] >= '0' && text[end] <= '9') ++end;
-    if (end == at || end - at > 3) return false;
-    const int number = std::stoi(text.substr(at, end - at));
-    if (number < 1 || number > playableCount) return false;
-    squares.push_back(number);
-    if (end == text.size()) return squares.size() >= 2;
-    if (text[end] != '-' && text[end] != 'x') return false;
-    at = end + 1;
-  }
-}
-
-// Plays one turn for color: empty when legal and complete, else the reason.
-std::string playTurn(const std::string& text) {
-  std::vector<int> squares;
-  if (!parseTurn(text, squares)) return "is not a turn like 22-18 or 23x14x5";
-  for (size_t i = 1; i < squares.size(); ++i) {
-    const int16_t from = numberToSquare[squares[i - 1]], to = numberToSquare[squares[i]];
-    if (playGameMove(from, to, 0) != 0) return "is illegal";
-    if (captureContinues == 0 && i + 1 < squares.size()) return "goes on after the turn has ended";
-  }
-  if (captureContinues != 0) return "stops before the capture is complete";
-  color = static_cast<int16_t>(6 - color);
-  return "";
+bool validNumbers(const WrittenTurn& turn) {
+  return std::all_of(turn.numbers.begin(), turn.numbers.end(), [](int16_t n) { return n >= 1 && n <= playableCount; });
 }
 
 int runRecord() {
@@ -80,16 +55,25 @@ int runRecord() {
   std::strcpy(game.comment, comment.c_str());
   recordCount = 0;
 
-  std::istringstream turns(movesText);
-  std::string turn;
-  int number = 0;
-  while (turns >> turn) {
-    ++number;
-    const std::string why = playTurn(turn);
-    if (!why.empty()) return refuse("move " + std::to_string(number) + " (" + turn + ") " + why);
-    if (recordCount > GAME_FILE_MAX_MOVES)
-      return refuse("more than " + std::to_string(GAME_FILE_MAX_MOVES) + " moves: a game file holds no more");
+  std::istringstream words(movesText);
+  std::vector<WrittenTurn> turns;
+  for (std::string word; words >> word;) {
+    turns.emplace_back();
+    if (!parseWrittenTurn(word, turns.back()) || !validNumbers(turns.back()))
+      return refuse("move " + std::to_string(turns.size()) + " (" + word + ") is not a turn like 22-18 or 23x14x5");
   }
+  const WrittenGameResult played = playWrittenTurns(turns, GAME_FILE_MAX_MOVES);
+  for (const UnsettledTurn& u : played.unsettled) {
+    std::fprintf(stderr, "warning: move %d (%s) could be %s; the first is taken\n", u.turn + 1,
+                 turns[static_cast<size_t>(u.turn)].text.c_str(), u.candidates.c_str());
+  }
+  if (played.failedTurn >= 0) {
+    const WrittenTurn& bad = turns[static_cast<size_t>(played.failedTurn)];
+    if (played.tooLong)
+      return refuse("more than " + std::to_string(GAME_FILE_MAX_MOVES) + " moves: a game file holds no more");
+    return refuse("move " + std::to_string(played.failedTurn + 1) + " (" + bad.text + ") " + played.reason);
+  }
+  const int number = static_cast<int>(turns.size());
   game.moveCount = recordCount;
   for (int16_t i = 0; i < recordCount; ++i) game.moves[i] = record[i + 1];
 

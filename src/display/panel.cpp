@@ -40,16 +40,16 @@ void putFixedField(const char* s, char stopChar, int16_t width) {
 }
 
 void putPanelText(const char* s, int16_t row) {
-  setTextCursor(layout.panelColumn, row);
+  setPanelCursor(layout.panelColumn, row);
   putString(s);
 }
 
 void showPanelLine(const char* s, int16_t row) {
   // Blank the rest of the row first, so a shorter text leaves nothing of a longer one.
-  setTextCursor(layout.panelColumn, row);
+  setPanelCursor(layout.panelColumn, row);
   outputColumn = layout.panelColumn;
   padToColumn(80);
-  setTextCursor(layout.panelColumn, row);
+  setPanelCursor(layout.panelColumn, row);
   putString(s);
 }
 
@@ -86,21 +86,22 @@ void drawStatusPanel() {
 
   // These rows are not cleared first: their trailing spaces blank a longer old value.
   setTextColour(10);
-  setTextCursor(column, 15);
+  setPanelCursor(column, 15);
   putLabelNumber("IQ:", engineParams.iqLevel);
   putString("    ");
-  setTextCursor(column, 16);
+  setPanelCursor(column, 16);
   putLabelNumber("Level:", engineParams.level);
   putString(" (+/-)  ");
   putPanelText("F1 for SHOW/PASS.", 22);
   putPanelText("F10 for HELP.", 23);
 
   setTextColour(15);
-  setTextCursor(column, 18);
+  setPanelCursor(column, 18);
   putString(color == WHITE ? "WHITE move." : "BLACK move.");
 
+  // The whole row: a file name typed after "View:" may have been longer than this line.
   setTextColour(14);
-  putPanelText("Cursor:", 20);
+  showPanelLine("Cursor:", 20);
   putSquareName(cursorColumn, cursorRow);
   const int16_t number = numberOfSquare(cursorRow * stride + cursorColumn);
   if (number) {

@@ -12,6 +12,15 @@ int16_t textCursorColumn = 1;
 int16_t textCursorRow = 1;
 int16_t outputColumn = 0;
 
+// A panel line keeps to its row: characters past column 80 are counted, not drawn, so a
+// backspace still steps back over them.
+static bool stopAtEdge = false;
+static int16_t pastEdge = 0;
+
+static void endPanelLine() {
+  stopAtEdge = false;
+  pastEdge = 0;
+}
 
 void setTextColour(int16_t colour) {
   if (displayKind == DISPLAY_CGA) return;
@@ -24,6 +33,12 @@ void setTextCursor(int16_t column, int16_t row) {
   textCursorRow = row;
   drawnColumn = column;
   drawnRow = row;
+  endPanelLine();
+}
+
+void setPanelCursor(int16_t column, int16_t row) {
+  setTextCursor(column, row);
+  stopAtEdge = true;
 }
 
 static void drawCell(int column, int row, uint8_t c) {
@@ -86,12 +101,23 @@ void putChar(int c) {
   uint8_t ch = uint8_t(c);
   if (ch == 0) ch = ' ';
   switch (ch) {
-    case 13: textCursorColumn = 1; return;
+    case 13: textCursorColumn = 1; endPanelLine(); return;
     case 10: lineFeed(); return;
-    case 8: if (textCursorColumn > 1) --textCursorColumn; return;
+    case 8:
+      if (pastEdge > 0) --pastEdge;
+      else if (textCursorColumn > 1) --textCursorColumn;
+      return;
+  }
+  if (pastEdge > 0) {
+    if (pastEdge < INT16_MAX) ++pastEdge;
+    return;
   }
   drawCell(textCursorColumn, textCursorRow, ch);
-  if (++textCursorColumn > TEXT_COLUMNS) {
+  if (textCursorColumn < TEXT_COLUMNS) {
+    ++textCursorColumn;
+  } else if (stopAtEdge) {
+    pastEdge = 1;
+  } else {
     textCursorColumn = 1;
     lineFeed();
   }
@@ -131,4 +157,5 @@ void padToColumn(int16_t column) {
 void homeTextCursor() {
   textCursorColumn = 1;
   textCursorRow = 1;
+  endPanelLine();
 }

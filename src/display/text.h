@@ -10,6 +10,9 @@ extern int16_t outputColumn;       // characters written by putChar since last s
 
 void setTextColour(int16_t colour);
 void setTextCursor(int16_t column, int16_t row);
+// As setTextCursor, but the line written from there stops at column 80 instead of running
+// onto the next row, until the cursor is set again or returns to column 1.
+void setPanelCursor(int16_t column, int16_t row);
 void putChar(int c);
 void putString(const char* s);
 void putNumber(int32_t value);

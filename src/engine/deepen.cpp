@@ -72,7 +72,7 @@ int16_t iterationStep(int16_t percent) {
 
 void deepenRoot() {
   engineParams.iqLevel = 20;
-  elapsedTicks = readTicks() - thinkStart;
+  elapsedTicks = ticksSince(thinkStart);
   bool completed = false;   // an iteration of this think has been completed
   for (;;) {
     iterationIq = engineParams.iqLevel;
@@ -102,23 +102,18 @@ void deepenRoot() {
     lastIterationFrom = bestFrom[1];
     lastIterationDir = bestDir[1];
     completed = true;
-    elapsedTicks = readTicks() - thinkStart;
+    elapsedTicks = ticksSince(thinkStart);
     timeUsedPercent = static_cast<int16_t>(elapsedTicks * 100 / budgetTicks);
     if (timeUsedPercent > 74 || abortState == 2 || lastIterationValue > 30000 ||
         lastIterationValue < -30000 || engineParams.iqLevel >= 250) {
       return;
     }
-    const int16_t step = iterationStep(timeUsedPercent);
-    if (elapsedTicks < 0) {   // the tick counter went back
-      engineParams.iqLevel = static_cast<int16_t>(engineParams.iqLevel + step - 7);
-      return;
-    }
-    engineParams.iqLevel = static_cast<int16_t>(engineParams.iqLevel + step);
+    engineParams.iqLevel = static_cast<int16_t>(engineParams.iqLevel + iterationStep(timeUsedPercent));
   }
 }
 
 bool rootMoveChecks() {
-  elapsedTicks = readTicks() - thinkStart;
+  elapsedTicks = ticksSince(thinkStart);
   if (elapsedTicks > 17 || cmove == 1 || cmove == moveCount) showRootProgress(elapsedTicks);
   if (budgetTicks != 0 && elapsedTicks > budgetTicks) {
     // Extra time when the value is falling for the side to move: 1/18 of the budget for

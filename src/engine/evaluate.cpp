@@ -14,9 +14,6 @@ int16_t nodeValue;
 int32_t positionCount;
 uint16_t maxPly;
 
-// Values beyond this would pass for a won or lost game (and would not fit in 16 bits).
-constexpr int EVAL_LIMIT = 30000;
-
 void countPieces() {
   for (int16_t& n : pieceCount) n = 0;
   for (int16_t r = 1; r <= gameVariant.height; ++r) {

@@ -3,6 +3,10 @@
 #include <cstdint>
 #include "rules/board.h"
 
+// Heuristic values stay within this: beyond it they would pass for a won or lost game,
+// and at the open window's bound a node would record no best move.
+constexpr int EVAL_LIMIT = 30000;
+
 // By a side's number of pieces or kings; one entry for every piece a list can hold, so an
 // edited position with many pieces stays inside the tables.
 constexpr int MATERIAL_TABLE_SIZE = PIECE_LIST_SIZE + 1;

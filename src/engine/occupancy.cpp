@@ -5,12 +5,7 @@
 #include "rules/moves.h"
 
 SquareSet occupancy[6];
-SquareSet squareBit[BOARD_CELLS];
-unsigned shortShift;
-unsigned longShift;
-bool occupancyUsable;
 int16_t listSlot[BOARD_CELLS];
-int16_t squareOfBit[64];
 PatternMasks patternMasks;
 
 namespace {
@@ -47,25 +42,11 @@ void buildPatternMasks() {
 
 void buildOccupancy() {
   for (SquareSet& s : occupancy) s = 0;
-  for (SquareSet& b : squareBit) b = 0;
   for (int16_t& s : listSlot) s = -1;
-  const int rowStride = stride | 1;
-  shortShift = static_cast<unsigned>((rowStride - 1) / 2);
-  longShift = static_cast<unsigned>((rowStride + 1) / 2);
-  occupancyUsable = true;
-  int base = -1;
+  buildBitLayout();
   for (int i = 0; i < BOARD_CELLS && i <= lastSquare; ++i) {
     const int16_t code = board[i];
-    if (code == OFFBOARD) continue;
-    const int cell = (i / stride) * rowStride + i % stride;
-    if (base < 0) base = cell;
-    const int bit = (cell - base) / 2;
-    if ((cell - base) % 2 != 0 || bit >= 64) {
-      occupancyUsable = false;
-      continue;
-    }
-    squareBit[i] = SquareSet{1} << bit;
-    squareOfBit[bit] = static_cast<int16_t>(i);
+    if (squareBit[i] == 0) continue;
     if (code == EMPTY || (code >= BLACK_MAN && code <= WHITE_KING)) occupancy[code] |= squareBit[i];
   }
   for (const PieceList* list : {&whiteList, &blackList}) {

@@ -1,25 +1,16 @@
 // Bit sets of the board by cell code, kept by the search beside the board so that the
-// jumps of a side are found with a few shifts rather than by testing every piece.
-// The playable squares are numbered along a row stride made odd (one ghost column more
-// on boards of even width), so they all share a parity and half their index is dense:
-// the largest board's 50 squares fit in 64 bits, and each diagonal is one fixed shift.
-// The border and the ghost cells are in no set, so no shift can wrap across a row.
+// jumps of a side are found with a few shifts rather than by testing every piece. The
+// bits are the rules' layout (rules/bitboard_layout.h).
 #pragma once
 #include <cstdint>
+#include "rules/bitboard_layout.h"
 #include "rules/board.h"
-
-using SquareSet = uint64_t;
 
 // By cell code: EMPTY (0) holds the empty playable squares, 2 to 5 the pieces; 1 unused.
 extern SquareSet occupancy[6];
-extern SquareSet squareBit[BOARD_CELLS];   // the bit of a playable index, 0 elsewhere
-extern unsigned shortShift;                 // the bits between diagonal neighbours going
-extern unsigned longShift;                  // down-left (short) and down-right (long)
-extern bool occupancyUsable;                // false: the board does not fit (never so far)
 // The list position of the piece on each occupied square, kept by the search beside the
 // lists so that a captured piece is found without walking its list.
 extern int16_t listSlot[BOARD_CELLS];
-extern int16_t squareOfBit[64];            // the board index of each bit
 
 // The squares the evaluation's fixed patterns test, as bits (0 for a square off the
 // board, which holds no piece and is not empty). A pair of men whose squares are not
@@ -35,7 +26,7 @@ struct PatternMasks {
 };
 extern PatternMasks patternMasks;
 
-// Rebuilds the sets and the bit table from the board, and the list positions from the lists.
+// Lays out the bits, rebuilds the sets from the board and the list positions from the lists.
 void buildOccupancy();
 
 // Moves the bit of a piece between its set and the empty set; applied twice it undoes itself.

@@ -68,9 +68,10 @@ inline int16_t winFor(int16_t winner, uint16_t p) {
   return winner == WHITE ? static_cast<int16_t>(WIN_VALUE - p) : static_cast<int16_t>(p - WIN_VALUE);
 }
 
+// A heuristic value kept strictly inside the window and apart from the win values.
 inline int16_t saturate(int v) {
-  if (v > OPEN_WINDOW) return OPEN_WINDOW;
-  if (v < -OPEN_WINDOW) return -OPEN_WINDOW;
+  if (v > EVAL_LIMIT) return EVAL_LIMIT;
+  if (v < -EVAL_LIMIT) return -EVAL_LIMIT;
   return static_cast<int16_t>(v);
 }
 
@@ -113,7 +114,7 @@ inline bool storeAllowed() {
 
 // The clock against the hard limit, and one key every 101 nodes.
 void checkTimeAndKeys() {
-  if (readTicks() - thinkStart > hardLimitTicks) {
+  if (ticksSince(thinkStart) > hardLimitTicks) {
     engineParams.iqLevel = stopIq;
     timeUp = 1;
   }

@@ -45,17 +45,31 @@ void changeLevel(int16_t delta) {
   if (engineParams.level > 10) engineParams.level = 10;
 }
 
+namespace {
+// Row 5 holds "Cannot load ..." or "Bad game file!" from the last refused load.
+constexpr int16_t LOAD_MESSAGE_ROW = 5;
+bool loadMessageShown = false;
+}  // namespace
+
+void clearLoadMessage() {
+  if (!loadMessageShown) return;
+  showPanelLine("", LOAD_MESSAGE_ROW);
+  loadMessageShown = false;
+}
+
 void viewGameFile() {
   setTextColour(12);
   showPanelLine("View:", 20);
   sweepSound();
   inputLine(gameFileName, 12);
   if (gameFileName[0] == 0) return;
-  showPanelLine("", 5);
+  showPanelLine("", LOAD_MESSAGE_ROW);
   if (loadGameFile()) {
     replayRecord(1);
     showPanelLine("", 16);
     showPanelLine("", 17);
+  } else {
+    loadMessageShown = true;
   }
 }
 

@@ -132,7 +132,7 @@ void computerTurn() {
       abandonMove();
       return;
     }
-    moveSeconds = (readTicks() - thinkStart) * 10 / 182;
+    moveSeconds = ticksSince(thinkStart) * 10 / 182;
     computerSeconds += moveSeconds;
     const int16_t from = bestFrom[1];
     const int16_t to = static_cast<int16_t>(from + bestDir[1]);

@@ -184,6 +184,7 @@ void playGame() {
     mouseShow();
     if (!waitForCommand()) return;
     mouseHide();
+    clearLoadMessage();
     if (keyIndex > 7) keyIndex = static_cast<int16_t>(keyIndex - 8);  // keypad to digits
     drawCell(cursorColumn, cursorRow, DRAW_FROM_BOARD);
     if (keyIndex < 8 && !autoPlay) {

@@ -161,8 +161,11 @@ int16_t loadGameBytes(const uint8_t* bytes) {
     return 0;
   }
   installGameFile(game);
-  initGraphicsScreen();   // the board size may have changed
+  // The panel column follows the square size, so the sprites for the new board size come
+  // before the screen is rebuilt; the mode set clears the palette, which is set again.
   selectSpriteSet(0);
+  initGraphicsScreen();
+  applyPalette();
   replayRecord(0);        // the final position of the stored game
   cursorColumn = 1;
   cursorRow = 1;

@@ -7,6 +7,11 @@ int16_t retraceAvailable = 1;
 
 int32_t readTicks() { return hostTicksSinceMidnight(); }
 
+int32_t ticksSince(int32_t start) {
+  const int32_t passed = readTicks() - start;
+  return passed < 0 ? passed + TICKS_PER_DAY : passed;   // the count restarted at midnight
+}
+
 int32_t delayTicks(int16_t n) {
   int32_t start = readTicks();
   int32_t now = start;
@@ -24,9 +29,7 @@ void detectRetrace() {
   int64_t frame = hostFrameCount();
   int32_t start = readTicks();
   while (hostFrameCount() == frame) {
-    int32_t passed = readTicks() - start;
-    if (passed < 0) passed += TICKS_PER_DAY;
-    if (passed >= 3) { retraceAvailable = 0; return; }
+    if (ticksSince(start) >= 3) { retraceAvailable = 0; return; }
     hostIdleFrame();
   }
   retraceAvailable = 1;

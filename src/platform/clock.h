@@ -7,6 +7,7 @@ constexpr int32_t TICKS_PER_DAY = 1573040;
 extern int16_t retraceAvailable;   // 1 while display frames can be waited for
 
 int32_t readTicks();
+int32_t ticksSince(int32_t start);   // ticks from start to now, also across midnight
 int32_t delayTicks(int16_t n);     // busy-waits n ticks, also across midnight
 void detectRetrace();
 void waitRetrace();                // returns at the start of the next display frame

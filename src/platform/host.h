@@ -16,6 +16,9 @@ int64_t hostFrameCount();            // display frames of 1/60 second since star
 // The next key code of the queue, 0 when empty. A screen loop's read (mayIdle) may rest
 // briefly when nothing is waiting; the search's read never does.
 int16_t hostNextKey(bool mayIdle);
+// False once no key can reach the program any more: a run without a keyboard, or one
+// whose input script is used up.
+bool hostKeysMayCome();
 void hostIdleFrame();                // the program busy-waits for time to pass
 void hostToneOn(uint16_t divisor);   // square wave of 1193182 / divisor Hz
 void hostToneOff();

@@ -49,6 +49,13 @@ void editLine(char* buffer, int16_t maxLength) {
   lastKey = key;
 }
 
+void waitSpaceAtStop(const char* what) {
+  for (;;) {
+    if (!hostKeysMayCome()) consistencyStop(what);
+    if (pollKey() == ' ') return;
+  }
+}
+
 void inputLine(char* buffer, int16_t maxLength) {
   buffer[0] = 0;
   editLine(buffer, maxLength);

@@ -12,3 +12,6 @@ int16_t pollKeySearch();  // for the search's periodic read: never sleeps
 void editLine(char* buffer, int16_t maxLength);
 void inputLine(char* buffer, int16_t maxLength);
 int16_t findChar(const char* s, int c);
+// The wait for SPACE of an internal diagnostic stop. Where no key can come any more it
+// ends the run at once with `what`, rather than waiting for ever.
+void waitSpaceAtStop(const char* what);

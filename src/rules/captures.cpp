@@ -30,7 +30,7 @@ constexpr const char* RECURSION_TEXT = "RECUR Ply overflow! Hit SPACE!";
 [[noreturn]] void recursionStop() {
   redrawBoard();
   putString(RECURSION_TEXT);
-  while (pollKey() != ' ') {}
+  waitSpaceAtStop(RECURSION_TEXT);
   consistencyStop(RECURSION_TEXT);
 }
 

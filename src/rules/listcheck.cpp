@@ -13,15 +13,15 @@ int16_t listCheckTag;
 namespace {
 
 int16_t dumpDepth = 0;
+const char* stopText = "LISTPOS!";   // what a run that can read no key ends with
 
-void waitForSpace() {
-  while (pollKey() != ' ') {}
-}
+void waitForSpace() { waitSpaceAtStop(stopText); }
 
 [[noreturn]] void listCheckFailed(const char* side, int16_t square, int16_t kind) {
-  char text[48];
+  static char text[48];   // also the stop text of the dump's waits
   std::snprintf(text, sizeof text, "%s%d,%d,%d", side, square, kind, listCheckTag);
   putString(text);
+  stopText = text;
   // The dump checks every entry again, so a bad entry met while dumping would start
   // dumps without end: one nested dump shows it, and the run ends from there.
   if (dumpDepth < 2) dumpPieceLists();

@@ -3,6 +3,7 @@
 #include "rules/perft.h"
 
 #include "rules/moves.h"
+#include "rules/perft_bits.h"
 
 namespace {
 
@@ -171,6 +172,11 @@ void beginTree() {
 }  // namespace
 
 int64_t perft(int16_t depth) {
+  const int64_t leaves = perftByBits(depth);
+  return leaves >= 0 ? leaves : perftByLists(depth);
+}
+
+int64_t perftByLists(int16_t depth) {
   if (depth <= 0) return 1;
   beginTree();
   const int16_t side = color;

@@ -13,6 +13,7 @@
 #include "game/computer_turn.h"
 #include "game/record.h"
 #include "game/switches.h"
+#include "platform/clock.h"
 #include "platform/headless/headless.h"
 #include "platform/sound.h"
 #include "rules/board.h"
@@ -219,6 +220,25 @@ TEST_F(ComputerTurn, TimedThinkStatistics) {
   EXPECT_TRUE(headlessGridContains("#Mov: 2"));
   const std::string total = "#Sec: " + std::to_string(computerSeconds);
   EXPECT_TRUE(headlessGridContains(total.c_str()));
+}
+
+// A timed think that starts just before midnight counts the same seconds as any other.
+TEST_F(ComputerTurn, AThinkAcrossMidnightKeepsItsSeconds) {
+  for (int32_t startTicks : {0, TICKS_PER_DAY - 10}) {
+    headlessReset(startTicks);
+    engineParams.level = 1;
+    computerSeconds = 0;
+    computerMoveCount = 0;
+    recordCount = 0;
+    position(GameVariant{}, {{2, 2}, {4, 2}, {6, 2}, {3, 7}, {5, 7}, {7, 7}},
+             {WHITE_MAN, WHITE_MAN, WHITE_MAN, BLACK_MAN, BLACK_MAN, BLACK_MAN}, WHITE);
+    computerTurn();
+    ASSERT_EQ(recordCount, 1) << startTicks;
+    EXPECT_GE(moveSeconds, 0) << startTicks;
+    EXPECT_LE(moveSeconds, 3) << startTicks;
+    EXPECT_GT(engineParams.iqLevel, 20) << startTicks;   // deepened, not stopped at once
+    EXPECT_TRUE(headlessGridContains(("#Sec: " + std::to_string(moveSeconds)).c_str())) << startTicks;
+  }
 }
 
 TEST_F(ComputerTurn, BestLineStateFillsTheBottomRow) {

@@ -20,6 +20,7 @@ struct TextTest : ::testing::Test {
   void SetUp() override {
     headlessReset();
     displayKind = DISPLAY_VGA;
+    textColour = 15;   // a colour set on another screen stays on the two-colour one
     setTextMode();
   }
   void TearDown() override { displayKind = DISPLAY_VGA; }
@@ -57,6 +58,21 @@ TEST_F(TextTest, ControlCharactersMoveTheCursor) {
   EXPECT_EQ(gridRow(4), "ec");
   putChar(0);                  // a zero shows as a space
   EXPECT_EQ(textCursorColumn, 3);
+}
+
+TEST_F(TextTest, APanelLineStopsAtTheRightEdge) {
+  setPanelCursor(75, 3);
+  putString("abcdefgh");          // f is the last one shown
+  EXPECT_EQ(gridRow(3), std::string(74, ' ') + "abcdef");
+  EXPECT_EQ(gridRow(4), "");
+  putString("_\b\b\b\b\b");       // back over the unseen characters to column 79
+  putChar('X');
+  EXPECT_EQ(gridRow(3), std::string(74, ' ') + "abcdXf");
+  putString(" \n");               // the line ends: the next row from column 1, wrapping again
+  setTextCursor(78, 5);
+  putString("wxyz");
+  EXPECT_EQ(gridRow(5), std::string(77, ' ') + "wxy");
+  EXPECT_EQ(gridRow(6), "z");
 }
 
 TEST_F(TextTest, CursorOutsideTheScreenIsRefused) {

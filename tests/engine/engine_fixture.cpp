@@ -30,6 +30,7 @@ void startEngine(int16_t width, int16_t height, int16_t corner, int16_t mode, in
   buildPieceLists();
   countPieces();
   captureContinues = 0;
+  cply = 0;   // a search stopped by a test's death or limit may have left it deep
   computerMoveCount = 0;
   computerSeconds = 0;
   lastIterationValue = 0;

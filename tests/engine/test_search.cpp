@@ -111,6 +111,23 @@ TEST(SearchEndings, KingsAgainstALonePiece) {
   EXPECT_EQ(nodeValue, againstKing + 300);
 }
 
+TEST(SearchEndings, AnOverwhelmingEndingStaysInsideTheWindow) {
+  // Three black kings and seventeen men against a lone white man on 10x10: the evaluation
+  // alone is past -20000, so the ending's extra 10000 would meet the open window's bound.
+  const char* lone = "BBBbbbbbbbbbbbbbbbbb...............w..............";
+  startEngine(10, 10);
+  placePosition(lone, BLACK);
+  searchAt(2, 20, 11);
+  EXPECT_EQ(positionCount, 1);
+  EXPECT_GE(nodeValue, -30000);
+
+  // Every reply of WHITE's lone man ends there, yet the root still records its best move.
+  startEngine(10, 10);
+  placePosition(lone, WHITE);
+  runThink(0, 10);
+  expectLegalChoice();
+}
+
 TEST(SearchOrdering, KillerFirstAndStableOrder) {
   startEngine();
   resetMoveStack();

@@ -71,6 +71,13 @@ const VariantCase VARIANTS[] = {
     {"5x5 kamikazi kings", 5, 5, 1, KAMIKAZI, 6, "B....b....w.W", BLACK, 70},
 };
 
+// The case's name in test listings, rather than the bytes of the whole struct.
+void PrintTo(const VariantCase& c, std::ostream* os) { *os << c.name; }
+
+TEST(ThinkInvariantsNames, ACaseIsListedByItsName) {
+  EXPECT_EQ(::testing::PrintToString(VARIANTS[6]), "7x9 corner 0 kingrace");
+}
+
 class ThinkInvariants : public ::testing::TestWithParam<VariantCase> {};
 
 TEST_P(ThinkInvariants, UntimedSearchRestoresThePositionAndChoosesALegalMove) {
@@ -145,17 +152,21 @@ TEST(ThinkEndings, HardLimitBeforeAnyRootMoveStillGivesALegalMove) {
 }
 
 TEST(ThinkEndings, SoftLimitEndsATimedThink) {
-  startEngine();
-  const Snapshot before = takeSnapshot();
-  const int32_t start = readTicks();
-  runThink(1, 20);
-  expectRestored(before);
-  expectLegalChoice();
-  // About one second (18 ticks) of the virtual clock: past 75 % of it, not past the hard limit.
-  const int32_t used = readTicks() - start;
-  EXPECT_GE(used, 18 * 3 / 4);
-  EXPECT_LE(used, 50);
-  EXPECT_GT(engineParams.iqLevel, 20);
+  // Also when the clock passes midnight during the think.
+  for (int32_t startTicks : {0, TICKS_PER_DAY - 5, TICKS_PER_DAY - 15}) {
+    startEngine();
+    headlessReset(startTicks);
+    const Snapshot before = takeSnapshot();
+    const int32_t start = readTicks();
+    runThink(1, 20);
+    expectRestored(before);
+    expectLegalChoice();
+    // About one second (18 ticks) of the virtual clock: past 75 % of it, not past the hard limit.
+    const int32_t used = (readTicks() - start + TICKS_PER_DAY) % TICKS_PER_DAY;
+    EXPECT_GE(used, 18 * 3 / 4) << startTicks;
+    EXPECT_LE(used, 50) << startTicks;
+    EXPECT_GT(engineParams.iqLevel, 20) << startTicks;
+  }
 }
 
 TEST(ThinkEndings, EasyModeNeitherPollsNorDeepens) {

@@ -8,6 +8,7 @@
 #include "rules/moves.h"
 
 TEST(KeyTables, FixedFromSeedOneAndNoiseContinuesTheSequence) {
+  engineParams = EngineParams{};   // the start-up noise setting, whatever a test set before
   fillKeyTables();
   buildEvalNoise();
   EXPECT_EQ(indexKeyTable[0], 0);

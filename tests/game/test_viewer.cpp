@@ -4,6 +4,8 @@
 #include <cstring>
 #include <vector>
 
+#include "display/board_draw.h"
+#include "display/video.h"
 #include "game/game_file.h"
 #include "game/record.h"
 #include "game/viewer.h"
@@ -16,9 +18,13 @@ namespace {
 int16_t at(int16_t column, int16_t row) { return squareIndex(column, row); }
 int entry(int16_t from, int16_t to) { return from * 256 + to; }
 
+// The standard game as a new game starts it, whatever an earlier test left behind.
 void standardGame() {
   gameVariant = GameVariant{};
   setupBoard();
+  color = WHITE;
+  captureContinues = 0;
+  cply = 0;
   gameComment[0] = 0;
 }
 
@@ -31,12 +37,17 @@ void playTurn(std::initializer_list<std::pair<int16_t, int16_t>> steps) {
 
 std::vector<int16_t> cells() { return std::vector<int16_t>(board, board + BOARD_CELLS); }
 
-// The standard board emptied, then the given pieces placed, made the record's start.
-void positionGame(std::initializer_list<std::pair<int16_t, int16_t>> pieces, int16_t side) {
+struct Placed {
+  int16_t column, row, code;
+};
+
+// The standard board emptied, then the given pieces placed, made the record's start. The
+// squares are worked out here, on the standard board, not on whatever board came before.
+void positionGame(std::initializer_list<Placed> pieces, int16_t side) {
   standardGame();
   for (int i = 0; i < BOARD_CELLS; ++i)
     if (board[i] != OFFBOARD) board[i] = EMPTY;
-  for (auto [square, code] : pieces) board[square] = code;
+  for (const Placed& p : pieces) board[at(p.column, p.row)] = p.code;
   color = side;
   makeStartPosition();
 }
@@ -69,7 +80,7 @@ TEST(Undo, TakesBackTheReplyThenTheMoveBeforeIt) {
 }
 
 TEST(Undo, AfterTwoJumpsTakesBackTheSecondOnly) {
-  positionGame({{at(3, 1), WHITE_MAN}, {at(4, 2), BLACK_MAN}, {at(6, 4), BLACK_MAN}, {at(8, 8), BLACK_MAN}}, WHITE);
+  positionGame({{3, 1, WHITE_MAN}, {4, 2, BLACK_MAN}, {6, 4, BLACK_MAN}, {8, 8, BLACK_MAN}}, WHITE);
   ASSERT_EQ(playGameMove(at(3, 1), at(5, 3), 0), 0);
   ASSERT_EQ(captureContinues, 1);
   ASSERT_EQ(playGameMove(at(5, 3), at(7, 5), 0), 0);
@@ -242,4 +253,32 @@ TEST(LoadGame, ARefusedFileLeavesTheGameInProgress) {
   EXPECT_EQ(loadGameFile(), 0);
   EXPECT_EQ(cells(), before);
   EXPECT_EQ(recordCount, 1);
+}
+
+TEST(LoadGame, ThePanelMovesBesideTheLoadedBoard) {
+  // A file without moves is rebuilt without a step of the viewer, so the load alone must
+  // put the panel where the loaded board wants it.
+  struct Case {
+    int16_t display;
+    int16_t fromWidth, toWidth;
+    int16_t column;
+  };
+  for (const Case& c : {Case{DISPLAY_VGA, 8, 10, 54}, Case{DISPLAY_VGA, 10, 9, 58}, Case{DISPLAY_VGA, 8, 9, 58},
+                        Case{DISPLAY_CGA, 10, 8, 60}, Case{DISPLAY_CGA, 8, 10, 64}}) {
+    for (const auto& bytes : {startFile({}, c.toWidth, c.toWidth, 1, 12),
+                              positionFile({}, emptyCells(c.toWidth, c.toWidth, 1), c.toWidth, c.toWidth, 1, WHITE, 12)}) {
+      displayKind = c.display;
+      gameVariant = GameVariant{};
+      gameVariant.width = c.fromWidth;
+      gameVariant.height = c.fromWidth;
+      setupBoard();
+      selectSpriteSet(0);
+      initGraphicsScreen();
+      ASSERT_EQ(loadGameBytes(bytes.data()), 1);
+      EXPECT_EQ(layout.panelColumn, c.column)
+          << (c.display == DISPLAY_VGA ? "VGA " : "CGA ") << c.fromWidth << " to " << c.toWidth;
+    }
+  }
+  displayKind = DISPLAY_VGA;
+  standardGame();
 }

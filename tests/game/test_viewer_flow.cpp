@@ -10,14 +10,17 @@
 
 #include "display/board_draw.h"
 #include "display/video.h"
+#include "engine/params.h"
 #include "game/game_file.h"
 #include "game/game_loop.h"
 #include "game/record.h"
 #include "game/switches.h"
 #include "platform/headless/headless.h"
 #include "platform/keyboard.h"
+#include "platform/screen.h"
 #include "platform/sound.h"
 #include "rules/board.h"
+#include "rules/moves.h"
 #include "rules/position_text.h"
 
 namespace fs = std::filesystem;
@@ -56,11 +59,22 @@ class ViewerFlow : public ::testing::Test {
                             {"viewer_wide.gam", "wide.gam"}, {"viewer_jump.gam", "jump.gam"}})
       fs::copy_file(fixtureDir() / from, work / to, fs::copy_options::overwrite_existing);
     fs::current_path(work);
+    // A new program's game: the standard board and its geometry, the square size the
+    // panel column follows, and no switch or search state of an earlier test.
     headlessReset();
     gameVariant = GameVariant{};
+    setupBoard();
+    color = WHITE;
+    captureContinues = 0;
+    cply = 0;
+    engineParams = EngineParams{};
+    twoPlayer = 0;
+    boardInverted = 1;
+    cursorOn = 1;
     displayKind = DISPLAY_VGA;
-    initGraphicsScreen();
     selectSpriteSet(0);
+    initGraphicsScreen();
+    applyPalette();
     soundOn = 1;
   }
   void TearDown() override {
@@ -200,4 +214,50 @@ TEST_F(ViewerFlow, RefusedFilesKeepTheGameInProgress) {
     EXPECT_EQ(color, BLACK);
     EXPECT_EQ(count(headlessSoundLog(), "noise"), 0);
   }
+}
+
+TEST_F(ViewerFlow, PanelTextsStayOffTheBoard) {
+  // The widest panels, with a name of the full 12 characters that cannot be loaded and
+  // with a stored game stepped once: every text stops at column 80, so the columns left of
+  // the panel hold no character on any row.
+  struct Case {
+    int16_t display;
+    int16_t width;
+    const char* name;
+    int steps;
+  };
+  for (const Case& c : {Case{DISPLAY_CGA, 10, "abcdefghijkl", 0}, Case{DISPLAY_VGA, 9, "abcdefghijkl", 0},
+                        Case{DISPLAY_CGA, 10, "ten.gam", 1}, Case{DISPLAY_VGA, 10, "ten.gam", 1}}) {
+    headlessReset();
+    displayKind = c.display;
+    gameVariant = GameVariant{};
+    gameVariant.width = gameVariant.height = c.width;
+    gameVariant.menPerSide = defaultMenPerSide(c.width, c.width);
+    selectSpriteSet(0);
+    twoPlayers();
+    view(c.name);
+    if (c.steps > 0) {
+      steps(c.steps);
+      headlessQueueKey(KEY_ESC);   // out of the viewer at its next step
+    }
+    play();
+    // Not even a blank: a space written there would wipe a square of the board.
+    for (int row = 0; row < layout.screenRows; ++row) {
+      std::string left;
+      for (int column = 0; column < layout.panelColumn - 1; ++column)
+        if (screen.grid[row][column] != 0) left += screen.grid[row][column];
+      EXPECT_EQ(left, "") << c.name << " on a " << c.width << "-wide board, row " << row + 1;
+    }
+  }
+}
+
+TEST_F(ViewerFlow, TheNextKeyClearsWhatARefusedLoadLeftOnThePanel) {
+  twoPlayers();
+  view("abcdefghijkl");
+  headlessQueueText("6");   // the cursor one square to the right
+  play();
+  const std::string grid = headlessGridText();
+  EXPECT_FALSE(headlessGridContains("Cannot load")) << grid;
+  EXPECT_FALSE(headlessGridContains("ijkl")) << grid;
+  EXPECT_TRUE(headlessGridContains("Cursor:")) << grid;
 }

@@ -22,6 +22,15 @@ TEST_F(ClockTest, DelayEndsAcrossMidnight) {
   EXPECT_EQ(readTicks(), 5);
 }
 
+TEST_F(ClockTest, TicksSinceCountsOnPastMidnight) {
+  headlessReset(TICKS_PER_DAY - 3);
+  const int32_t start = readTicks();
+  delayTicks(10);
+  EXPECT_LT(readTicks(), start);
+  EXPECT_EQ(ticksSince(start), 10);
+  EXPECT_EQ(ticksSince(readTicks()), 0);
+}
+
 TEST_F(ClockTest, DelayOfZeroOrLessReturnsAtOnce) {
   delayTicks(0);
   delayTicks(-7);

@@ -160,6 +160,29 @@ TEST(ScriptDeathTest, MouseStateThatIsNeverReadDoesNotHangTheRun) {
       ::testing::ExitedWithCode(0), "");
 }
 
+TEST(ScriptDeathTest, ADiagnosticStopEndsTheRunOnceTheScriptIsUsedUp) {
+  const std::string path = writeScript("stop.script", "type ab\n");
+  EXPECT_EXIT(
+      {
+        headlessReset();
+        std::string error;
+        loadScript(path.c_str(), error);
+        waitSpaceAtStop("Stop!");
+      },
+      ::testing::ExitedWithCode(3), "Stop!");
+  // A SPACE still to come ends the wait, and the run goes on.
+  const std::string spaced = writeScript("stop2.script", "type a b\n");
+  EXPECT_EXIT(
+      {
+        headlessReset();
+        std::string error;
+        loadScript(spaced.c_str(), error);
+        waitSpaceAtStop("Stop!");
+        headlessExit(5);
+      },
+      ::testing::ExitedWithCode(5), "");
+}
+
 TEST(ScriptDeathTest, ConsistencyStopIsCopiedToStderrWithStatusThree) {
   EXPECT_EXIT(consistencyStop("LISTPOS!"), ::testing::ExitedWithCode(3), "LISTPOS!");
 }

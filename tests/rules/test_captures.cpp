@@ -143,6 +143,16 @@ TEST(KeepMaximumCapturesDeathTest, TooDeepASequenceStopsTheRun) {
         keepMaximumCaptures();
       },
       testing::ExitedWithCode(3), "RECUR Ply overflow! Hit SPACE!");
+  // With no key to come the stop does not wait for one.
+  EXPECT_EXIT(
+      {
+        headlessReset();
+        listWhiteJumps({{1, 1, WHITE_MAN}, {2, 2, BLACK_MAN}, {4, 4, BLACK_MAN}, {1, 5, WHITE_MAN},
+                        {2, 6, BLACK_MAN}});
+        cply = 57;
+        keepMaximumCaptures();
+      },
+      testing::ExitedWithCode(3), "RECUR Ply overflow! Hit SPACE!");
   EXPECT_EXIT(
       {
         listWhiteJumps({{1, 1, WHITE_MAN}, {2, 2, BLACK_MAN}, {4, 4, BLACK_MAN}, {1, 5, WHITE_MAN},

@@ -53,6 +53,16 @@ TEST(ListPosDeathTest, AMissingPieceStopsTheRunWithItsLine) {
         listPosBlack(at(5, 5), BLACK_MAN);
       },
       testing::ExitedWithCode(3), "^B!55,2,0\n$");
+  // Without a key to come the dump's waits end the run at once, with the same line.
+  EXPECT_EXIT(
+      {
+        headlessReset();
+        useVariant(8, 8, 12, 1);
+        buildPieceLists();
+        put(4, 4, WHITE_MAN);
+        pieceMoves(44);
+      },
+      testing::ExitedWithCode(3), "^W!44,4,1\n$");
 }
 
 TEST(ListPosDeathTest, ABadEntryMetWhileDumpingEndsTheRun) {

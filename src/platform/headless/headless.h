@@ -36,6 +36,8 @@ void scriptAtScreenPoll();
 // The search's key read runs only the input commands (type, key, code, scan, wait).
 void scriptAtSearchPoll();
 extern bool scriptActive;
+// True while the script still has commands to run.
+bool scriptCommandsLeft();
 // Ends the run: the final screen when logging, all output flushed.
 [[noreturn]] void headlessExit(int status);
 // The line the script's `board` command prints.

@@ -161,6 +161,8 @@ int16_t hostNextKey(bool mayIdle) {
   return 0;
 }
 
+bool hostKeysMayCome() { return !state.keys.empty() || (scriptActive && scriptCommandsLeft()); }
+
 void hostIdleFrame() {
   if (!state.realClock) ++state.frames;
 }

@@ -240,6 +240,8 @@ void scriptAtScreenPoll() {
   }
 }
 
+bool scriptCommandsLeft() { return nextCommand < commands.size(); }
+
 void scriptAtSearchPoll() {
   // Typing goes on while the computer thinks, so keys reach the search's own reads; the
   // output commands and waitfor wait for the next screen-loop poll.

@@ -192,6 +192,8 @@ bool sdlStart() {
 
 [[noreturn]] void consistencyStop(const char*) { endProgram(0); }
 
+bool hostKeysMayCome() { return true; }
+
 int64_t hostFrameCount() { return elapsedMicroseconds() * 60 / 1000000; }
 
 int32_t hostTicksSinceMidnight() {

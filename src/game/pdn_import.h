@@ -1,0 +1,22 @@
+// One PDN game made a stored game: played on the board through the turn matcher, with its
+// comment from the tags.
+#pragma once
+#include <string>
+#include <vector>
+
+#include "game/pdn_read.h"
+
+struct GameFile;
+
+// Plays game on the board and fills out with it as a stored game. number is the game's
+// place in its file, for messages. Returns "" or a one-line reason; warnings receive the
+// captures the game could not settle (one line each).
+std::string pdnGameToFile(const PdnGame& game, int number, GameFile& out, std::vector<std::string>& warnings);
+
+// "White - Black" from the tags (standard or Italian), "" when neither player is named.
+std::string pdnPlayers(const PdnGame& game);
+// The result from the tags, else the game's termination marker, else "*".
+std::string pdnResult(const PdnGame& game);
+// The players, the event, the date and the result as the game's tags give them, or the
+// comment a stored game was exported with; in UTF-8.
+std::string pdnGameTitle(const PdnGame& game);

@@ -1,0 +1,202 @@
+// Splitting a PDN file into tokens. Everything between the tokens that count (comments,
+// escapes, variations, move numbers, marks like "!" or "$3") is skipped, never kept.
+#include "game/pdn_lexer.h"
+
+#include <array>
+
+namespace {
+
+constexpr std::array<std::string_view, 8> RESULTS = {"1-0", "0-1", "1/2-1/2", "0-0", "*", "2-0", "0-2", "1-1"};
+constexpr size_t QUOTED_TOKEN_MAX = 24;   // longer token texts are cut in messages
+
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
+bool isLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+bool isSpace(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\f' || c == '\v'; }
+bool isDelimiter(char c) { return isSpace(c) || c == '{' || c == '}' || c == '(' || c == ')' || c == '[' || c == ']'; }
+bool isSeparator(char c) { return c == '-' || c == 'x' || c == 'X' || c == ':'; }
+
+std::string quoted(std::string_view word) {
+  std::string text(word.substr(0, QUOTED_TOKEN_MAX));
+  for (char& c : text) {
+    if (static_cast<unsigned char>(c) < 0x20) c = '?';
+  }
+  return "\"" + text + (word.size() > QUOTED_TOKEN_MAX ? "...\"" : "\"");
+}
+
+// Square numbers joined by separators: 22-18, 11x18x27, 11:27.
+bool isNumericMove(std::string_view w) {
+  size_t at = 0, numbers = 0;
+  for (;;) {
+    const size_t start = at;
+    while (at < w.size() && isDigit(w[at])) ++at;
+    if (at == start) return false;
+    ++numbers;
+    if (at == w.size()) return numbers >= 2;
+    if (!isSeparator(w[at])) return false;
+    ++at;
+  }
+}
+
+// Squares written as a column letter and a row number: c3-d4.
+bool isAlphanumericMove(std::string_view w) {
+  return w.size() >= 5 && isLetter(w[0]) && isDigit(w[1]) && w.find_first_of("-x:") != std::string_view::npos;
+}
+
+class Lexer {
+ public:
+  Lexer(std::string_view text, std::vector<PdnToken>& tokens, std::string& error)
+      : text_(text), tokens_(tokens), error_(error) {}
+
+  bool run() {
+    while (at_ < text_.size()) {
+      const char c = text_[at_];
+      if (c == '\n') { ++line_; ++at_; lineStart_ = at_; continue; }
+      if (isSpace(c)) { ++at_; continue; }
+      if (c == '%' && at_ == lineStart_) { skipLine(); continue; }
+      bool ok = true;
+      switch (c) {
+        case '{': ok = skipComment(); break;
+        case '}': return fail("a '}' without its '{'");
+        case '(': openVariation(); break;
+        case ')': ok = closeVariation(); break;
+        case '[': ok = readTag(); break;
+        case ']': return fail("a ']' outside a tag");
+        default: ok = readWord(); break;
+      }
+      if (!ok) return false;
+    }
+    if (variationDepth_ > 0) {
+      line_ = variationLine_;
+      return fail("a variation opened here is never closed");
+    }
+    return true;
+  }
+
+ private:
+  bool fail(const std::string& why) {
+    error_ = "line " + std::to_string(line_) + ": " + why;
+    return false;
+  }
+
+  void skipLine() {
+    while (at_ < text_.size() && text_[at_] != '\n') ++at_;
+  }
+
+  void advanceOver(char c) {
+    if (c == '\n') { ++line_; lineStart_ = at_ + 1; }
+    ++at_;
+  }
+
+  bool skipComment() {
+    const int opened = line_;
+    ++at_;
+    while (at_ < text_.size() && text_[at_] != '}') advanceOver(text_[at_]);
+    if (at_ == text_.size()) {
+      line_ = opened;
+      return fail("a comment opened here is never closed");
+    }
+    ++at_;
+    return true;
+  }
+
+  void openVariation() {
+    if (variationDepth_++ == 0) variationLine_ = line_;
+    ++at_;
+  }
+
+  bool closeVariation() {
+    if (variationDepth_ == 0) return fail("a ')' without its '('");
+    --variationDepth_;
+    ++at_;
+    return true;
+  }
+
+  // [Name "value"], the value with \" and \\ escapes, all on one line.
+  bool readTag() {
+    ++at_;
+    while (at_ < text_.size() && (text_[at_] == ' ' || text_[at_] == '\t')) ++at_;
+    const size_t nameStart = at_;
+    while (at_ < text_.size() && (isLetter(text_[at_]) || isDigit(text_[at_]) || text_[at_] == '_')) ++at_;
+    std::string name(text_.substr(nameStart, at_ - nameStart));
+    while (at_ < text_.size() && (text_[at_] == ' ' || text_[at_] == '\t')) ++at_;
+    if (name.empty() || at_ == text_.size() || text_[at_] != '"') return fail("a tag is not like [Name \"value\"]");
+    ++at_;
+    std::string value;
+    for (;;) {
+      if (at_ == text_.size() || text_[at_] == '\n') return fail("the value of tag " + name + " is not closed on its line");
+      const char c = text_[at_++];
+      if (c == '"') break;
+      if (c == '\\' && at_ < text_.size() && (text_[at_] == '"' || text_[at_] == '\\')) {
+        value += text_[at_++];
+      } else {
+        value += c;
+      }
+    }
+    while (at_ < text_.size() && (text_[at_] == ' ' || text_[at_] == '\t')) ++at_;
+    if (at_ == text_.size() || text_[at_] != ']') return fail("tag " + name + " is not closed by ']'");
+    ++at_;
+    if (variationDepth_ == 0) tokens_.push_back(PdnToken{PdnTokenKind::TAG, std::move(name), std::move(value), line_});
+    return true;
+  }
+
+  // A move number, a move, a result or a mark, up to white space or a delimiter.
+  bool readWord() {
+    const size_t start = at_;
+    while (at_ < text_.size() && !isDelimiter(text_[at_])) ++at_;
+    std::string_view word = text_.substr(start, at_ - start);
+    // A move number may run into its move: "12.22-18", "12...11x18".
+    size_t digits = 0;
+    while (digits < word.size() && isDigit(word[digits])) ++digits;
+    if (digits > 0 && digits < word.size() && word[digits] == '.') {
+      word.remove_prefix(digits);
+      while (!word.empty() && word.front() == '.') word.remove_prefix(1);
+    }
+    if (word.find_first_not_of('.') == std::string_view::npos) return true;   // "..." alone
+    return readMoveOrResult(word);
+  }
+
+  bool readMoveOrResult(std::string_view word) {
+    for (std::string_view result : RESULTS) {
+      if (word == result) {
+        push(PdnTokenKind::RESULT, std::string(word));
+        return true;
+      }
+    }
+    if (word.front() == '$') return true;   // a numeric annotation glyph
+    // Marks after a move say what the annotator thought of it; they are dropped.
+    while (!word.empty() && (word.back() == '!' || word.back() == '?')) word.remove_suffix(1);
+    if (word.empty()) return true;
+    if (isNumericMove(word)) {
+      std::string move(word);
+      for (char& c : move) {
+        if (c == 'X' || c == ':') c = 'x';
+      }
+      push(PdnTokenKind::MOVE, std::move(move));
+      return true;
+    }
+    if (variationDepth_ > 0) return true;   // a variation is skipped, whatever it holds
+    if (isAlphanumericMove(word)) return fail("squares written as letters and digits (" + quoted(word) + ") are not read");
+    return fail(quoted(word) + " is neither a move, a move number nor a result");
+  }
+
+  void push(PdnTokenKind kind, std::string text) {
+    if (variationDepth_ == 0) tokens_.push_back(PdnToken{kind, "", std::move(text), line_});
+  }
+
+  std::string_view text_;
+  std::vector<PdnToken>& tokens_;
+  std::string& error_;
+  size_t at_ = 0;
+  size_t lineStart_ = 0;
+  int line_ = 1;
+  int variationDepth_ = 0;
+  int variationLine_ = 0;
+};
+
+}  // namespace
+
+bool lexPdn(std::string_view text, std::vector<PdnToken>& tokens, std::string& error) {
+  tokens.clear();
+  error.clear();
+  return Lexer(text, tokens, error).run();
+}

@@ -1,0 +1,171 @@
+// The export: every stored turn is found among the legal turns of its position, written
+// from-to when that names it alone, and checked against the federation's fourth capture
+// rule, which ours does not follow in full.
+#include "game/pdn_write.h"
+
+#include <climits>
+#include <vector>
+
+#include "game/game_file.h"
+#include "game/pdn_charset.h"
+#include "game/pdn_import.h"
+#include "game/pdn_read.h"
+#include "game/pdn_tags.h"
+#include "game/record.h"
+#include "game/viewer.h"
+#include "rules/board.h"
+#include "rules/moves.h"
+#include "rules/written_turns.h"
+
+namespace {
+
+constexpr size_t LINE_LENGTH_MAX = 80;
+constexpr int NO_KING = INT_MAX;
+
+std::string escaped(const std::string& value) {
+  std::string out;
+  for (char c : value) {
+    if (c == '"' || c == '\\') out += '\\';
+    out += c;
+  }
+  return out;
+}
+
+std::string tagLine(const std::string& name, const std::string& value) {
+  return "[" + name + " \"" + escaped(value) + "\"]\n";
+}
+
+// Where the turn first takes a king, counting its captures from 1.
+int firstKingTaken(const LegalTurn& turn) {
+  if (!turn.capture) return NO_KING;
+  for (size_t i = 1; i < turn.squares.size(); ++i) {
+    if ((board[(turn.squares[i - 1] + turn.squares[i]) / 2] & 1) != 0) return static_cast<int>(i);
+  }
+  return NO_KING;
+}
+
+// The stored entries from `at` on that make up this legal turn, if they do.
+bool entriesMake(const GameFile& game, int at, const LegalTurn& turn) {
+  if (at + static_cast<int>(turn.squares.size()) - 1 > game.moveCount) return false;
+  for (size_t i = 1; i < turn.squares.size(); ++i) {
+    if (game.moves[at + static_cast<int>(i) - 1] != recordEntry(turn.squares[i - 1], turn.squares[i])) return false;
+  }
+  return true;
+}
+
+// From-to when the import would take this very turn for it, else every landing square.
+std::string notation(const std::vector<LegalTurn>& legal, size_t played) {
+  const LegalTurn& turn = legal[played];
+  const std::vector<int16_t> fromTo = {squareNumber[turn.squares.front()], squareNumber[turn.squares.back()]};
+  for (size_t i = 0; i < legal.size(); ++i) {
+    if (i == played || !turnMatches(legal[i], fromTo)) continue;
+    if (i < played || capturedSquares(legal[i]) != capturedSquares(turn)) return turnText(turn);
+  }
+  return std::to_string(fromTo[0]) + (turn.capture ? "x" : "-") + std::to_string(fromTo[1]);
+}
+
+// A comment when the federation would have the king taken sooner by another sequence.
+std::string federationNote(const std::vector<LegalTurn>& legal, size_t played) {
+  const int mine = firstKingTaken(legal[played]);
+  for (const LegalTurn& other : legal) {
+    if (firstKingTaken(other) < mine) {
+      return "{played under our capture rules; the federation's would take a king sooner, as " + turnText(other) +
+             " does}";
+    }
+  }
+  return "";
+}
+
+// "1-0", "0-1" or "*" for the position on board, by the mode's game-over rule.
+std::string resultText(int16_t mode) {
+  resetMoveStack();
+  buildPieceLists();
+  captureFound = 0;
+  generateMoves(color);
+  bool whiteKing = false, blackKing = false;
+  for (int16_t i = 0; i <= lastSquare; ++i) {
+    whiteKing = whiteKing || board[i] == WHITE_KING;
+    blackKing = blackKing || board[i] == BLACK_KING;
+  }
+  int16_t winner = 0;
+  if (mode == KING_RACE && (whiteKing || blackKing)) winner = whiteKing ? WHITE : BLACK;
+  else if (moveCount == 0) winner = mode == KAMIKAZI ? color : static_cast<int16_t>(6 - color);
+  if (winner == 0) return "*";
+  return winner == WHITE ? "1-0" : "0-1";
+}
+
+// Words joined by spaces into lines of at most LINE_LENGTH_MAX characters.
+std::string wrapped(const std::vector<std::string>& words) {
+  std::string text, line;
+  for (const std::string& word : words) {
+    if (!line.empty() && line.size() + 1 + word.size() > LINE_LENGTH_MAX) {
+      text += line + "\n";
+      line.clear();
+    }
+    line += (line.empty() ? "" : " ") + word;
+  }
+  if (!line.empty()) text += line + "\n";
+  return text;
+}
+
+void addComment(std::vector<std::string>& words, const std::string& comment) {
+  size_t at = 0;
+  while (at < comment.size()) {
+    size_t end = comment.find(' ', at);
+    if (end == std::string::npos) end = comment.size();
+    words.push_back(comment.substr(at, end - at));
+    at = end + 1;
+  }
+}
+
+}  // namespace
+
+std::string writePdn(const GameFile& game, int16_t mode, std::string& text) {
+  installGameFile(game);
+  recordCount = 0;
+  continuingSquare = 0;
+  captureContinues = 0;
+  const bool defaultMen = game.menPerSide == defaultMenPerSide(game.width, game.height);
+  const std::string fen = fenText();
+
+  std::vector<std::string> words;
+  int turn = 0;
+  const int offset = color == BLACK ? 1 : 0;
+  for (int at = 0; at < game.moveCount; ++turn) {
+    const std::vector<LegalTurn> legal = legalTurns();
+    size_t played = 0;
+    while (played < legal.size() && !entriesMake(game, at, legal[played])) ++played;
+    if (played == legal.size()) {
+      return "entry " + std::to_string(at + 1) + " does not begin a legal turn for " +
+             (color == WHITE ? "white" : "black") + " (a capture left incomplete, or a move out of turn)";
+    }
+    // The move number stays on the line of its move.
+    const std::string number = std::to_string((turn + offset) / 2 + 1);
+    const std::string prefix = color == WHITE ? number + ". " : turn == 0 ? number + "... " : "";
+    words.push_back(prefix + notation(legal, played));
+    addComment(words, federationNote(legal, played));
+    const LegalTurn& chosen = legal[played];
+    for (size_t i = 1; i < chosen.squares.size(); ++i) {
+      if (playGameMove(chosen.squares[i - 1], chosen.squares[i], 0) != 0) return "a legal turn was refused in play";
+    }
+    color = static_cast<int16_t>(6 - color);
+    at += static_cast<int>(chosen.squares.size()) - 1;
+  }
+  const std::string result = resultText(mode);
+  words.push_back(result);
+
+  // The tags as a reader sees them: our comment is the Event, and a Comment tag of ours
+  // carries it exactly when the tags alone would give another title (with the result).
+  PdnGame tags;
+  const std::string comment = cp437ToUtf8(game.comment);
+  if (!comment.empty()) tags.tags.emplace_back("Event", comment);
+  tags.tags.emplace_back("GameType", gameTypeText(game.width, game.height, game.corner));
+  if (!defaultMen) tags.tags.emplace_back("MenPerSide", std::to_string(game.menPerSide));
+  if (game.fromStartPosition == 0 || !defaultMen) tags.tags.emplace_back("FEN", fen);
+  tags.tags.emplace_back("Result", result);
+  if (pdnGameTitle(tags) != comment) tags.tags.emplace(tags.tags.begin() + (comment.empty() ? 0 : 1), "Comment", comment);
+  text.clear();
+  for (const auto& [name, value] : tags.tags) text += tagLine(name, value);
+  text += "\n" + wrapped(words) + "\n";
+  return "";
+}

@@ -1,0 +1,11 @@
+// Writing a stored game as PDN, for other draughts programs and for pdn-import to read back.
+#pragma once
+#include <cstdint>
+#include <string>
+
+struct GameFile;
+
+// The game, as played in mode (which decides whether it is over): tags, then the moves
+// numbered in pairs, lines of at most 80 characters. Returns "" and sets text, or a
+// one-line reason. Leaves the game on the board at its end.
+std::string writePdn(const GameFile& game, int16_t mode, std::string& text);

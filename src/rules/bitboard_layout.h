@@ -1,0 +1,24 @@
+// The board's second representation: one bit per playable square in a 64-bit set.
+// The playable squares are numbered along a row stride made odd (one ghost column more
+// on boards of even width), so they all share a parity and half their index is dense:
+// the largest board's 50 squares fit in 64 bits, and each diagonal is one fixed shift.
+// The border and the ghost cells are in no set, so no shift can wrap across a row.
+// Down the board (toward row height) the bit index rises.
+#pragma once
+#include <cstdint>
+#include "rules/board.h"
+
+using SquareSet = uint64_t;
+
+extern SquareSet squareBit[BOARD_CELLS];   // the bit of a playable index, 0 elsewhere
+extern int16_t squareOfBit[64];            // the board index of each bit
+extern unsigned shortShift;                 // the bits between diagonal neighbours going
+extern unsigned longShift;                  // down-left (short) and down-right (long)
+extern bool occupancyUsable;                // false: the board does not fit 64 bits
+extern SquareSet playableSquares;           // every playable square
+extern SquareSet whiteCrownSquares;         // row height, where white men are crowned
+extern SquareSet blackCrownSquares;         // row 1, where black men are crowned
+
+// Lays the bits out for the current geometry (stride, height, corner); setupBoard must
+// have run. Cheap enough to call at the root of every search or count.
+void buildBitLayout();

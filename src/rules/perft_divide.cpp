@@ -1,0 +1,55 @@
+#include "rules/perft_divide.h"
+
+#include <algorithm>
+#include <iterator>
+#include <vector>
+
+#include "rules/board.h"
+
+namespace {
+
+struct Turn {
+  int16_t squares[TURN_SQUARES_MAX];
+  int16_t count;
+  int16_t capture;
+};
+
+void collectTurn(const int16_t* squares, int16_t count, int16_t capture, void* context) {
+  Turn turn{};
+  std::copy(squares, squares + count, turn.squares);
+  turn.count = count;
+  turn.capture = capture;
+  static_cast<std::vector<Turn>*>(context)->push_back(turn);
+}
+
+}  // namespace
+
+void playTurnSquares(const int16_t* squares, int16_t count, int16_t capture) {
+  const int16_t from = squares[0];
+  const int16_t to = squares[count - 1];
+  const int16_t mover = board[from];
+  board[from] = EMPTY;
+  if (capture) {
+    for (int16_t i = 1; i < count; ++i) board[(squares[i - 1] + squares[i]) / 2] = EMPTY;
+  }
+  const bool crowned = (mover & 1) == 0 && promotionRow[to];
+  board[to] = crowned ? static_cast<int16_t>(mover | 1) : mover;
+}
+
+void perftDivide(int16_t depth, PerftWalk walk, DivideVisitor visit, void* context) {
+  // The turns are listed first: the walks below reuse the lists and the move stack.
+  std::vector<Turn> turns;
+  forEachTurn(collectTurn, &turns);
+  Board saved;
+  std::copy(std::begin(board), std::end(board), saved);
+  const int16_t side = color;
+  for (const Turn& turn : turns) {
+    playTurnSquares(turn.squares, turn.count, turn.capture);
+    color = static_cast<int16_t>(6 - side);
+    const auto below = static_cast<int16_t>(depth - 1);
+    const int64_t leaves = walk == PerftWalk::LISTS ? perftByLists(below) : perft(below);
+    std::copy(std::begin(saved), std::end(saved), board);
+    color = side;
+    visit(turn.squares, turn.count, turn.capture, leaves, context);
+  }
+}
