@@ -4,7 +4,8 @@
 # its libFuzzer runtime, for fuzz/run.sh.
 set -euo pipefail
 packages=(build-essential cmake pkg-config libsdl2-dev libcli11-dev libpng-dev zlib1g-dev
-          libgtest-dev googletest console-data)
+          libgtest-dev googletest console-data
+          xvfb x11-utils xdotool imagemagick openbox desktop-file-utils appstream)
 [ "${1:-}" = --fuzz ] && packages+=(clang libclang-rt-14-dev)
 missing=()
 for p in "${packages[@]}"; do

@@ -15,6 +15,7 @@ ToolCommand::ToolCommand(std::function<void(CLI::App&)> setup) {
 
 int main(int argc, char** argv) {
   CLI::App app{"brellowicksen-tool: the draughts game's rules and engine from the command line"};
+  app.set_version_flag("--version", "brellowicksen-tool " BRELLO_VERSION);
   app.require_subcommand(1);
   for (auto& setup : toolCommands()) setup(app);
   try {

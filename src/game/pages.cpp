@@ -35,6 +35,7 @@ void showNotice(int16_t mode) {
   putString(START_PROMPT);
   noiseSound();
   waitMouseRelease();
+  mouseClickWanted(true);
   // "CEV ": the letters give the kinds by position; SPACE, the fourth, is VGA too.
   do {
     int16_t k = pollKey();
@@ -43,6 +44,7 @@ void showNotice(int16_t mode) {
     if (pollMouse() == 1) k = ' ';
     displayKind = findChar("CEV ", k);
   } while (displayKind == -1);
+  mouseClickWanted(false);
   if (displayKind == 3) displayKind = DISPLAY_VGA;
 }
 
@@ -101,12 +103,15 @@ int16_t showMakerSummary() {
   setTextCursor(1, layout.screenRows);
   putString(SUMMARY_PROMPT);
   waitMouseRelease();
-  for (;;) {
+  mouseClickWanted(true);
+  int16_t result = -1;
+  while (result < 0) {
     lastKey = pollKey();
-    if (lastKey == 27) return 1;
-    if (lastKey == ' ') return 0;
-    if (pollMouse() == 1) return 0;
+    if (lastKey == 27) result = 1;
+    else if (lastKey == ' ' || pollMouse() == 1) result = 0;
   }
+  mouseClickWanted(false);
+  return result;
 }
 
 // Moves the text cursor for an arrow key; it stays on the 80 x 25 text screen.
@@ -119,12 +124,10 @@ static void stepTypingCursor(int16_t key) {
   if (key == -80 && y < TEXT_ROWS) setTextCursor(x, static_cast<int16_t>(y + 1));
 }
 
-int16_t showTypingPage() {
-  colourTextScreen(14, 0);
-  putString(TYPING_PAGE);
-  setTextCursor(1, 10);
-  waitMouseRelease();
+// The typing itself, with the text cursor shown where the next character goes.
+static int16_t typeOnPage() {
   for (;;) {
+    showTextCursor(textCursorColumn, textCursorRow);
     lastKey = pollKey();
     if (lastKey == KEY_EXTENDED) lastKey = static_cast<int16_t>(-pollKey());
     if (pollMouse() != 0) return 0;
@@ -138,4 +141,16 @@ int16_t showTypingPage() {
     if (lastKey > 0) putChar(lastKey);
     if (lastKey == 27) return 0;
   }
+}
+
+int16_t showTypingPage() {
+  colourTextScreen(14, 0);
+  putString(TYPING_PAGE);
+  setTextCursor(1, 10);
+  waitMouseRelease();
+  mouseClickWanted(true);
+  int16_t result = typeOnPage();
+  mouseClickWanted(false);
+  showTextCursor(0, 0);
+  return result;
 }

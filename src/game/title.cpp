@@ -129,6 +129,7 @@ void titleScreen() {
   int32_t phase = 99;  // a value the phase never takes: the first pass animates at once
   buildTitleScreen();
   waitMouseRelease();
+  mouseClickWanted(true);
   for (;;) {
     int32_t now = readTicks() & 2;
     if (now != phase) {
@@ -136,19 +137,21 @@ void titleScreen() {
       twinkleBorder();
     }
     lastKey = pollKey();
-    if (lastKey == 3) return;
+    if (lastKey == 3) break;
     if (pollMouse() == 1) lastKey = ' ';
     if (lastKey == 68) {  // F10
       showHelp();
       buildTitleScreen();
       waitMouseRelease();
+      mouseClickWanted(true);   // the help pages' prompts gave the pointer back
       continue;
     }
     applySettingsKey(lastKey);
     if (lastKey != 0) showSettingsLine();
     if (lastKey == ' ' || lastKey == 27) {
       selectSpriteSet(0);
-      return;
+      break;
     }
   }
+  mouseClickWanted(false);
 }

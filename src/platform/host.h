@@ -25,6 +25,10 @@ void hostToneOff();
 void hostSoundEvent(const char* text);  // the headless runner logs it; SDL ignores it
 bool hostMousePresent();
 void hostMouseVisible(bool visible);
+// A screen waits for a click: the pointer shows whatever the game's own show and hide say.
+void hostPointerWanted(bool wanted);
+// The text mode's blinking cursor at a 1-based cell; column 0 hides it.
+void hostTextCursor(int16_t column, int16_t row);
 int16_t hostMouseRead(int16_t* x, int16_t* y);
 int32_t hostFreeBytes();
 void hostScreenChanged();            // a mode change is about to clear the screen

@@ -36,8 +36,10 @@ void waitMouseRelease() {
 
 void waitSpaceOrClick() {
   waitMouseRelease();
+  mouseClickWanted(true);
   while (pollKey() != ' ' && pollMouse() != 1) {
   }
+  mouseClickWanted(false);
 }
 
 static void putSpaces(int16_t count) {

@@ -20,6 +20,10 @@ void mouseHide() {
   if (mousePresent) hostMouseVisible(false);
 }
 
+void mouseClickWanted(bool wanted) {
+  if (mousePresent) hostPointerWanted(wanted);
+}
+
 int16_t pollMouse() {
   mouseButtons = 0;
   if (mousePresent) {

@@ -11,3 +11,5 @@ void mouseReset();
 void mouseShow();
 void mouseHide();
 int16_t pollMouse();
+// Around a wait that a left click ends: the pointer is shown while it lasts.
+void mouseClickWanted(bool wanted);

@@ -6,6 +6,8 @@
 
 ScreenMemory screen;
 
+static constexpr int PICTURE_WIDTH = 640;   // every mode's picture is 640 pixels wide
+
 // The power-up palette registers of the sixteen-colour and text modes.
 static const uint8_t DEFAULT_PALETTE[16] = {0, 1, 2, 3, 4, 5, 20, 7, 56, 57, 58, 59, 60, 61, 62, 63};
 
@@ -28,50 +30,87 @@ void setVideoMode(VideoMode mode) {
   resetDac();
 }
 
+void showTextCursor(int16_t column, int16_t row) { hostTextCursor(column, row); }
+
 int screenTextRows() { return screen.mode == VIDEO_VGA ? GRID_ROWS : TEXT_ROWS; }
 
-static void putRgb(uint8_t* p, const uint8_t* dacEntry) {
-  for (int k = 0; k < 3; ++k) p[k] = uint8_t(dacEntry[k] * 255 / 63);
+// The sixteen colours the palette registers give now, in 8-bit RGB.
+struct Colours {
+  uint8_t rgb[16][3];
+};
+
+static Colours currentColours() {
+  Colours c;
+  for (int i = 0; i < 16; ++i)
+    for (int k = 0; k < 3; ++k) c.rgb[i][k] = uint8_t(screen.dac[screen.paletteRegisters[i] & 63][k] * 255 / 63);
+  return c;
 }
 
-static void renderVga(uint8_t* rgb) {
-  for (int y = 0; y < VGA_LINES; ++y)
-    for (int x = 0; x < 640; ++x) {
-      int offset = y * SCREEN_BYTES_PER_LINE + x / 8, bit = 7 - x % 8, index = 0;
-      for (int p = 0; p < 4; ++p) index |= ((screen.planes[p][offset] >> bit) & 1) << p;
-      putRgb(rgb + (y * 640 + x) * 3, screen.dac[screen.paletteRegisters[index] & 63]);
+static uint8_t* pixelAt(uint8_t* rgb, int y, int x) { return rgb + (size_t(y) * PICTURE_WIDTH + size_t(x)) * 3; }
+
+// Each byte column holds eight pixels, the leftmost in the top bit.
+static void renderVga(uint8_t* rgb, int first, int end, int left, int right) {
+  const Colours colours = currentColours();
+  for (int y = first; y < end; ++y)
+    for (int column = left / 8; column < right / 8; ++column) {
+      int offset = y * SCREEN_BYTES_PER_LINE + column;
+      uint8_t bits[4];
+      for (int p = 0; p < 4; ++p) bits[p] = screen.planes[p][offset];
+      uint8_t* out = pixelAt(rgb, y, column * 8);
+      for (int bit = 7; bit >= 0; --bit, out += 3) {
+        int index = 0;
+        for (int p = 0; p < 4; ++p) index |= ((bits[p] >> bit) & 1) << p;
+        std::memcpy(out, colours.rgb[index], 3);
+      }
     }
 }
 
-static void renderCga(uint8_t* rgb) {
-  for (int y = 0; y < CGA_LINES; ++y)
-    for (int x = 0; x < 640; ++x) {
-      bool on = (screen.mono[y * SCREEN_BYTES_PER_LINE + x / 8] >> (7 - x % 8)) & 1;
-      std::memset(rgb + (y * 640 + x) * 3, on ? 255 : 0, 3);
+static void renderCga(uint8_t* rgb, int first, int end, int left, int right) {
+  for (int y = first; y < end; ++y)
+    for (int column = left / 8; column < right / 8; ++column) {
+      uint8_t bits = screen.mono[y * SCREEN_BYTES_PER_LINE + column];
+      uint8_t* out = pixelAt(rgb, y, column * 8);
+      for (int bit = 7; bit >= 0; --bit, out += 3) std::memset(out, (bits >> bit) & 1 ? 255 : 0, 3);
     }
 }
 
-static void renderText(uint8_t* rgb) {
-  for (int row = 0; row < TEXT_ROWS; ++row)
-    for (int col = 0; col < TEXT_COLUMNS; ++col) {
+// Whole character rows: those that the lines first to end touch.
+static void renderText(uint8_t* rgb, int first, int end, int left, int right) {
+  const Colours colours = currentColours();
+  for (int row = first / TEXT_CELL_LINES; row * TEXT_CELL_LINES < end; ++row)
+    for (int col = left / 8; col < right / 8; ++col) {
       int cell = row * TEXT_COLUMNS + col;
       const uint8_t* glyph = FONT_8X16[screen.textChar[cell]];
       uint8_t attr = screen.textAttr[cell];
-      const uint8_t* fg = screen.dac[screen.paletteRegisters[attr & 15] & 63];
-      const uint8_t* bg = screen.dac[screen.paletteRegisters[(attr >> 4) & 7] & 63];
-      for (int y = 0; y < 16; ++y)
-        for (int x = 0; x < 8; ++x) {
-          bool on = (glyph[y] >> (7 - x)) & 1;
-          putRgb(rgb + ((row * 16 + y) * 640 + col * 8 + x) * 3, on ? fg : bg);
-        }
+      const uint8_t* fg = colours.rgb[attr & 15];
+      const uint8_t* bg = colours.rgb[(attr >> 4) & 7];
+      for (int y = 0; y < TEXT_CELL_LINES; ++y) {
+        uint8_t* out = pixelAt(rgb, row * TEXT_CELL_LINES + y, col * 8);
+        for (int bit = 7; bit >= 0; --bit, out += 3) std::memcpy(out, (glyph[y] >> bit) & 1 ? fg : bg, 3);
+      }
     }
 }
 
-void renderScreen(uint8_t* rgb, int* width, int* height) {
-  *width = 640;
+int screenPictureLines() {
   switch (screen.mode) {
-    case VIDEO_VGA: *height = VGA_LINES; renderVga(rgb); break;
-    case VIDEO_CGA: *height = CGA_LINES; renderCga(rgb); break;
-    default: *height = TEXT_ROWS * 16; renderText(rgb); break;
+    case VIDEO_VGA: return VGA_LINES;
+    case VIDEO_CGA: return CGA_LINES;
+    default: return TEXT_ROWS * TEXT_CELL_LINES;
   }
+}
+
+void renderScreenArea(uint8_t* rgb, int first, int end, int left, int right) {
+  switch (screen.mode) {
+    case VIDEO_VGA: renderVga(rgb, first, end, left, right); break;
+    case VIDEO_CGA: renderCga(rgb, first, end, left, right); break;
+    default: renderText(rgb, first, end, left, right); break;
+  }
+}
+
+void renderScreenLines(uint8_t* rgb, int first, int end) { renderScreenArea(rgb, first, end, 0, PICTURE_WIDTH); }
+
+void renderScreen(uint8_t* rgb, int* width, int* height) {
+  *width = PICTURE_WIDTH;
+  *height = screenPictureLines();
+  renderScreenLines(rgb, 0, *height);
 }

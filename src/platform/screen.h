@@ -35,4 +35,14 @@ void resetDac();                             // the power-up colours of the sixt
 // at 640 x 400). Returns width and height; rgb receives 3 bytes a pixel.
 void renderScreen(uint8_t* rgb, int* width, int* height);
 constexpr int RENDER_MAX_BYTES = 640 * 480 * 3;
+constexpr int TEXT_CELL_LINES = 16;          // the text mode's 8 x 16 character cells
+int screenPictureLines();                    // the height renderScreen gives: 480, 200 or 400
+// Renders only the picture lines first to end - 1 (in text mode the character rows they
+// touch) into rgb, at their places in the whole picture.
+void renderScreenLines(uint8_t* rgb, int first, int end);
+// The same for the columns left to right - 1 of those lines only; both multiples of 8.
+void renderScreenArea(uint8_t* rgb, int first, int end, int left, int right);
 int screenTextRows();                        // text rows of the current mode: 30 on VGA, else 25
+// The text mode's own cursor, a blinking underline at a 1-based cell; column 0 hides it.
+// Mode changes hide it too.
+void showTextCursor(int16_t column, int16_t row);

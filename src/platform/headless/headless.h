@@ -15,6 +15,9 @@ int headlessQueuedKeys();
 void headlessSetMouse(int16_t x, int16_t y, int16_t buttons);
 void headlessSetMousePresent(bool present);
 bool headlessMouseVisible();
+bool headlessPointerWanted();                 // a screen waits for a click
+// The text cursor the game shows: true with its cell, false when hidden.
+bool headlessTextCursor(int16_t* column, int16_t* row);
 // The logged sound lines since last asked: the newest HEADLESS_SOUND_LOG_LINES of them,
 // after a line "(N earlier sounds dropped)" when there were more.
 constexpr size_t HEADLESS_SOUND_LOG_LINES = 10000;

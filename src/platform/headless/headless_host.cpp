@@ -26,6 +26,8 @@ struct HeadlessState {
   std::deque<int16_t> keys;
   bool mousePresent = true;
   bool mouseVisible = false;
+  bool pointerWanted = false;
+  int16_t textCursorColumn = 0, textCursorRow = 0;
   int16_t mouseX = 0, mouseY = 0, mouseButtons = 0;
   // The sound log's newest lines; older ones are only counted, so a script that never
   // asks for the log cannot make it grow without bound.
@@ -80,6 +82,13 @@ void headlessSetMouse(int16_t x, int16_t y, int16_t buttons) {
 
 void headlessSetMousePresent(bool present) { state.mousePresent = present; }
 bool headlessMouseVisible() { return state.mouseVisible; }
+bool headlessPointerWanted() { return state.pointerWanted; }
+
+bool headlessTextCursor(int16_t* column, int16_t* row) {
+  *column = state.textCursorColumn;
+  *row = state.textCursorRow;
+  return state.textCursorColumn != 0;
+}
 
 std::string headlessSoundLog() {
   std::string log;
@@ -180,6 +189,12 @@ void hostSoundEvent(const char* text) {
 
 bool hostMousePresent() { return state.mousePresent; }
 void hostMouseVisible(bool visible) { state.mouseVisible = visible; }
+void hostPointerWanted(bool wanted) { state.pointerWanted = wanted; }
+
+void hostTextCursor(int16_t column, int16_t row) {
+  state.textCursorColumn = column;
+  state.textCursorRow = row;
+}
 
 int16_t hostMouseRead(int16_t* x, int16_t* y) {
   headlessMouseReadFlag = true;
@@ -191,5 +206,6 @@ int16_t hostMouseRead(int16_t* x, int16_t* y) {
 int32_t hostFreeBytes() { return state.freeBytes; }
 
 void hostScreenChanged() {
+  state.textCursorColumn = 0;
   if (state.logScreens) printGrid();
 }

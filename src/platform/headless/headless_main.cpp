@@ -17,6 +17,7 @@ int main(int argc, char** argv) {
   int32_t freeBytes = FREE_BYTES_CAP;
   int32_t startTicks = 0;
   bool logScreens = false;
+  app.set_version_flag("--version", "brellowicksen-headless " BRELLO_VERSION);
   app.add_option("SCRIPT", scriptPath, "input script, one command a line")->required();
   constexpr int FREE_BYTES_MOST = 2000000000;
   addNumberOption(&app, "--free-bytes", freeBytes, 0, FREE_BYTES_MOST,

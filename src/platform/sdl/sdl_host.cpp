@@ -1,68 +1,73 @@
-// The SDL backend: a window that shows the current mode, the 60 Hz frame clock, the key
-// queue filled from SDL events, the mouse and the end of the program.
+// The SDL backend: the 60 Hz frame clock, the key queue filled from SDL events, the mouse,
+// the rests that keep a waiting game idle, and the end of the program.
 #include <SDL.h>
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <ctime>
+#include <string>
 #include <thread>
-#include <vector>
 #include "platform/clock.h"
 #include "platform/host.h"
 #include "platform/keyboard.h"
 #include "platform/memory.h"
 #include "platform/screen.h"
 #include "platform/sdl/sdl_backend.h"
-
-void sdlOpenAudio();
-void sdlCloseAudio();
-bool sdlTranslateKey(const SDL_KeyboardEvent& key, int16_t* code, bool* extended);
+#include "platform/text_dump.h"
 
 namespace {
 
 using Clock = std::chrono::steady_clock;
 
-// Everything is shown in a 4:3 picture: 640 x 480 as it is, the 640 x 200 screen with its
-// pixels 2.4 times as tall as wide, the text screen as on a monitor of the time.
-constexpr int VIEW_WIDTH = 640;
+constexpr int64_t MICROSECONDS_PER_SECOND = 1000000;
+constexpr int64_t FRAMES_PER_SECOND = 60;
+constexpr int64_t SECONDS_PER_DAY = 86400;
+constexpr int64_t MICROSECONDS_PER_DAY = MICROSECONDS_PER_SECOND * SECONDS_PER_DAY;
 constexpr int VIEW_HEIGHT = 480;
+// A rest ends by this at the latest, whatever else would wake it.
+constexpr int64_t LONGEST_REST_MICROSECONDS = 1000000;
 
-SDL_Window* window = nullptr;
-SDL_Renderer* renderer = nullptr;
-SDL_Texture* texture = nullptr;
-std::vector<uint8_t> pixels(RENDER_MAX_BYTES);
-ScreenMemory shown;          // the screen memory of the picture last presented
-bool mustPresent = true;     // the window needs the picture again (exposed, resized)
 Clock::time_point startTime;
 int32_t ticksAtStart = 0;
-int64_t presentedFrame = -1;
 int64_t pumpedFrame = -1;
+bool restOnEmptyPoll = false;   // the last call was a key poll that found nothing
+// The clocks the game read since it last rested. A screen loop reads the same clocks on
+// every pass, so a rest may last until one of them moves: a waiting game whose loop
+// reads only keys and the mouse sleeps until input comes.
+bool framesRead = false, ticksRead = false;
 
 constexpr int QUEUE_SIZE = 64;
 int16_t keyQueue[QUEUE_SIZE];
 int queueHead = 0, queueCount = 0;
 
-int16_t pointerX = 0, pointerY = 0, pointerButtons = 0;
+int16_t pointerX = 0, pointerY = 0;
+int16_t buttonsDown = 0;
+// A press is kept until the game has read it once, so that a click whose press and
+// release come between two reads still counts; the release shows at the next read.
+int16_t pressesUnread = 0;
+bool gameShowsPointer = false;
+bool clickWanted = false;
 
 int64_t elapsedMicroseconds() {
   return std::chrono::duration_cast<std::chrono::microseconds>(Clock::now() - startTime).count();
 }
 
+int64_t currentFrame() { return elapsedMicroseconds() * FRAMES_PER_SECOND / MICROSECONDS_PER_SECOND; }
+
+// Microseconds from now until a clock that counts `counts` in `span` microseconds reads
+// one more, rounded up so that a rest never ends before the count moves.
+int64_t microsecondsToNextCount(int64_t counts, int64_t span) {
+  int64_t now = elapsedMicroseconds();
+  int64_t next = now * counts / span + 1;
+  return (next * span + counts - 1) / counts - now;
+}
+
+int64_t microsecondsToNextFrame() { return microsecondsToNextCount(FRAMES_PER_SECOND, MICROSECONDS_PER_SECOND); }
+
 void queueKey(int16_t code) {
   if (queueCount == QUEUE_SIZE) return;   // typed far ahead of the game: dropped
   keyQueue[(queueHead + queueCount++) % QUEUE_SIZE] = code;
-}
-
-void present() {
-  int width = 0, height = 0;
-  renderScreen(pixels.data(), &width, &height);
-  SDL_Rect source{0, 0, width, height};
-  SDL_UpdateTexture(texture, &source, pixels.data(), width * 3);
-  SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
-  SDL_RenderClear(renderer);
-  SDL_RenderCopy(renderer, texture, &source, nullptr);
-  SDL_RenderPresent(renderer);
 }
 
 int modeLines() {
@@ -74,14 +79,28 @@ int modeLines() {
 }
 
 void notePointer(int x, int y) {
-  x = x < 0 ? 0 : x >= VIEW_WIDTH ? VIEW_WIDTH - 1 : x;
-  y = y < 0 ? 0 : y >= VIEW_HEIGHT ? VIEW_HEIGHT - 1 : y;
-  pointerX = int16_t(x);
-  pointerY = int16_t(y * modeLines() / VIEW_HEIGHT);
+  int viewX = 0, viewY = 0;
+  sdlWindowToView(x, y, &viewX, &viewY);
+  pointerX = int16_t(viewX);
+  pointerY = int16_t(viewY * modeLines() / VIEW_HEIGHT);
 }
 
 int16_t buttonBit(uint8_t button) {
   return button == SDL_BUTTON_LEFT ? 1 : button == SDL_BUTTON_RIGHT ? 2 : 0;
+}
+
+void updatePointerShape() { SDL_ShowCursor(gameShowsPointer || clickWanted ? SDL_ENABLE : SDL_DISABLE); }
+
+void handleKey(const SDL_KeyboardEvent& key) {
+  if (sdlIsFullscreenKey(key)) {
+    if (!key.repeat) sdlToggleFullscreen();
+    return;
+  }
+  int16_t code;
+  bool extended;
+  if (!sdlTranslateKey(key, &code, &extended)) return;
+  if (extended) queueKey(KEY_EXTENDED);
+  queueKey(code);
 }
 
 void handleEvent(const SDL_Event& e) {
@@ -89,16 +108,8 @@ void handleEvent(const SDL_Event& e) {
     case SDL_QUIT:
       // A close request on any screen: back to the text mode and a normal end.
       setVideoMode(VIDEO_TEXT);
-      present();
       endProgram(0);
-    case SDL_KEYDOWN: {
-      int16_t code;
-      bool extended;
-      if (!sdlTranslateKey(e.key, &code, &extended)) break;
-      if (extended) queueKey(KEY_EXTENDED);
-      queueKey(code);
-      break;
-    }
+    case SDL_KEYDOWN: handleKey(e.key); break;
     case SDL_TEXTINPUT:
       // Printable characters arrive here, so the keyboard layout and Shift are honoured.
       for (const char* s = e.text.text; *s; ++s)
@@ -107,33 +118,47 @@ void handleEvent(const SDL_Event& e) {
     case SDL_MOUSEMOTION: notePointer(e.motion.x, e.motion.y); break;
     case SDL_MOUSEBUTTONDOWN:
       notePointer(e.button.x, e.button.y);
-      pointerButtons = int16_t(pointerButtons | buttonBit(e.button.button));
+      buttonsDown = int16_t(buttonsDown | buttonBit(e.button.button));
+      pressesUnread = int16_t(pressesUnread | buttonBit(e.button.button));
       break;
     case SDL_MOUSEBUTTONUP:
       notePointer(e.button.x, e.button.y);
-      pointerButtons = int16_t(pointerButtons & ~buttonBit(e.button.button));
+      buttonsDown = int16_t(buttonsDown & ~buttonBit(e.button.button));
       break;
-    case SDL_WINDOWEVENT:
-      mustPresent = true;
-      break;
+    case SDL_WINDOWEVENT: sdlWindowEvent(e.window); break;
   }
 }
 
-// Once a frame: take the window's events and show the screen. Called from every poll and
-// wait, so the picture stays live while the program busy-waits or thinks.
+// Once a frame: take the window's events and show the screen if it changed. Called from
+// every poll and wait, so the picture stays live while the program busy-waits or thinks.
 void serviceFrame() {
-  int64_t frame = hostFrameCount();
+  int64_t frame = currentFrame();
   if (frame == pumpedFrame) return;
   pumpedFrame = frame;
   SDL_Event e;
   while (SDL_PollEvent(&e)) handleEvent(e);
-  // An unchanged screen is not drawn again: that keeps a waiting game nearly idle.
-  if (frame != presentedFrame && (mustPresent || std::memcmp(&shown, &screen, sizeof screen) != 0)) {
-    presentedFrame = frame;
-    mustPresent = false;
-    std::memcpy(&shown, &screen, sizeof screen);
-    present();
-  }
+  sdlPresent();
+}
+
+// Until the first clock the game reads moves, or the text cursor blinks.
+int64_t restLength() {
+  int64_t rest = LONGEST_REST_MICROSECONDS;
+  if (framesRead) rest = std::min(rest, microsecondsToNextFrame());
+  if (ticksRead) rest = std::min(rest, microsecondsToNextCount(TICKS_PER_DAY, MICROSECONDS_PER_DAY));
+  int64_t blink = sdlMicrosecondsToBlink();
+  if (blink >= 0) rest = std::min(rest, blink);
+  return rest;
+}
+
+// Nothing to do until the screen loop would see something new: sleep in the event wait,
+// so that input wakes the program at once.
+void restUntilChange() {
+  int64_t rest = restLength();
+  framesRead = ticksRead = false;
+  SDL_Event e;
+  if (SDL_WaitEventTimeout(&e, int((rest + 999) / 1000))) handleEvent(e);
+  pumpedFrame = -1;
+  serviceFrame();
 }
 
 // Seconds since local midnight, for the tick count at start.
@@ -142,13 +167,12 @@ int32_t ticksSinceMidnightNow() {
   std::tm local{};
   localtime_r(&now, &local);
   int64_t seconds = local.tm_hour * 3600 + local.tm_min * 60 + local.tm_sec;
-  return int32_t(seconds * TICKS_PER_DAY / 86400);
+  return int32_t(seconds * TICKS_PER_DAY / SECONDS_PER_DAY);
 }
 
 }  // namespace
 
-bool sdlStart() {
-  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "0");   // sharp pixels, no blur
+bool sdlStart(const WindowOptions& options) {
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
     std::fprintf(stderr, "brellowicksen: cannot open the display: %s\n", SDL_GetError());
     return false;
@@ -162,18 +186,12 @@ bool sdlStart() {
     SDL_Quit();
     return false;
   }
-  window = SDL_CreateWindow("BRELLOWICKSEN", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 960, 720,
-                            SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
-  if (window) renderer = SDL_CreateRenderer(window, -1, 0);
-  if (renderer) texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGB24, SDL_TEXTUREACCESS_STREAMING, 640, 480);
-  if (!texture) {
+  if (!sdlOpenWindow(options)) {
     std::fprintf(stderr, "brellowicksen: cannot create the window: %s\n", SDL_GetError());
     SDL_Quit();
     return false;
   }
-  SDL_SetWindowMinimumSize(window, 320, 240);
-  SDL_RenderSetLogicalSize(renderer, VIEW_WIDTH, VIEW_HEIGHT);   // keeps the aspect
-  SDL_ShowCursor(SDL_DISABLE);
+  updatePointerShape();
   SDL_StartTextInput();
   sdlOpenAudio();
   startTime = Clock::now();
@@ -185,32 +203,43 @@ bool sdlStart() {
 [[noreturn]] void endProgram(int status) {
   hostToneOff();
   sdlCloseAudio();
+  sdlCloseWindow();
   SDL_Quit();
+  // The last text screen stays readable in the terminal, as a DOS program leaves it.
+  std::string last = textScreenDump();
+  std::fputs(last.c_str(), stdout);
   std::fflush(stdout);
   std::exit(status);
 }
 
-[[noreturn]] void consistencyStop(const char*) { endProgram(0); }
+[[noreturn]] void consistencyStop(const char*) {
+  setVideoMode(VIDEO_TEXT);   // the diagnostic belongs to the picture, not the terminal
+  endProgram(0);
+}
 
 bool hostKeysMayCome() { return true; }
 
-int64_t hostFrameCount() { return elapsedMicroseconds() * 60 / 1000000; }
+int64_t hostFrameCount() {
+  framesRead = true;
+  return currentFrame();
+}
 
 int32_t hostTicksSinceMidnight() {
-  int64_t passed = elapsedMicroseconds() * TICKS_PER_DAY / 86400000000LL;
+  ticksRead = true;
+  int64_t passed = elapsedMicroseconds() * TICKS_PER_DAY / MICROSECONDS_PER_DAY;
   return int32_t((ticksAtStart + passed) % TICKS_PER_DAY);
 }
 
 int16_t hostNextKey(bool mayIdle) {
   serviceFrame();
   if (queueCount == 0 && mayIdle) {
-    // Nothing typed: rest a millisecond rather than spin, unless an event is already here.
-    if (SDL_WaitEventTimeout(nullptr, 1)) {
-      pumpedFrame = -1;
-      serviceFrame();
-    }
+    // A screen loop that keeps finding nothing rests until the next frame; a single poll
+    // between two waits does not, so the waits keep their length.
+    if (restOnEmptyPoll) restUntilChange();
+    restOnEmptyPoll = true;
   }
   if (queueCount == 0) return 0;
+  restOnEmptyPoll = false;
   int16_t key = keyQueue[queueHead];
   queueHead = (queueHead + 1) % QUEUE_SIZE;
   --queueCount;
@@ -218,23 +247,34 @@ int16_t hostNextKey(bool mayIdle) {
 }
 
 void hostIdleFrame() {
+  restOnEmptyPoll = false;
   serviceFrame();
-  // Sleep to the next frame boundary, or a millisecond at most, so waits stay exact.
-  int64_t now = elapsedMicroseconds();
-  int64_t next = (now * 60 / 1000000 + 1) * 1000000 / 60;
-  int64_t rest = next - now;
-  std::this_thread::sleep_for(std::chrono::microseconds(rest < 1000 ? rest : 1000));
+  // Sleep to the next frame boundary: the caller checks the frame count after it.
+  std::this_thread::sleep_for(std::chrono::microseconds(microsecondsToNextFrame()));
 }
 
 bool hostMousePresent() { return true; }
-void hostMouseVisible(bool visible) { SDL_ShowCursor(visible ? SDL_ENABLE : SDL_DISABLE); }
+
+void hostMouseVisible(bool visible) {
+  gameShowsPointer = visible;
+  updatePointerShape();
+}
+
+void hostPointerWanted(bool wanted) {
+  clickWanted = wanted;
+  updatePointerShape();
+}
+
+void hostTextCursor(int16_t column, int16_t row) { sdlSetTextCursor(column, row); }
 
 int16_t hostMouseRead(int16_t* x, int16_t* y) {
   serviceFrame();
   *x = pointerX;
   *y = pointerY;
-  return pointerButtons;
+  int16_t buttons = int16_t(buttonsDown | pressesUnread);
+  pressesUnread = 0;
+  return buttons;
 }
 
 int32_t hostFreeBytes() { return systemFreeBytes(); }
-void hostScreenChanged() {}
+void hostScreenChanged() { sdlForgetTextCursor(); }

@@ -63,3 +63,10 @@ bool sdlTranslateKey(const SDL_KeyboardEvent& key, int16_t* code, bool* extended
   }
   return false;
 }
+
+bool sdlIsFullscreenKey(const SDL_KeyboardEvent& key) {
+  SDL_Scancode sc = key.keysym.scancode;
+  if (sc == SDL_SCANCODE_F11) return true;
+  bool enter = sc == SDL_SCANCODE_RETURN || sc == SDL_SCANCODE_KP_ENTER;
+  return enter && (key.keysym.mod & KMOD_ALT) != 0;
+}

@@ -1,0 +1,112 @@
+// Draws the desktop icons from the game's own pictures: a white king on a dark square of
+// the colour screen, at its own 48 x 48 pixels, enlarged by whole numbers (with a clear
+// margin) for the larger sizes and averaged down for the smaller ones.
+// Usage: brello_icon_gen DIRECTORY NAME  ->  DIRECTORY/<N>x<N>/apps/NAME.png
+#include <png.h>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <vector>
+#include "display/board_draw.h"
+#include "display/sprites.h"
+#include "display/video.h"
+#include "platform/screen.h"
+#include "rules/board.h"
+
+namespace {
+
+constexpr int ICON_SIZES[] = {16, 22, 24, 32, 48, 64, 128, 256};
+constexpr int SQUARE_PIXELS = 48;   // a VGA square of the 8 x 8 board
+
+using Image = std::vector<uint8_t>;   // RGBA rows
+
+Image squareImage() {
+  displayKind = DISPLAY_VGA;
+  gameVariant.width = 8;
+  gameVariant.height = 8;
+  boardInverted = 0;   // column 1, row 1 at the top left
+  selectSpriteSet(0);
+  initGraphicsScreen();
+  applyPalette();
+  paintSquare(1, 1, WHITE_KING);
+  std::vector<uint8_t> rgb(RENDER_MAX_BYTES);
+  int width = 0, height = 0;
+  renderScreen(rgb.data(), &width, &height);
+  Image out(SQUARE_PIXELS * SQUARE_PIXELS * 4);
+  int left = layout.boardLeft * 8, top = layout.boardTop;
+  for (int y = 0; y < SQUARE_PIXELS; ++y)
+    for (int x = 0; x < SQUARE_PIXELS; ++x) {
+      const uint8_t* p = rgb.data() + ((top + y) * width + left + x) * 3;
+      uint8_t* q = out.data() + (y * SQUARE_PIXELS + x) * 4;
+      q[0] = p[0];
+      q[1] = p[1];
+      q[2] = p[2];
+      q[3] = 255;
+    }
+  return out;
+}
+
+// Whole-number enlargement centred on a clear canvas, or an area average below 48.
+Image resized(const Image& square, int size) {
+  Image out(size_t(size) * size * 4, 0);
+  if (size >= SQUARE_PIXELS) {
+    int scale = size / SQUARE_PIXELS;
+    int margin = (size - SQUARE_PIXELS * scale) / 2;
+    for (int y = 0; y < SQUARE_PIXELS * scale; ++y)
+      for (int x = 0; x < SQUARE_PIXELS * scale; ++x)
+        for (int k = 0; k < 4; ++k)
+          out[((y + margin) * size + x + margin) * 4 + k] = square[((y / scale) * SQUARE_PIXELS + x / scale) * 4 + k];
+    return out;
+  }
+  for (int y = 0; y < size; ++y)
+    for (int x = 0; x < size; ++x) {
+      int x0 = x * SQUARE_PIXELS / size, x1 = (x + 1) * SQUARE_PIXELS / size;
+      int y0 = y * SQUARE_PIXELS / size, y1 = (y + 1) * SQUARE_PIXELS / size;
+      for (int k = 0; k < 4; ++k) {
+        int sum = 0;
+        for (int sy = y0; sy < y1; ++sy)
+          for (int sx = x0; sx < x1; ++sx) sum += square[(sy * SQUARE_PIXELS + sx) * 4 + k];
+        out[(y * size + x) * 4 + k] = uint8_t(sum / ((x1 - x0) * (y1 - y0)));
+      }
+    }
+  return out;
+}
+
+bool writePng(const std::string& path, const Image& image, int size) {
+  std::FILE* f = std::fopen(path.c_str(), "wb");
+  if (!f) return false;
+  png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+  png_infop info = png ? png_create_info_struct(png) : nullptr;
+  if (!info || setjmp(png_jmpbuf(png))) {
+    png_destroy_write_struct(&png, info ? &info : nullptr);
+    std::fclose(f);
+    return false;
+  }
+  png_init_io(png, f);
+  png_set_IHDR(png, info, png_uint_32(size), png_uint_32(size), 8, PNG_COLOR_TYPE_RGBA, PNG_INTERLACE_NONE,
+               PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+  png_write_info(png, info);
+  for (int y = 0; y < size; ++y) png_write_row(png, image.data() + size_t(y) * size * 4);
+  png_write_end(png, nullptr);
+  png_destroy_write_struct(&png, &info);
+  return std::fclose(f) == 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 3) {
+    std::fprintf(stderr, "usage: brello_icon_gen DIRECTORY NAME\n");
+    return 2;
+  }
+  Image square = squareImage();
+  for (int size : ICON_SIZES) {
+    std::string dir = std::string(argv[1]) + "/" + std::to_string(size) + "x" + std::to_string(size) + "/apps";
+    std::filesystem::create_directories(dir);
+    if (!writePng(dir + "/" + argv[2] + ".png", resized(square, size), size)) {
+      std::fprintf(stderr, "brello_icon_gen: cannot write %s\n", dir.c_str());
+      return 1;
+    }
+  }
+  return 0;
+}

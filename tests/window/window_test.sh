@@ -1,0 +1,166 @@
+#!/usr/bin/env bash
+# The real game in a window on a virtual X display, driven as a user would: a quick click
+# on the start notice, keys into a game, the window's size and scaling checked from
+# screenshots, fullscreen, a resize, the two-colour screen, the typing page's cursor and
+# the last text screen left on standard output. Skipped (status 77) without Xvfb, xdotool,
+# ImageMagick or a window manager.
+# Usage: window_test.sh GAME   (WINDOW_TEST_SHOTS=DIR keeps the screenshots there)
+set -euo pipefail
+game=$1
+work=$(mktemp -d)
+pids=()
+cleanup() {
+  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+  if [ -n "${WINDOW_TEST_SHOTS:-}" ]; then cp "$work"/*.png "$WINDOW_TEST_SHOTS"/ 2>/dev/null || true; fi
+  rm -rf "$work"
+}
+trap cleanup EXIT
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+# The command line answers without a display.
+"$game" --version | grep -Eq '^brellowicksen [0-9]+\.[0-9]+' || fail "--version"
+"$game" --help | grep -q -- '--window-scale' || fail "--help"
+status=0; "$game" --no-such-option >"$work/out" 2>"$work/err" || status=$?
+[ "$status" -eq 2 ] && [ "$(wc -l <"$work/err")" -eq 1 ] && [ ! -s "$work/out" ] || fail "a bad argument: status $status"
+
+for tool in Xvfb xdotool import convert compare openbox; do
+  if ! command -v "$tool" >/dev/null; then
+    echo "SKIP: $tool is not installed (scripts/setup-deps.sh installs it as root)"
+    exit 77
+  fi
+done
+
+# A free display number, then the virtual screen and a window manager for fullscreen.
+display=
+for n in $(seq 140 199); do
+  if [ ! -e /tmp/.X11-unix/X$n ] && [ ! -e /tmp/.X$n-lock ]; then display=:$n; break; fi
+done
+[ -n "$display" ] || fail "no free X display number"
+Xvfb "$display" -screen 0 3200x2400x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+pids+=($!)
+export DISPLAY=$display
+for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+openbox >"$work/wm.log" 2>&1 &
+pids+=($!)
+sleep 1
+unset SDL_AUDIODRIVER SDL_VIDEODRIVER
+
+start_game() {   # start_game ARGS...: sets game_pid and win
+  "$game" "$@" >"$work/stdout" 2>"$work/stderr" &
+  game_pid=$!
+  pids+=("$game_pid")
+  win=
+  for _ in $(seq 100); do
+    win=$(xdotool search --name '^BRELLOWICKSEN$' 2>/dev/null | head -1) && [ -n "$win" ] && break
+    sleep 0.1
+  done
+  [ -n "$win" ] || fail "no window"
+}
+# The window's inside as it shows on the screen (a window manager's frame left out).
+shot() {
+  local x y w h
+  read -r x y w h < <(xwininfo -id "$win" | awk '/Absolute upper-left X/ {x = $NF} /Absolute upper-left Y/ {y = $NF}
+                                              /Width:/ {w = $NF} /Height:/ {h = $NF} END {print x, y, w, h}')
+  import -window root -crop "${w}x${h}+${x}+${y}" +repage "$work/$1.png"
+}
+colours() { convert "$work/$1.png" -format '%k' info:; }
+pixel() { convert "$work/$1.png" -format "%[pixel:p{$2,$3}]" info:; }
+geometry() { eval "$(xdotool getwindowgeometry --shell "$win")"; echo "${WIDTH}x${HEIGHT}"; }
+# Every picture pixel an equal block of sx x sy window pixels: shrinking to the picture and
+# enlarging again gives the same image.
+blocks_exact() {   # NAME PICTURE_W PICTURE_H
+  local w h; read -r w h < <(identify -format '%w %h' "$work/$1.png")
+  convert "$work/$1.png" -sample "$2x$3!" -sample "${w}x${h}!" "$work/$1.back.png"
+  [ "$(compare -metric AE "$work/$1.png" "$work/$1.back.png" null: 2>&1)" = 0 ]
+}
+wait_until() {   # wait_until SECONDS COMMAND...
+  local limit=$(( $1 * 10 )); shift
+  for _ in $(seq "$limit"); do "$@" && return 0; sleep 0.1; done
+  return 1
+}
+key() { xdotool key --window "$win" "$@"; }
+changed_from() { shot now; [ "$(compare -metric AE "$work/$1.png" "$work/now.png" null: 2>&1)" != 0 ]; }
+shows_colour() { shot now; [ "$(pixel now "$1" "$2")" = "$3" ]; }
+
+# 1. The window opens at the largest whole multiple of 640 x 480 that fits 3200 x 2400
+# with room for the frame: 4 times.
+start_game
+[ "$(geometry)" = 2560x1920 ] || fail "window size $(geometry), expected 2560x1920"
+# The notice is yellow text; the free-memory line before it is grey.
+notice_shown() { shot notice; convert "$work/notice.png" -format %c histogram:info: | grep -q '#FFFF55'; }
+wait_until 5 notice_shown || fail "the start notice never showed"
+grep -q ALSA "$work/stderr" && fail "library noise on stderr: $(head -2 "$work/stderr")"
+[ "$(wc -l <"$work/stderr")" -le 1 ] || fail "stderr has more than one line"
+
+# 2. A click whose press and release come at once still counts: the title screen follows.
+xdotool mousemove --window "$win" 1280 960 mousedown 1 mouseup 1
+wait_until 5 changed_from notice || fail "a quick click on the start notice did nothing"
+sleep 0.5
+shot title
+[ "$(colours title)" -gt 4 ] || fail "no colour title screen after the click"
+blocks_exact title 640 480 || fail "the title is not drawn in whole 4 x 4 blocks"
+
+# 3. SPACE starts a game: the empty light square at column 1, row 4 (picture 32, 186).
+key space
+wait_until 5 shows_colour 128 744 'srgb(0,141,141)' || fail "no board after SPACE ($(pixel now 128 744))"
+shot game
+key F2   # the computer plays white's move
+wait_until 10 changed_from game || fail "F2 moved nothing"
+
+# 4. Resized to 1000 x 700: the picture letterboxed to 933 x 700, sharp inside.
+xdotool windowsize "$win" 1000 700
+wait_until 5 bash -c "[ \"\$(xdotool getwindowgeometry --shell $win | grep -c -e WIDTH=1000 -e HEIGHT=700)\" = 2 ]" ||
+  fail "the window was not resized"
+sleep 0.5
+shot resized
+[ "$(pixel resized 10 350)" = 'srgb(0,0,0)' ] || fail "no black bar left of the resized picture"
+[ "$(pixel resized 80 271)" = 'srgb(0,141,141)' ] || fail "the light square is not where the letterbox puts it ($(pixel resized 80 271))"
+
+# 5. F11 fills the 3200 x 2400 screen, 5 times 640 x 480 in whole blocks; Alt+Enter goes back.
+key F11
+wait_until 5 bash -c "xdotool getwindowgeometry --shell $win | grep -q WIDTH=3200" || fail "F11 did not go fullscreen"
+sleep 0.5
+shot full
+blocks_exact full 640 480 || fail "fullscreen is not drawn in whole 5 x 5 blocks"
+key alt+Return
+wait_until 5 bash -c "xdotool getwindowgeometry --shell $win | grep -q WIDTH=1000" || fail "Alt+Enter did not leave fullscreen"
+
+# 6. Closing the window ends the program at once, leaving nothing on standard output.
+xdotool windowclose "$win" 2>/dev/null || key ctrl+c
+wait_until 5 bash -c "! kill -0 $game_pid 2>/dev/null" || fail "the program did not end when its window closed"
+[ ! -s "$work/stdout" ] || fail "closing the window printed: $(head -1 "$work/stdout")"
+
+# 7. The two-colour screen at 5 x 480 / 200: each of its pixels 5 wide and 12 tall.
+start_game --window-scale 5 --fullscreen
+wait_until 5 bash -c "xdotool getwindowgeometry --shell $win | grep -q WIDTH=3200" || fail "--fullscreen"
+sleep 0.5
+key c
+sleep 0.5
+key space
+sleep 1
+key space
+sleep 1
+shot cga
+[ "$(colours cga)" -eq 2 ] || fail "the two-colour game shows $(colours cga) colours"
+blocks_exact cga 640 200 || fail "the two-colour screen is not drawn in whole 5 x 12 blocks"
+
+# 8. The exit pages: the typing page's cursor blinks; the final notice is printed.
+key Escape; sleep 1
+key Escape; sleep 1
+key space; sleep 1
+key space; sleep 1
+key space; sleep 1
+xdotool type --window "$win" "ab"
+sleep 0.3
+shot typing1
+blinked=no
+for _ in $(seq 10); do
+  sleep 0.1
+  changed_from typing1 && { blinked=yes; break; }
+done
+[ "$blinked" = yes ] || fail "no blinking cursor on the typing page"
+key Escape
+wait_until 5 bash -c "! kill -0 $game_pid 2>/dev/null" || fail "the program did not end after the exit pages"
+[ "$(wc -l <"$work/stdout")" -eq 25 ] || fail "the last text screen printed $(wc -l <"$work/stdout") lines, not 25"
+grep -q 'B R E L L O W I C K S E N' "$work/stdout" || fail "the notice is not in the printed text screen"
+echo "window test passed"
