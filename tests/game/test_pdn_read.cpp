@@ -242,6 +242,9 @@ TEST(PdnRead, BrokenFilesAreRefusedInOneLine) {
       {"[FEN \"W:W21:B21\"]\n*", "FEN square 21 is given twice"},
       {"[FEN \"W:W1-17:B32\"]\n*", "the start position cannot be stored: too many pieces in the start position"},
       {"[MenPerSide \"17\"]\n*", "MenPerSide \"17\" is not 1 to 16"},
+      // A value quoted in a refusal keeps it on one line, however the file breaks it.
+      {"[FEN \"W:W23:B12\r\x01\"]\n*", "FEN square list \"12??\" is not like"},
+      {"[MenPerSide \"1\r7\"]\n*", "MenPerSide \"1?7\" is not 1 to 16"},
       {"1. 22-18 9-13\n2. 18-14 *", "game 1: move 2 (white 18-14) is illegal (line 2)"},
       {"[FEN \"W:W23:B19,10\"]\n1. 23x14 *", "move 1 (white 23x14) stops before the capture is complete"},
       {"1. 22-18 9-13 2. 18x9 3x10 *", "move 2 (black 3x10) is illegal"},   // 5x14 or 6x13 was due
@@ -250,6 +253,6 @@ TEST(PdnRead, BrokenFilesAreRefusedInOneLine) {
   for (const Case& c : cases) {
     const Imported result = import(c.text);
     EXPECT_NE(result.error.find(c.says), std::string::npos) << c.text << "\n  gave: " << result.error;
-    EXPECT_EQ(result.error.find('\n'), std::string::npos) << c.text;
+    EXPECT_EQ(result.error.find_first_of("\r\n"), std::string::npos) << c.text;
   }
 }

@@ -21,6 +21,7 @@
 #include "platform/sound.h"
 #include "rules/board.h"
 #include "rules/moves.h"
+#include "rules/position_text.h"
 
 namespace fs = std::filesystem;
 
@@ -37,19 +38,7 @@ fs::path fixtureDir() {
 }
 
 // The position by square number as the tool writes it: . w W b B.
-std::string position() {
-  std::string s;
-  for (int16_t n = 1; n <= playableCount; ++n) {
-    switch (board[numberToSquare[n]]) {
-      case WHITE_MAN: s += 'w'; break;
-      case WHITE_KING: s += 'W'; break;
-      case BLACK_MAN: s += 'b'; break;
-      case BLACK_KING: s += 'B'; break;
-      default: s += '.'; break;
-    }
-  }
-  return s;
-}
+std::string position() { return formatPosition(); }
 
 int count(const std::string& text, const std::string& word) {
   int n = 0;

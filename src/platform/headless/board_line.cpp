@@ -4,21 +4,10 @@
 #include "game/record.h"
 #include "platform/headless/headless.h"
 #include "rules/board.h"
+#include "rules/position_text.h"
 
 std::string headlessBoardLine() {
-  std::string position;
-  for (int16_t n = 1; n <= playableCount && n < NUMBER_TABLE_SIZE; ++n) {
-    int16_t index = numberToSquare[n];
-    int16_t cell = index >= 0 && index < BOARD_CELLS ? board[index] : EMPTY;
-    switch (cell) {
-      case WHITE_MAN: position += 'w'; break;
-      case WHITE_KING: position += 'W'; break;
-      case BLACK_MAN: position += 'b'; break;
-      case BLACK_KING: position += 'B'; break;
-      default: position += '.'; break;
-    }
-  }
   return "board " + std::to_string(gameVariant.width) + " " + std::to_string(gameVariant.height) + " " +
-         std::to_string(gameVariant.corner) + " " + position + " " + (color == WHITE ? "white" : "black") + " " +
-         std::to_string(recordCount);
+         std::to_string(gameVariant.corner) + " " + formatPosition() + " " + (color == WHITE ? "white" : "black") +
+         " " + std::to_string(recordCount);
 }
