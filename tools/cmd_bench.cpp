@@ -4,6 +4,7 @@
 #include <cinttypes>
 #include <cstdio>
 #include "commands.h"
+#include "platform/command_line.h"
 #include "engine/engine.h"
 #include "tool_engine.h"
 #include "rules/moves.h"
@@ -77,7 +78,7 @@ void runBench() {
 
 ToolCommand benchCommand([](CLI::App& app) {
   CLI::App* command = app.add_subcommand("bench", "search a fixed suite of positions at a fixed IQ");
-  command->add_option("--iq", iqOption, "IQ level of every search [100]");
+  addNumberOption(command, "--iq", iqOption, 1, 250, "IQ level of every search, 1 to 250 [100]");
   command->callback(runBench);
 });
 

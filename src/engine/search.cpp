@@ -227,17 +227,29 @@ bool promoteKillerOf(uint16_t p) {
   return false;
 }
 
+// Whether valuing the jumps listed at this ply could follow a sequence past the
+// valuation's deepest ply: each further jump takes one more of the opponent's pieces.
+template <int16_t SIDE>
+bool valuationMayOverflow() {
+  constexpr Side OTHER = opponent(SIDE);
+  const int theirs = pieceCount[OTHER] + pieceCount[OTHER + 1];
+  return theirs > 1 && cply + theirs - 1 > CAPTURE_PLY_LIMIT;
+}
+
 // keepMaximumCaptures for SIDE, leaving what it leaves. When no listed jump can go on
 // (the bit sets tell, with the taken piece in the way as the valuation leaves it) every
 // sequence is the one jump, valued here; otherwise the full valuation follows them.
+// Returns false, with the list as it was, when the full valuation could run deeper than
+// its plies allow: the node is then valued as a leaf.
 template <int16_t SIDE>
-void keepBestJumps() {
+bool keepBestJumps() {
   constexpr Side OTHER = opponent(SIDE);
   const uint16_t n = moveCount;
-  if (n < 2) return;
+  if (n < 2) return true;
   if (!occupancyUsable || cply >= CAPTURE_PLY_LIMIT) {
+    if (valuationMayOverflow<SIDE>()) return false;
     keepMaximumCaptures();
-    return;
+    return true;
   }
   const SquareSet empty = occupancy[EMPTY];
   const SquareSet theirMen = occupancy[OTHER];
@@ -249,8 +261,9 @@ void keepBestJumps() {
     const SquareSet toBit = squareBit[to];
     if (pieceJumpsOn<SIDE>(board[from] & 1, toBit, theirMen & ~overBit, theirs & ~overBit,
                            (empty | squareBit[from]) & ~toBit)) {
+      if (valuationMayOverflow<SIDE>()) return false;
       keepMaximumCaptures();
-      return;
+      return true;
     }
   }
   const int16_t base = static_cast<int16_t>(cply);
@@ -271,6 +284,7 @@ void keepBestJumps() {
   cmove = static_cast<uint16_t>(n + 1);
   captureFound = 1;
   compactBest(false, 0);
+  return true;
 }
 
 // A node inside the tree for SIDE (= color) to move: the bit sets agree with the board here.
@@ -280,6 +294,10 @@ void searchTreeNode() {
   whiteTotal = static_cast<int16_t>(pieceCount[WHITE_MAN] + pieceCount[WHITE_KING]);
   blackTotal = static_cast<int16_t>(pieceCount[BLACK_MAN] + pieceCount[BLACK_KING]);
   if (p <= engineParams.bestlineDisplay && p < BEST_LINE_SIZE) bestLine[p][p] = 0;
+  if (p >= MAX_PLY) {
+    evaluate();         // no deeper ply to search a move on: valued as a leaf
+    return;
+  }
   if (captureContinues) {
     captureFound = 1;   // the continuation jumps are already listed
   } else if (moveListBase() >= MOVE_STACK_SIZE) {
@@ -304,7 +322,10 @@ void searchTreeNode() {
     if (!occupancyUsable) generateMoves(SIDE);
     else if (!listJumpsOf<SIDE>()) listPlainMovesOf<SIDE>();
   }
-  if (captureFound) keepBestJumps<SIDE>();
+  if (captureFound && !keepBestJumps<SIDE>()) {
+    evaluate();         // its captures could not all be valued: a leaf
+    return;
+  }
   if (terminalValue(p)) return;
   if (engineParams.endGameDatabase && !captureFound && 2 * iqUsed > searchIq &&
       loneEndingValue()) {
@@ -520,9 +541,8 @@ void searchTreeMoves(uint16_t picks) {
 
 }  // namespace
 
-void keepBestJumpsFor(int16_t side) {
-  if (side == WHITE) keepBestJumps<WHITE>();
-  else keepBestJumps<BLACK>();
+bool keepBestJumpsFor(int16_t side) {
+  return side == WHITE ? keepBestJumps<WHITE>() : keepBestJumps<BLACK>();
 }
 
 // The entries from outside the tree build the bit sets from the board once.
