@@ -1,6 +1,6 @@
 #include "bench_suite.h"
-#include <fstream>
 #include <sstream>
+#include "pdn_files.h"
 
 namespace {
 
@@ -40,11 +40,15 @@ std::string parseLine(const std::string& line, int number, BenchPosition& b) {
 }  // namespace
 
 bool readBenchSuite(const std::string& path, std::vector<BenchPosition>& suite, std::string& error) {
-  std::ifstream file(path);
-  if (!file) {
-    error = "--positions: cannot read " + path;
+  // Read whole through the checked opening: a pipe or a device is refused, not waited on.
+  constexpr size_t MAX_SUITE_BYTES = 16 << 20;
+  std::string bytes;
+  std::string why;
+  if (!readWholeFile(path, MAX_SUITE_BYTES, bytes, why)) {
+    error = "--positions: " + why;
     return false;
   }
+  std::istringstream file(bytes);
   suite.clear();
   std::string line;
   for (int number = 1; std::getline(file, line); ++number) {

@@ -8,6 +8,7 @@
 #include <vector>
 #include "bench_suite.h"
 #include "commands.h"
+#include "platform/command_line.h"
 #include "engine/engine.h"
 #include "tool_engine.h"
 #include "rules/moves.h"
@@ -97,7 +98,7 @@ void runBench() {
 
 ToolCommand benchCommand([](CLI::App& app) {
   CLI::App* command = app.add_subcommand("bench", "search a suite of positions at a fixed IQ");
-  command->add_option("--iq", iqOption, "IQ level of every search [100]");
+  addNumberOption(command, "--iq", iqOption, 1, 250, "IQ level of every search, 1 to 250 [100]");
   command->add_option("--positions", positionsFile,
                       "a suite file instead of the built-in one: a line a position, "
                       "SIZE MEN CORNER MODE SIDE POSITION [NAME] (e.g. 8x8 12 1 normal white start "

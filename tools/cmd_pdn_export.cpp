@@ -8,6 +8,7 @@
 #include "game/game_file.h"
 #include "game/pdn_write.h"
 #include "pdn_files.h"
+#include "platform/command_line.h"
 #include "rules/board.h"
 
 namespace {
@@ -49,8 +50,8 @@ void runExport() {
 ToolCommand pdnExportCommand([](CLI::App& app) {
   CLI::App* command = app.add_subcommand("pdn-export", "write a stored-game file as PDN");
   command->add_option("file", fileName, "the stored-game file")->required();
-  command->add_option("--out", outName, "the PDN file to write [standard output]");
-  command->add_option("--mode", modeName, "the mode the game was played in, which decides its result: "
+  addTextOption(command, "--out", outName, "the PDN file to write [standard output]");
+  addTextOption(command, "--mode", modeName, "the mode the game was played in, which decides its result: "
                                           "normal, kamikazi or kingrace [normal]");
   command->callback(runExport);
 });

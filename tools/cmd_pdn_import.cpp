@@ -8,10 +8,12 @@
 #include "game/pdn_import.h"
 #include "game/pdn_read.h"
 #include "pdn_files.h"
+#include "platform/command_line.h"
 
 namespace {
 
 constexpr size_t PDN_FILE_LIMIT = 64u << 20;   // far beyond any archive of games
+constexpr int GAME_NUMBER_MOST = 1000000000;
 
 std::string fileName;
 std::string outName;
@@ -57,8 +59,8 @@ void runImport() {
 ToolCommand pdnImportCommand([](CLI::App& app) {
   CLI::App* command = app.add_subcommand("pdn-import", "write one game of a PDN file as a stored-game file");
   command->add_option("file", fileName, "the PDN file (UTF-8 or Latin-1)")->required();
-  command->add_option("--game", gameNumber, "which game of the file, from 1 [1]");
-  command->add_option("--out", outName, "the stored-game file to write");
+  addNumberOption(command, "--game", gameNumber, 1, GAME_NUMBER_MOST, "which game of the file, from 1 [1]");
+  addTextOption(command, "--out", outName, "the stored-game file to write");
   command->add_flag("--list", listGames, "list the file's games instead: number, players, result, moves");
   command->callback(runImport);
 });

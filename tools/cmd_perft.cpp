@@ -6,6 +6,7 @@
 #include <string>
 
 #include "commands.h"
+#include "platform/command_line.h"
 #include "rules/perft_divide.h"
 #include "turn_text.h"
 #include "variant_options.h"
@@ -56,11 +57,6 @@ void runDivide() {
 }
 
 void runPerft() {
-  if (depthOption < 1 || depthOption > PERFT_DEPTH_MAX) {
-    std::fprintf(stderr, "--depth must be 1 to %d\n", PERFT_DEPTH_MAX);
-    toolStatus = 2;
-    return;
-  }
   if (!applyVariantOptionsOrRefuse(variantOptions)) return;
   if (divideOption) {
     runDivide();
@@ -86,7 +82,7 @@ void runPerft() {
 ToolCommand perftCommand([](CLI::App& app) {
   CLI::App* command = app.add_subcommand("perft", "count the leaves of the turn tree to a depth");
   addVariantOptions(command, variantOptions);
-  command->add_option("--depth", depthOption, "deepest depth counted")->required();
+  addNumberOption(command, "--depth", depthOption, 1, PERFT_DEPTH_MAX, "deepest depth counted, 1 to 40")->required();
   command->add_flag("--divide", divideOption, "the leaves of --depth under each root turn, in generation order");
   command->add_option("--walk", walkOption, "bits (the bit-set walk) or lists (the game's generators)")
       ->check(CLI::IsMember({"bits", "lists"}));

@@ -8,7 +8,9 @@
 #include <vector>
 
 #include "commands.h"
+#include "cp437.h"
 #include "game/game_file.h"
+#include "platform/files.h"
 #include "rules/board.h"
 #include "rules/moves.h"
 #include "rules/record.h"
@@ -33,7 +35,10 @@ bool validNumbers(const WrittenTurn& turn) {
 }
 
 int runRecord() {
-  if (commentText.size() > static_cast<size_t>(GAME_COMMENT_SIZE - 1))
+  // The viewer shows the comment in code page 437, one byte a character.
+  std::string comment, why;
+  if (!utf8ToCp437(commentText, comment, why)) return refuse("--comment " + why);
+  if (comment.size() > static_cast<size_t>(GAME_COMMENT_SIZE - 1))
     return refuse("--comment is longer than " + std::to_string(GAME_COMMENT_SIZE - 1) + " characters");
   if (!applyVariantOptionsOrRefuse(variantOptions)) return 2;
 
@@ -47,7 +52,7 @@ int runRecord() {
   game.height = gameVariant.height;
   game.corner = gameVariant.corner;
   game.menPerSide = gameVariant.menPerSide;
-  std::strcpy(game.comment, commentText.c_str());
+  std::strcpy(game.comment, comment.c_str());
   recordCount = 0;
 
   std::istringstream words(movesText);
@@ -74,8 +79,9 @@ int runRecord() {
 
   static uint8_t bytes[GAME_FILE_BYTES];
   const int32_t size = encodeGameFile(game, bytes);
-  FILE* out = std::fopen(outName.c_str(), "wb");
-  if (out == nullptr) return refuse("cannot write " + outName);
+  FileRefusal refusal = FileRefusal::NONE;
+  FILE* out = createRegularFile(outName.c_str(), refusal);
+  if (out == nullptr) return refuse("cannot write " + outName + ": it " + fileRefusalText(refusal));
   const bool written = std::fwrite(bytes, 1, static_cast<size_t>(size), out) == static_cast<size_t>(size);
   if (std::fclose(out) != 0 || !written) return refuse("cannot write " + outName);
   std::printf("%s: %d turns, %d entries, %d bytes\n", outName.c_str(), number, game.moveCount, size);

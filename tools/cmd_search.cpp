@@ -1,6 +1,7 @@
 // search: one think for the side to move, as the computer turn runs it (no book).
 #include <cstdio>
 #include "commands.h"
+#include "platform/command_line.h"
 #include "engine/engine.h"
 #include "tool_engine.h"
 #include "rules/moves.h"
@@ -11,7 +12,7 @@ namespace {
 VariantOptions variantOptions;
 int iqOption = 0;
 int levelOption = 0;
-unsigned seedOption = 1;
+uint64_t seedOption = 1;
 
 void runSearch(const CLI::App& command) {
   const bool byIq = command.count("--iq") > 0;
@@ -26,7 +27,7 @@ void runSearch(const CLI::App& command) {
     return;
   }
   if (!applyVariantOptionsOrRefuse(variantOptions)) return;
-  if (!startToolEngine(seedOption)) {
+  if (!startToolEngine(static_cast<uint32_t>(seedOption))) {
     toolStatus = 1;
     return;
   }
@@ -47,11 +48,11 @@ void runSearch(const CLI::App& command) {
 ToolCommand searchCommand([](CLI::App& app) {
   CLI::App* command = app.add_subcommand("search", "one think of the engine for the side to move");
   addVariantOptions(command, variantOptions);
-  auto* iq = command->add_option("--iq", iqOption, "search once at this IQ level, no time budget");
-  auto* level = command->add_option("--level", levelOption, "think within the budget of this level, 1 to 10");
+  auto* iq = addNumberOption(command, "--iq", iqOption, 1, 250, "search once at this IQ level, 1 to 250, no time budget");
+  auto* level = addNumberOption(command, "--level", levelOption, 1, 10, "think within the budget of this level, 1 to 10");
   iq->excludes(level);
   level->excludes(iq);
-  command->add_option("--seed", seedOption, "seed of the varied play [1]");
+  addNumberOption(command, "--seed", seedOption, uint64_t{0}, uint64_t{UINT32_MAX}, "seed of the varied play, 0 to 4294967295 [1]");
   command->callback([command] {
     if (command->count("--iq") == 0 && command->count("--level") == 0) {
       std::fprintf(stderr, "search needs --iq N or --level S\n");

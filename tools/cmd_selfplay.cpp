@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "commands.h"
+#include "platform/command_line.h"
 #include "display/video.h"
 #include "engine/engine.h"
 #include "game/computer_turn.h"
@@ -33,14 +34,21 @@ namespace {
 // A game that neither side wins ends here; it is past a full record, so the moves played
 // after the record's last entry are exercised too.
 constexpr int MOVE_LIMIT = RECORD_LIMIT + 100;
+constexpr int GAMES_MAX = 1000000;
+constexpr int IQ_MAX = 250;
+constexpr int LEVEL_MAX = 10;
+constexpr int WIDTH_CHOICES = 7, HEIGHT_CHOICES = 7, CORNER_CHOICES = 2;
+constexpr uint64_t SHAPES = WIDTH_CHOICES * HEIGHT_CHOICES * CORNER_CHOICES;
 constexpr int32_t TABLE_ELEMENTS = 200000;
 constexpr const char* MODE_NAMES[3] = {"normal", "kamikazi", "kingrace"};
 
 int gamesOption = 100;
-int64_t seedOption = 1;
+uint64_t seedOption = 1;
 constexpr int UNSET = -1000000;
 int iqOption = UNSET;
 int levelOption = UNSET;
+int maxMovesOption = MOVE_LIMIT;
+bool allShapesOption = false;   // the seed picks the board shape in turn: 98 seeds, every shape
 
 std::vector<uint16_t> tableBlock;
 
@@ -144,11 +152,17 @@ uint64_t scramble(uint64_t& state) {
   return z ^ (z >> 31);
 }
 
-Variant drawVariant(uint64_t& state) {
+Variant drawVariant(uint64_t& state, uint64_t seed) {
   Variant v{};
-  v.width = static_cast<int16_t>(4 + scramble(state) % 7);
-  v.height = static_cast<int16_t>(4 + scramble(state) % 7);
-  v.corner = static_cast<int16_t>(scramble(state) % 2);
+  v.width = static_cast<int16_t>(4 + scramble(state) % WIDTH_CHOICES);
+  v.height = static_cast<int16_t>(4 + scramble(state) % HEIGHT_CHOICES);
+  v.corner = static_cast<int16_t>(scramble(state) % CORNER_CHOICES);
+  if (allShapesOption) {
+    const uint64_t shape = seed % SHAPES;
+    v.width = static_cast<int16_t>(4 + shape / (HEIGHT_CHOICES * CORNER_CHOICES));
+    v.height = static_cast<int16_t>(4 + shape / CORNER_CHOICES % HEIGHT_CHOICES);
+    v.corner = static_cast<int16_t>(shape % CORNER_CHOICES);
+  }
   v.men = static_cast<int16_t>(1 + scramble(state) % static_cast<uint64_t>((v.width * v.height) / 4));
   v.mode = static_cast<int16_t>(scramble(state) % 3);
   return v;
@@ -201,18 +215,6 @@ struct Tally {
 };
 
 int runSelfplay() {
-  if (gamesOption < 1) {
-    std::fprintf(stderr, "--games must be 1 or more\n");
-    return toolStatus = 2;
-  }
-  if (iqOption != UNSET && (iqOption < 0 || iqOption > 250)) {
-    std::fprintf(stderr, "--iq must be 0 to 250\n");
-    return toolStatus = 2;
-  }
-  if (levelOption != UNSET && (levelOption < 0 || levelOption > 10)) {
-    std::fprintf(stderr, "--level must be 0 to 10\n");
-    return toolStatus = 2;
-  }
   // --level 0 is the game's easy mode: no time budget, IQ 20.
   const int32_t level = levelOption != UNSET ? levelOption : 0;
   const int16_t iq = static_cast<int16_t>(iqOption != UNSET ? iqOption : 20);
@@ -234,12 +236,13 @@ int runSelfplay() {
   int64_t totalMoves = 0, failures = 0;
   const auto start = std::chrono::steady_clock::now();
   for (int g = 0; g < gamesOption; ++g) {
-    const int64_t gameSeed = seedOption + g;
-    uint64_t state = static_cast<uint64_t>(gameSeed);
-    const Variant v = drawVariant(state);
+    // Past the largest seed the games go on from seed 0.
+    const uint64_t gameSeed = seedOption + static_cast<uint64_t>(g);
+    uint64_t state = gameSeed;
+    const Variant v = drawVariant(state, gameSeed);
     seen[v.width - 4][v.height - 4][v.corner] = true;
     seedRandom(static_cast<uint32_t>(scramble(state)));
-    std::printf("game %d seed %" PRId64 " %dx%d corner %d men %d %s:", g + 1, gameSeed, v.width, v.height, v.corner,
+    std::printf("game %d seed %" PRIu64 " %dx%d corner %d men %d %s:", g + 1, gameSeed, v.width, v.height, v.corner,
                 v.men, MODE_NAMES[v.mode]);
     std::fflush(stdout);   // a stop inside the game still shows which game it was
     const auto gameStart = std::chrono::steady_clock::now();
@@ -247,7 +250,7 @@ int runSelfplay() {
     thinkFailure.clear();
     checking = true;
     int moves = 0, winner = 0;
-    while (moves < MOVE_LIMIT && thinkFailure.empty()) {
+    while (moves < maxMovesOption && thinkFailure.empty()) {
       winner = checkGameOver();
       if (winner != 0) break;
       const int16_t entries = recordCount;
@@ -269,7 +272,7 @@ int runSelfplay() {
     std::printf(" %d moves, %d recorded, %s, %.2f s\n", moves, recordCount, result, seconds);
     if (!thinkFailure.empty()) {
       ++failures;
-      std::printf("FAILURE game %d seed %" PRId64 " move %d: %s\n", g + 1, gameSeed, moves + 1, thinkFailure.c_str());
+      std::printf("FAILURE game %d seed %" PRIu64 " move %d: %s\n", g + 1, gameSeed, moves + 1, thinkFailure.c_str());
     }
     std::fflush(stdout);
   }
@@ -297,10 +300,16 @@ int runSelfplay() {
 ToolCommand selfplayCommand([](CLI::App& app) {
   CLI::App* command =
       app.add_subcommand("selfplay", "the engine plays itself over random variants, checked after every think");
-  command->add_option("--games", gamesOption, "games to play [100]");
-  command->add_option("--seed", seedOption, "seed of the first game; game k uses seed + k - 1 [1]");
-  auto* iq = command->add_option("--iq", iqOption, "search at this IQ level without a time budget [20]");
-  auto* level = command->add_option("--level", levelOption, "seconds per move, with the game's time budget");
+  addNumberOption(command, "--games", gamesOption, 1, GAMES_MAX, "games to play [100]");
+  addNumberOption(command, "--seed", seedOption, uint64_t{0}, UINT64_MAX,
+                  "seed of the first game, 0 to 2^64 - 1; game k uses seed + k - 1 [1]");
+  auto* iq = addNumberOption(command, "--iq", iqOption, 0, IQ_MAX, "search at this IQ level without a time budget [20]");
+  auto* level = addNumberOption(command, "--level", levelOption, 0, LEVEL_MAX,
+                                "seconds per move, with the game's time budget");
+  addNumberOption(command, "--max-moves", maxMovesOption, 1, MOVE_LIMIT,
+                  "a game that nobody has won by this many moves ends unfinished [" + std::to_string(MOVE_LIMIT) + "]");
+  command->add_flag("--all-shapes", allShapesOption,
+                    "the seed picks the board shape in turn, so 98 games in a row play every shape");
   iq->excludes(level);
   command->callback([] { runSelfplay(); });
 });

@@ -2,13 +2,17 @@
 // the notation of the moves command, grouped into turns.
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 
 #include "commands.h"
+#include "cp437.h"
 #include "game/game_file.h"
 #include "game/viewer.h"
+#include "platform/files.h"
 #include "rules/board.h"
 #include "rules/moves.h"
+#include "rules/position_text.h"
 #include "rules/record.h"
 
 namespace {
@@ -16,23 +20,6 @@ namespace {
 std::string fileName;
 
 const char* sideName(int16_t side) { return side == WHITE ? "white" : "black"; }
-
-char pieceLetter(int16_t code) {
-  switch (code) {
-    case WHITE_MAN: return 'w';
-    case WHITE_KING: return 'W';
-    case BLACK_MAN: return 'b';
-    case BLACK_KING: return 'B';
-    default: return '.';
-  }
-}
-
-// The position in the notation of --position: one letter per square number.
-std::string positionText() {
-  std::string position;
-  for (int16_t n = 1; n <= playableCount; ++n) position += pieceLetter(board[numberToSquare[n]]);
-  return position;
-}
 
 bool isJump(int16_t from, int16_t to) {
   const int16_t d = static_cast<int16_t>(std::abs(to - from));
@@ -79,15 +66,16 @@ void printMoves(const GameFile& game) {
   if (!line.empty()) std::printf("%s (the capture is not complete)\n", line.c_str());
   // The side to move at the end, as the viewer leaves it.
   if (game.moveCount > 0 && recordCount == game.moveCount) color = opponent(color);
-  std::printf("end: %s, %s to move\n", positionText().c_str(), sideName(color));
+  std::printf("end: %s, %s to move\n", formatPosition().c_str(), sideName(color));
 }
 
 void runShow() {
   static uint8_t bytes[GAME_FILE_BYTES];
-  FILE* in = std::fopen(fileName.c_str(), "rb");
-  if (in == nullptr) return refuse("cannot be read");
-  const size_t size = std::fread(bytes, 1, sizeof bytes, in);
-  std::fclose(in);
+  std::memset(bytes, 0, sizeof bytes);
+  size_t size = 0;
+  // As the viewer reads it: a regular file, at most the format's size of it.
+  const FileRefusal refusal = readRegularFile(fileName.c_str(), bytes, sizeof bytes, false, size);
+  if (refusal != FileRefusal::NONE) return refuse(fileRefusalText(refusal));
   static GameFile game;
   const int16_t result = parseGameFile(bytes, game);
   if (result == GAME_FILE_NOT_GAME) {
@@ -102,9 +90,9 @@ void runShow() {
   if (game.fromStartPosition != 0) {
     std::printf("start: the variant's start position, white to move\n");
   } else {
-    std::printf("start: %s, %s to move\n", positionText().c_str(), sideName(color));
+    std::printf("start: %s, %s to move\n", formatPosition().c_str(), sideName(color));
   }
-  std::printf("comment: %s\n", game.comment);
+  std::printf("comment: %s\n", cp437ToUtf8(std::string(game.comment, strnlen(game.comment, sizeof game.comment))).c_str());
   std::printf("entries: %d\n", game.moveCount);
   printMoves(game);
 }

@@ -1,6 +1,7 @@
 // brellowicksen-tool: command-line access to the game's rules and engine.
 #include "commands.h"
 #include "game/hooks.h"
+#include "platform/command_line.h"
 
 int toolStatus = 0;
 
@@ -24,7 +25,7 @@ int main(int argc, char** argv) {
   } catch (const CLI::ParseError& e) {
     // Malformed options are refused with a one-line message and status 2.
     if (e.get_exit_code() == 0) return app.exit(e);
-    std::fprintf(stderr, "%s\n", e.what());
+    std::fprintf(stderr, "%s\n", oneLine(e.what()).c_str());
     return 2;
   }
   return toolStatus;

@@ -1,40 +1,24 @@
-// A named pipe or a device would block a read or never end, so only regular files are read.
+// Built on the checked opening every file of the program goes through, so a named pipe or
+// a device is refused at once instead of blocking a read or a write.
 #include "pdn_files.h"
-
-#include <sys/stat.h>
 
 #include <cstdio>
 
+#include "platform/files.h"
+
 bool readWholeFile(const std::string& name, size_t limit, std::string& bytes, std::string& why) {
-  struct stat info {};
-  if (stat(name.c_str(), &info) != 0) {
-    why = name + ": cannot be read";
-    return false;
-  }
-  if (!S_ISREG(info.st_mode)) {
-    why = name + ": not a regular file";
-    return false;
-  }
-  if (static_cast<unsigned long long>(info.st_size) > limit) {
-    why = name + ": larger than " + std::to_string(limit) + " bytes";
-    return false;
-  }
-  FILE* in = std::fopen(name.c_str(), "rb");
-  if (in == nullptr) {
-    why = name + ": cannot be read";
-    return false;
-  }
-  bytes.assign(static_cast<size_t>(info.st_size), '\0');
-  const size_t got = std::fread(bytes.data(), 1, bytes.size(), in);
-  std::fclose(in);
-  bytes.resize(got);
-  return true;
+  const FileRefusal refusal = readRegularFile(name.c_str(), limit, bytes);
+  if (refusal == FileRefusal::NONE) return true;
+  why = name + ": " + fileRefusalText(refusal);
+  if (refusal == FileRefusal::TOO_LARGE) why += " (more than " + std::to_string(limit) + " bytes)";
+  return false;
 }
 
 bool writeWholeFile(const std::string& name, const void* bytes, size_t size, std::string& why) {
-  FILE* out = std::fopen(name.c_str(), "wb");
+  FileRefusal refusal = FileRefusal::NONE;
+  FILE* out = createRegularFile(name.c_str(), refusal);
   if (out == nullptr) {
-    why = "cannot write " + name;
+    why = "cannot write " + name + ": it " + fileRefusalText(refusal);
     return false;
   }
   const bool written = std::fwrite(bytes, 1, size, out) == size;

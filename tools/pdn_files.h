@@ -1,4 +1,4 @@
-// Whole files for the PDN commands: read with a size limit, written all or nothing.
+// Whole files for the tool's commands: read with a size limit, written all or nothing.
 #pragma once
 #include <cstddef>
 #include <string>

@@ -5,18 +5,26 @@
 
 #include "commands.h"
 #include "game/switches.h"
+#include "platform/command_line.h"
 #include "rules/board.h"
+#include "rules/position_text.h"
+
+namespace {
+constexpr int SIDE_LEAST = 4, SIDE_MOST = 10;
+constexpr int MEN_MOST = SIDE_MOST * SIDE_MOST / 4;
+}  // namespace
 
 void addVariantOptions(CLI::App* command, VariantOptions& options) {
-  command->add_option("--width", options.width, "board columns, 4 to 10 [8]");
-  command->add_option("--height", options.height, "board rows, 4 to 10 [8]");
-  command->add_option("--men", options.men,
-                      "men per side [12, or the setup screen's rule for the width and height]");
-  command->add_option("--corner", options.corner, "1: the square of row 1, column 1 is playable, 0: its neighbour [1]");
-  command->add_option("--mode", options.mode, "normal, kamikazi or kingrace [normal]");
-  command->add_option("--position", options.position,
-                      "one of . w W b B per square number, from 1 [the start position]");
-  command->add_option("--side", options.side, "side to move: white or black [white]");
+  addNumberOption(command, "--width", options.width, SIDE_LEAST, SIDE_MOST, "board columns, 4 to 10 [8]");
+  addNumberOption(command, "--height", options.height, SIDE_LEAST, SIDE_MOST, "board rows, 4 to 10 [8]");
+  addNumberOption(command, "--men", options.men, 1, MEN_MOST,
+                  "men per side [12, or the setup screen's rule for the width and height]");
+  addNumberOption(command, "--corner", options.corner, 0, 1,
+                  "1: the square of row 1, column 1 is playable, 0: its neighbour [1]");
+  addTextOption(command, "--mode", options.mode, "normal, kamikazi or kingrace [normal]");
+  addTextOption(command, "--position", options.position,
+                "one of . w W b B per square number, from 1 [the start position]");
+  addTextOption(command, "--side", options.side, "side to move: white or black [white]");
 }
 
 static bool fail(std::string& error, const std::string& text) {
@@ -35,31 +43,8 @@ static bool checkVariant(const VariantOptions& o, int& men, std::string& error) 
   return true;
 }
 
-static int16_t cellCode(char c) {
-  switch (c) {
-    case '.': return EMPTY;
-    case 'w': return WHITE_MAN;
-    case 'W': return WHITE_KING;
-    case 'b': return BLACK_MAN;
-    case 'B': return BLACK_KING;
-    default: return OFFBOARD;
-  }
-}
-
 static bool placePosition(const std::string& squares, std::string& error) {
-  if (squares.size() != static_cast<size_t>(playableCount)) {
-    return fail(error, "--position needs " + std::to_string(playableCount) +
-                           " characters, one per square, not " + std::to_string(squares.size()));
-  }
-  for (size_t i = 0; i < squares.size(); ++i) {
-    if (cellCode(squares[i]) == OFFBOARD) {
-      return fail(error, "--position: '" + std::string(1, squares[i]) + "' at square " +
-                             std::to_string(i + 1) + " is not one of . w W b B");
-    }
-  }
-  for (size_t i = 0; i < squares.size(); ++i) {
-    board[numberToSquare[i + 1]] = cellCode(squares[i]);
-  }
+  if (!placePositionText(squares, error)) return fail(error, "--position: " + error);
   fromStartPosition = 0;
   return true;
 }

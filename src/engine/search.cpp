@@ -382,20 +382,50 @@ inline void leaveValuationState(uint16_t listed, int16_t best) {
   captureFound = 1;
 }
 
+// Whether valuing the jumps listed at this ply could follow a sequence past the
+// valuation's deepest ply: each further jump takes one more of the opponent's pieces.
+inline bool valuationMayOverflow(int theirPieces) {
+  return theirPieces > 1 && cply + theirPieces - 1 > CAPTURE_PLY_LIMIT;
+}
+
+// Whether the full valuation on the board would follow the listed jumps: where the bit
+// sets cannot stand for it, at its last plies, or where a jump can go on (the taken piece
+// in the way, as the valuation leaves it).
+template <int16_t SIDE>
+bool valuationFollowsJumps() {
+  constexpr Side OTHER = opponent(SIDE);
+  if (!occupancyUsable || cply >= CAPTURE_PLY_LIMIT) return true;
+  const SquareSet empty = occupancy[EMPTY];
+  const SquareSet theirMen = occupancy[OTHER];
+  const SquareSet theirs = theirMen | occupancy[OTHER + 1];
+  for (uint16_t k = 1; k <= moveCount; ++k) {
+    const StackedMove move = stackedMoves[k];
+    const int16_t to = static_cast<int16_t>(move.from + move.offset);
+    const SquareSet overBit = squareBit[move.from + move.offset / 2];
+    if (pieceJumpsOn<SIDE>(board[move.from] & 1, squareBit[to], theirMen & ~overBit, theirs & ~overBit,
+                           (empty | squareBit[move.from]) & ~squareBit[to])) {
+      return true;
+    }
+  }
+  return false;
+}
+
 // keepMaximumCaptures for SIDE, leaving what it leaves: every listed jump valued by its
 // best sequence on the bit sets (with the capture priority's values and first-jump
 // bonuses), then only the best kept, in list order. The full valuation on the board runs
 // where the bit sets cannot stand for it, or where a sequence could pass the valuation's
-// ply limit.
+// ply limit. False, with the list unchanged, when that valuation could run past its
+// deepest ply: the node is then valued as a leaf.
 template <int16_t SIDE>
-[[gnu::noinline]] void keepBestOfJumps() {
+[[gnu::noinline]] bool keepBestOfJumps(int theirPieces) {
   constexpr Side OTHER = opponent(SIDE);
   const uint16_t n = moveCount;
   const SquareSet theirMen = occupancy[OTHER];
   const SquareSet theirKings = occupancy[OTHER + 1];
   if (!occupancyUsable || cply + piecesIn(theirMen | theirKings) > CAPTURE_PLY_LIMIT) {
+    if (valuationMayOverflow(theirPieces) && valuationFollowsJumps<SIDE>()) return false;
     keepMaximumCaptures();
-    return;
+    return true;
   }
   const SquareSet empty = occupancy[EMPTY];
   const SquareSet ownKings = occupancy[SIDE + 1];
@@ -407,7 +437,7 @@ template <int16_t SIDE>
     const int16_t value = static_cast<int16_t>(base + CAPTURE_MAN_VALUE);
     for (uint16_t k = 1; k <= n; ++k) values[k] = value;
     leaveValuationState(n, value);
-    return;
+    return true;
   }
   int16_t best = 0;
   for (uint16_t k = 1; k <= n; ++k) {
@@ -423,12 +453,13 @@ template <int16_t SIDE>
   }
   moveCount = kept;
   leaveValuationState(n, best);
+  return true;
 }
 
 // Most lists of jumps hold one: nothing to choose, and no call.
 template <int16_t SIDE>
-inline void keepBestJumps() {
-  if (moveCount >= 2) keepBestOfJumps<SIDE>();
+inline bool keepBestJumps(int theirPieces) {
+  return moveCount < 2 || keepBestOfJumps<SIDE>(theirPieces);
 }
 
 // The node's first step: its moves listed in its window, as the generators leave them in
@@ -464,7 +495,12 @@ template <int16_t SIDE>
     else if (!listJumpsOf<SIDE>()) listPlainMovesOf<SIDE>();
   }
   // A lone jump is kept as it is: the valuation is for a choice.
-  if (captureFound && moveCount > 1) keepBestJumps<SIDE>();
+  constexpr Side OTHER = opponent(SIDE);
+  if (captureFound && moveCount > 1 &&
+      !keepBestOfJumps<SIDE>(a.counts.of(OTHER) + a.counts.of(static_cast<int16_t>(OTHER + 1)))) {
+    v = evaluateAt(a.counts, a.sum);   // its captures could not all be valued: a leaf
+    return false;
+  }
   return true;
 }
 
@@ -480,6 +516,7 @@ int16_t searchTreeNode(NodePlace at, NodeStock stock) {
   color = SIDE;
   stackedMoves = a.moves;
   if (p <= engineParams.bestlineDisplay && p < BEST_LINE_SIZE) bestLine[p][p] = 0;
+  if (p >= MAX_PLY) return evaluateAt(a.counts, a.sum);   // no deeper ply to search a move on
   int16_t v = 0;
   if (!listNodeMoves<SIDE>(a, v)) return v;
   const uint16_t count = moveCount;
@@ -732,9 +769,10 @@ struct RootState {
 
 }  // namespace
 
-void keepBestJumpsFor(int16_t side) {
-  if (side == WHITE) keepBestJumps<WHITE>();
-  else keepBestJumps<BLACK>();
+bool keepBestJumpsFor(int16_t side) {
+  const int theirPieces = side == WHITE ? pieceCount[BLACK_MAN] + pieceCount[BLACK_KING]
+                                        : pieceCount[WHITE_MAN] + pieceCount[WHITE_KING];
+  return side == WHITE ? keepBestJumps<WHITE>(theirPieces) : keepBestJumps<BLACK>(theirPieces);
 }
 
 // The entries from outside the tree build the bit sets from the board once.

@@ -96,8 +96,9 @@ void searchMoves();
 void pickNextMove();
 void promoteKiller();
 // keepMaximumCaptures for side in the search, single jumps valued from the bit sets
-// (buildOccupancy) without following them.
-void keepBestJumpsFor(int16_t side);
+// (buildOccupancy) without following them. False, with the list unchanged, when the
+// valuation could run past its deepest ply.
+bool keepBestJumpsFor(int16_t side);
 // IQ units a node with n moves costs.
 int16_t plyCost(uint16_t n);
 

@@ -6,11 +6,12 @@
 #include "game/game_file.h"
 #include "game/pdn_charset.h"
 #include "game/pdn_import.h"
+#include "game/pdn_lexer.h"
 #include "game/pdn_read.h"
 #include "game/pdn_tags.h"
-#include "rules/record.h"
 #include "rules/board.h"
 #include "rules/moves.h"
+#include "rules/record.h"
 #include "rules/written_turns.h"
 
 namespace {
@@ -53,7 +54,7 @@ struct Import {
       const int most = pdn.width * pdn.height / 4;
       const int given = std::atoi(value->c_str());
       if (given < 1 || given > most || value->find_first_not_of("0123456789") != std::string::npos)
-        return std::string(MEN_TAG) + " \"" + *value + "\" is not 1 to " + std::to_string(most);
+        return std::string(MEN_TAG) + " " + pdnQuoted(*value, PDN_QUOTED_TAG_MAX) + " is not 1 to " + std::to_string(most);
       men = static_cast<int16_t>(given);
     }
     gameVariant = GameVariant{pdn.width, pdn.height, men, pdn.corner, NORMAL};

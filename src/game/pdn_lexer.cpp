@@ -15,14 +15,6 @@ bool isSpace(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' ||
 bool isDelimiter(char c) { return isSpace(c) || c == '{' || c == '}' || c == '(' || c == ')' || c == '[' || c == ']'; }
 bool isSeparator(char c) { return c == '-' || c == 'x' || c == 'X' || c == ':'; }
 
-std::string quoted(std::string_view word) {
-  std::string text(word.substr(0, QUOTED_TOKEN_MAX));
-  for (char& c : text) {
-    if (static_cast<unsigned char>(c) < 0x20) c = '?';
-  }
-  return "\"" + text + (word.size() > QUOTED_TOKEN_MAX ? "...\"" : "\"");
-}
-
 // Square numbers joined by separators: 22-18, 11x18x27, 11:27.
 bool isNumericMove(std::string_view w) {
   size_t at = 0, numbers = 0;
@@ -175,8 +167,8 @@ class Lexer {
       return true;
     }
     if (variationDepth_ > 0) return true;   // a variation is skipped, whatever it holds
-    if (isAlphanumericMove(word)) return fail("squares written as letters and digits (" + quoted(word) + ") are not read");
-    return fail(quoted(word) + " is neither a move, a move number nor a result");
+    if (isAlphanumericMove(word)) return fail("squares written as letters and digits (" + pdnQuoted(word, QUOTED_TOKEN_MAX) + ") are not read");
+    return fail(pdnQuoted(word, QUOTED_TOKEN_MAX) + " is neither a move, a move number nor a result");
   }
 
   void push(PdnTokenKind kind, std::string text) {
@@ -194,6 +186,14 @@ class Lexer {
 };
 
 }  // namespace
+
+std::string pdnQuoted(std::string_view text, size_t most) {
+  std::string shown(text.substr(0, most));
+  for (char& c : shown) {
+    if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) c = '?';
+  }
+  return "\"" + shown + (text.size() > most ? "...\"" : "\"");
+}
 
 bool lexPdn(std::string_view text, std::vector<PdnToken>& tokens, std::string& error) {
   tokens.clear();

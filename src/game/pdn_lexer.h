@@ -17,3 +17,9 @@ struct PdnToken {
 
 // The tokens of text (UTF-8); on a malformed file false, with a one-line reason in error.
 bool lexPdn(std::string_view text, std::vector<PdnToken>& tokens, std::string& error);
+
+// text in double quotes for a message: cut after `most` bytes, control bytes shown as '?',
+// so a message quoting the file stays one line.
+std::string pdnQuoted(std::string_view text, size_t most);
+// Tag values quoted in messages are cut after this many bytes.
+constexpr size_t PDN_QUOTED_TAG_MAX = 60;

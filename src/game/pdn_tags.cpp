@@ -5,9 +5,12 @@
 
 #include <string_view>
 
+#include "game/pdn_lexer.h"
 #include "rules/board.h"
 
 namespace {
+
+std::string quoted(const std::string& value) { return pdnQuoted(value, PDN_QUOTED_TAG_MAX); }
 
 constexpr int16_t ITALIAN_GAME_TYPE = 22;
 constexpr int16_t STANDARD_SIZE = 8;
@@ -70,7 +73,7 @@ int16_t cornerFor(int16_t width, bool bottomLeftPlayable) {
 std::string readBoardSize(const std::string& text, const char* what, int16_t& size) {
   const int n = smallNumber(text);
   if (n < SMALLEST_SIZE || n > LARGEST_SIZE)
-    return std::string("GameType's board ") + what + " \"" + text + "\" is outside 4 to 10";
+    return std::string("GameType's board ") + what + " " + quoted(text) + " is outside 4 to 10";
   size = static_cast<int16_t>(n);
   return "";
 }
@@ -85,7 +88,7 @@ std::string placeFenPieces(const std::string& list, int16_t side, const std::vec
     const size_t dash = squares.find('-');
     const int first = smallNumber(trimmed(squares.substr(0, dash)));
     const int last = dash == std::string_view::npos ? first : smallNumber(trimmed(squares.substr(dash + 1)));
-    if (first < 1 || last < first) return "FEN square list \"" + item + "\" is not like 5, K5 or 21-32";
+    if (first < 1 || last < first) return "FEN square list " + quoted(item) + " is not like 5, K5 or 21-32";
     for (int n = first; n <= last; ++n) {
       const int16_t ours = static_cast<size_t>(n) < numbering.size() ? numbering[static_cast<size_t>(n)] : 0;
       if (ours == 0) return "FEN square " + std::to_string(n) + " is not on the board";
@@ -126,22 +129,22 @@ std::string readGameType(const std::string* value, PdnBoard& pdn) {
   if (value == nullptr || trimmed(*value).empty()) return "";
   const std::vector<std::string> fields = split(*value, ',');
   const int type = smallNumber(fields[0]);
-  if (type < 0) return "GameType \"" + *value + "\" does not begin with a game number";
+  if (type < 0) return "GameType " + quoted(*value) + " does not begin with a game number";
   if (type != ITALIAN_GAME_TYPE) return otherGame(type);
   if (fields.size() == 1) return "";
   if (fields.size() != 5 && fields.size() != 6)
-    return "GameType \"" + *value + "\" is not like 22 or 22,W,8,8,N2,1";
-  if (fields[1] != "W") return "GameType \"" + *value + "\": here white always moves first";
+    return "GameType " + quoted(*value) + " is not like 22 or 22,W,8,8,N2,1";
+  if (fields[1] != "W") return "GameType " + quoted(*value) + ": here white always moves first";
   std::string why = readBoardSize(fields[2], "width", pdn.width);
   if (why.empty()) why = readBoardSize(fields[3], "height", pdn.height);
   if (!why.empty()) return why;
   const std::string& notation = fields[4];
   if (notation.size() != 2 || notation[1] < '0' || notation[1] > '3')
-    return "GameType's notation \"" + notation + "\" is not like N2";
-  if (notation[0] != 'N') return "GameType's notation \"" + notation + "\" is not numeric; only numbered squares are read";
+    return "GameType's notation " + quoted(notation) + " is not like N2";
+  if (notation[0] != 'N') return "GameType's notation " + quoted(notation) + " is not numeric; only numbered squares are read";
   pdn.firstSquare = static_cast<PdnFirstSquare>(notation[1] - '0');
   const std::string invert = fields.size() == 6 ? fields[5] : "0";
-  if (invert != "0" && invert != "1") return "GameType's invert flag \"" + invert + "\" is neither 0 nor 1";
+  if (invert != "0" && invert != "1") return "GameType's invert flag " + quoted(invert) + " is neither 0 nor 1";
   pdn.corner = cornerFor(pdn.width, invert == "0");
   return "";
 }
@@ -173,7 +176,7 @@ std::string readFen(const std::string& value, const std::vector<int16_t>& number
   std::string text = trimmed(value);
   if (!text.empty() && text.back() == '.') text.pop_back();
   const std::vector<std::string> fields = split(text, ':');
-  if (fields[0] != "W" && fields[0] != "B") return "FEN \"" + value + "\" does not begin with W or B, the side to move";
+  if (fields[0] != "W" && fields[0] != "B") return "FEN " + quoted(value) + " does not begin with W or B, the side to move";
   for (int16_t n = 1; n <= playableCount; ++n) board[numberToSquare[n]] = EMPTY;
   color = fields[0] == "W" ? WHITE : BLACK;
   for (size_t i = 1; i < fields.size(); ++i) {

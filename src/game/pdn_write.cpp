@@ -11,10 +11,10 @@
 #include "game/pdn_import.h"
 #include "game/pdn_read.h"
 #include "game/pdn_tags.h"
-#include "rules/record.h"
 #include "game/viewer.h"
 #include "rules/board.h"
 #include "rules/moves.h"
+#include "rules/record.h"
 #include "rules/written_turns.h"
 
 namespace {

@@ -6,9 +6,9 @@
 #include <algorithm>
 #include <cstring>
 
-#include "rules/record.h"
 #include "rules/moves.h"
 #include "rules/perft.h"
+#include "rules/record.h"
 
 namespace {
 

@@ -7,6 +7,7 @@
 #include "platform/headless/headless.h"
 #include "rules/corners.h"
 #include "rules/moves.h"
+#include "rules/position_text.h"
 #include "rules/random.h"
 #include "rules/record.h"
 
@@ -51,19 +52,9 @@ void startEngine(int16_t width, int16_t height, int16_t corner, int16_t mode, in
 
 void placePosition(const char* squares, int16_t side) {
   setupBoard();
+  std::string error;
   if (squares[0] != 0) {
-    ASSERT_EQ(static_cast<int>(std::strlen(squares)), playableCount);
-    for (int16_t n = 1; n <= playableCount; ++n) {
-      int16_t code = EMPTY;
-      switch (squares[n - 1]) {
-        case 'w': code = WHITE_MAN; break;
-        case 'W': code = WHITE_KING; break;
-        case 'b': code = BLACK_MAN; break;
-        case 'B': code = BLACK_KING; break;
-        default: break;
-      }
-      board[numberToSquare[n]] = code;
-    }
+    ASSERT_TRUE(readPositionText(squares, error)) << error;
   }
   color = side;
   buildPieceLists();

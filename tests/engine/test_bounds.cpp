@@ -1,5 +1,6 @@
-// The search at its fixed limits: a node whose list would not fit on the move stack is a
-// leaf, a capture that cannot go on there ends in one, and the ply limit stops the run.
+// The search at its fixed limits: a node whose list would not fit on the move stack, a
+// node at the last ply and one whose captures could not all be valued are leaves, and a
+// capture that cannot go on at the top of the stack ends in one.
 #include <gtest/gtest.h>
 #include "engine/engine.h"
 #include "engine_fixture.h"
@@ -86,9 +87,7 @@ void placeOneCapture() {
   placePieces({{3, 3, WHITE_MAN}, {4, 4, BLACK_MAN}, {8, 8, BLACK_MAN}, {1, 1, WHITE_MAN}}, WHITE);
 }
 
-using SearchBoundDeathTest = testing::Test;
-
-TEST(SearchBoundDeathTest, PastSixtyPliesTheRunStops) {
+TEST(SearchBound, AtTheLastPlyANodeIsALeaf) {
   placeOneCapture();
   const Snapshot before = takeSnapshot();
   searchAtBase(0, MAX_PLY - 1, 20, 21);   // the child is at ply 60: allowed
@@ -97,8 +96,42 @@ TEST(SearchBoundDeathTest, PastSixtyPliesTheRunStops) {
   EXPECT_GT(nodeValue, -30000);
   EXPECT_LT(nodeValue, 30000);
 
+  // At ply 60 no move can be searched a ply deeper: the capture is not made.
   placeOneCapture();
-  EXPECT_EXIT(searchAtBase(0, MAX_PLY, 20, 21), testing::ExitedWithCode(3), "Ply overflow!");
+  searchAtBase(0, MAX_PLY, 20, 21);
+  const int16_t value = nodeValue;
+  EXPECT_EQ(positionCount, 1);
+  expectRestored(before);
+  EXPECT_EQ(value, leafValue(0));
+}
+
+// White to capture with two men: one takes a single man, the other three in a chain,
+// (1,1) over (2,2), (4,4) and (6,6). Valued from ply p, the chain runs to ply p + 2.
+void placeThreeJumpChain() {
+  startEngine();
+  placePieces({{1, 1, WHITE_MAN}, {2, 2, BLACK_MAN}, {4, 4, BLACK_MAN}, {6, 6, BLACK_MAN},
+               {1, 5, WHITE_MAN}, {2, 6, BLACK_MAN}},
+              WHITE);
+}
+
+TEST(SearchBound, CapturesThatCouldOutrunTheValuationAreALeaf) {
+  // Low enough for any sequence of the four black men: valued and searched, the chain
+  // chosen and played one jump a ply.
+  placeThreeJumpChain();
+  const Snapshot before = takeSnapshot();
+  searchAtBase(0, CAPTURE_PLY_LIMIT - 3, 20, 21);
+  expectRestored(before);
+  EXPECT_EQ(maxPly, CAPTURE_PLY_LIMIT);
+  EXPECT_EQ(bestFrom[CAPTURE_PLY_LIMIT - 3], at(1, 1));
+
+  // Two plies higher the chain would take the valuation past its last ply: the node is
+  // valued where it stands instead.
+  placeThreeJumpChain();
+  searchAtBase(0, CAPTURE_PLY_LIMIT - 1, 20, 21);
+  const int16_t value = nodeValue;
+  EXPECT_EQ(positionCount, 1);
+  expectRestored(before);
+  EXPECT_EQ(value, leafValue(0));
 }
 
 }  // namespace

@@ -8,8 +8,9 @@
 #include "game/game_file.h"
 #include "game/pdn_import.h"
 #include "game/pdn_read.h"
-#include "rules/record.h"
 #include "rules/board.h"
+#include "rules/position_text.h"
+#include "rules/record.h"
 #include "rules/written_turns.h"
 
 namespace {
@@ -52,20 +53,6 @@ std::string crlf(const std::string& text) {
     out += c;
   }
   return out;
-}
-
-std::string positionText() {
-  std::string s;
-  for (int16_t n = 1; n <= playableCount; ++n) {
-    switch (board[numberToSquare[n]]) {
-      case WHITE_MAN: s += 'w'; break;
-      case WHITE_KING: s += 'W'; break;
-      case BLACK_MAN: s += 'b'; break;
-      case BLACK_KING: s += 'B'; break;
-      default: s += '.';
-    }
-  }
-  return s;
 }
 
 // The record entries of the turns played from the standard start.
@@ -125,7 +112,7 @@ TEST(PdnRead, AnArchiveGameReplaysWholeInEveryEncodingAndLineEnd) {
     EXPECT_EQ(game.fromStartPosition, 1);
     // The comment is in the game's code page: o-grave is byte 0x95.
     EXPECT_STREQ(game.comment, "Bianchi - Rossi, Niccol\x95, Campionato italiano, 1998.05.17, 1-0");
-    EXPECT_EQ(positionText(), ARCHIVE_END);
+    EXPECT_EQ(formatPosition(), ARCHIVE_END);
     EXPECT_EQ(color, WHITE);
   }
 }
@@ -242,6 +229,9 @@ TEST(PdnRead, BrokenFilesAreRefusedInOneLine) {
       {"[FEN \"W:W21:B21\"]\n*", "FEN square 21 is given twice"},
       {"[FEN \"W:W1-17:B32\"]\n*", "the start position cannot be stored: too many pieces in the start position"},
       {"[MenPerSide \"17\"]\n*", "MenPerSide \"17\" is not 1 to 16"},
+      // A value quoted in a refusal keeps it on one line, however the file breaks it.
+      {"[FEN \"W:W23:B12\r\x01\"]\n*", "FEN square list \"12??\" is not like"},
+      {"[MenPerSide \"1\r7\"]\n*", "MenPerSide \"1?7\" is not 1 to 16"},
       {"1. 22-18 9-13\n2. 18-14 *", "game 1: move 2 (white 18-14) is illegal (line 2)"},
       {"[FEN \"W:W23:B19,10\"]\n1. 23x14 *", "move 1 (white 23x14) stops before the capture is complete"},
       {"1. 22-18 9-13 2. 18x9 3x10 *", "move 2 (black 3x10) is illegal"},   // 5x14 or 6x13 was due
@@ -250,6 +240,6 @@ TEST(PdnRead, BrokenFilesAreRefusedInOneLine) {
   for (const Case& c : cases) {
     const Imported result = import(c.text);
     EXPECT_NE(result.error.find(c.says), std::string::npos) << c.text << "\n  gave: " << result.error;
-    EXPECT_EQ(result.error.find('\n'), std::string::npos) << c.text;
+    EXPECT_EQ(result.error.find_first_of("\r\n"), std::string::npos) << c.text;
   }
 }

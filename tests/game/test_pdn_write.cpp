@@ -13,9 +13,9 @@
 #include "game/pdn_import.h"
 #include "game/pdn_read.h"
 #include "game/pdn_write.h"
-#include "rules/record.h"
 #include "rules/board.h"
 #include "rules/moves.h"
+#include "rules/record.h"
 #include "rules/written_turns.h"
 
 namespace {
@@ -63,7 +63,7 @@ void playRandomTurns(std::mt19937& random, int turns) {
     if (legal.empty()) return;
     const LegalTurn& turn = legal[random() % legal.size()];
     for (size_t i = 1; i < turn.squares.size(); ++i) ASSERT_EQ(playGameMove(turn.squares[i - 1], turn.squares[i]), 0);
-    color = static_cast<int16_t>(6 - color);
+    color = opponent(color);
   }
 }
 

@@ -1,19 +1,27 @@
 // Undo, the silent rebuild and loading stored games, on the real rules.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
+#include <cstdio>
 #include <cstring>
+#include <filesystem>
+#include <string>
 #include <vector>
 
 #include "display/board_draw.h"
 #include "display/video.h"
 #include "game/game_file.h"
 #include "game/viewer.h"
+#include "platform/headless/headless.h"
 #include "rules/board.h"
 #include "rules/moves.h"
 #include "rules/record.h"
 #include "test_game_file_fixtures.h"
 
 namespace {
+
+namespace fs = std::filesystem;
 
 int16_t at(int16_t column, int16_t row) { return squareIndex(column, row); }
 int entry(int16_t from, int16_t to) { return from * 256 + to; }
@@ -253,6 +261,25 @@ TEST(LoadGame, ARefusedFileLeavesTheGameInProgress) {
   EXPECT_EQ(loadGameFile(), 0);
   EXPECT_EQ(cells(), before);
   EXPECT_EQ(recordCount, 1);
+}
+
+// A name that is not a regular file is refused at once, with the name on the screen.
+TEST(LoadGame, WhatIsNotARegularFileIsRefusedByName) {
+  const fs::path before = fs::current_path();
+  fs::current_path(::testing::TempDir());
+  std::remove("view.fifo");
+  ASSERT_EQ(mkfifo("view.fifo", 0600), 0);
+  fs::create_directory("dir.gam");
+  standardGame();
+  setTextMode();
+  for (const char* name : {"view.fifo", "dir.gam"}) {
+    std::strcpy(gameFileName, name);
+    EXPECT_EQ(loadGameFile(), 0) << name;
+    EXPECT_TRUE(headlessGridContains((std::string("Cannot load ") + name).c_str())) << name;
+  }
+  std::remove("view.fifo");
+  fs::remove("dir.gam");
+  fs::current_path(before);
 }
 
 TEST(LoadGame, ThePanelMovesBesideTheLoadedBoard) {

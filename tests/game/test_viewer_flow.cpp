@@ -20,6 +20,7 @@
 #include "platform/sound.h"
 #include "rules/board.h"
 #include "rules/moves.h"
+#include "rules/position_text.h"
 #include "rules/record.h"
 
 namespace fs = std::filesystem;
@@ -30,21 +31,6 @@ fs::path fixtureDir() {
   const char* data = std::getenv("BRELLO_TEST_DATA");
   const fs::path tests = data ? fs::path(data) : fs::path(__FILE__).parent_path().parent_path();
   return tests / "e2e" / "fixtures";
-}
-
-// The position by square number as the tool writes it: . w W b B.
-std::string boardText() {
-  std::string s;
-  for (int16_t n = 1; n <= playableCount; ++n) {
-    switch (board[numberToSquare[n]]) {
-      case WHITE_MAN: s += 'w'; break;
-      case WHITE_KING: s += 'W'; break;
-      case BLACK_MAN: s += 'b'; break;
-      case BLACK_KING: s += 'B'; break;
-      default: s += '.'; break;
-    }
-  }
-  return s;
 }
 
 int count(const std::string& text, const std::string& word) {
@@ -120,7 +106,7 @@ TEST_F(ViewerFlow, EscapeAtTheThirdStepLeavesTwoEntriesAndTheGameGoesOn) {
   headlessQueueText("77744");
   headlessQueueKey(KEY_RETURN);
   play();
-  EXPECT_EQ(boardText(), "bbbbbbbbwbbb........w.wwwwwwwwww");
+  EXPECT_EQ(formatPosition(), "bbbbbbbbwbbb........w.wwwwwwwwww");
   EXPECT_EQ(recordCount, 3);
   EXPECT_EQ(color, BLACK);
   EXPECT_EQ(count(headlessSoundLog(), "noise"), 0);
@@ -132,7 +118,7 @@ TEST_F(ViewerFlow, WatchingToTheEndLeavesTheStoredGame) {
   steps(31);
   play();
   // After black's closing double jump: as the tool's show ends it.
-  EXPECT_EQ(boardText(), "b..b..bb...b...w.wb....b..ww..ww");
+  EXPECT_EQ(formatPosition(), "b..b..bb...b...w.wb....b..ww..ww");
   EXPECT_EQ(recordCount, 31);
   EXPECT_EQ(color, WHITE);
   EXPECT_FALSE(headlessGridContains("Hit SPACE/ESC"));
@@ -144,7 +130,7 @@ TEST_F(ViewerFlow, AStoredIllegalMoveStopsTheRebuildWithTheNoise) {
   view("bad.gam");
   steps(2);
   play();
-  EXPECT_EQ(boardText(), "bbbbbbbb.bbbb....w..w.wwwwwwwwww");
+  EXPECT_EQ(formatPosition(), "bbbbbbbb.bbbb....w..w.wwwwwwwwww");
   EXPECT_EQ(recordCount, 2);
   EXPECT_EQ(color, WHITE);
   const std::string sounds = headlessSoundLog();
@@ -198,7 +184,7 @@ TEST_F(ViewerFlow, ATenRowBoardLeavesTheCommentOff) {
 TEST_F(ViewerFlow, AFileWithoutMovesShowsTheStartAndNoComment) {
   view("empty.gam");
   play();
-  EXPECT_EQ(boardText(), "bbbbbbbbbbbb........wwwwwwwwwwww");
+  EXPECT_EQ(formatPosition(), "bbbbbbbbbbbb........wwwwwwwwwwww");
   EXPECT_EQ(recordCount, 0);
   EXPECT_EQ(color, WHITE);
   EXPECT_STREQ(gameComment, "Nothing played yet");
@@ -216,7 +202,7 @@ TEST_F(ViewerFlow, RefusedFilesKeepTheGameInProgress) {
     play();
     EXPECT_TRUE(headlessGridContains(message)) << headlessGridText();
     EXPECT_EQ(gameVariant.width, 8);
-    EXPECT_EQ(boardText(), "bbbbbbbbbbbb.....w..w.wwwwwwwwww");
+    EXPECT_EQ(formatPosition(), "bbbbbbbbbbbb.....w..w.wwwwwwwwww");
     EXPECT_EQ(recordCount, 1);
     EXPECT_EQ(color, BLACK);
     EXPECT_EQ(count(headlessSoundLog(), "noise"), 0);

@@ -1,6 +1,8 @@
 // The headless script runner: parsing, ordering of commands against consumed input,
 // waitfor and the end of a run.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <cstdio>
 #include <fstream>
 #include <string>
 #include "display/text.h"
@@ -28,6 +30,55 @@ TEST(Script, UnknownCommandsAndBadArgumentsNameTheLine) {
   EXPECT_FALSE(loadScript(writeScript("bad3.script", "key NOSUCHKEY\n").c_str(), error));
   EXPECT_TRUE(loadScript(writeScript("good.script", "  # indented comment\nwaitfor #Mov:\nkey CTRL-C\n").c_str(), error))
       << error;
+  scriptActive = false;
+}
+
+TEST(Script, WhiteSpaceSeparatesTheCommandWordAndBoundsAreKept) {
+  std::string error;
+  EXPECT_TRUE(parseScript("type\tab\nwait\t5\nkey\vSPACE\nwaitfor " + std::string(80, 'x') + "\nwait 10000000\n",
+                          error))
+      << error;
+  struct Bad {
+    std::string script;
+    std::string message;
+  };
+  const Bad bad[] = {
+      {"waitfor " + std::string(81, 'x') + "\n", "line 1: bad arguments to 'waitfor'"},
+      {"wait 10000001\n", "line 1: bad arguments to 'wait'"},
+      {"wait 2147483647\n", "line 1: bad arguments to 'wait'"},
+      {"wait 99999999999\n", "line 1: bad arguments to 'wait'"},
+      // An unknown word is quoted to 80 characters, control and other bytes escaped.
+      {"# one\n" + std::string(10000000, 'z') + "\n", "line 2: unknown command '" + std::string(80, 'z') + "...'"},
+      {std::string("\x01\x1b[2J\xff\\ x\n"), "line 1: unknown command '\\x01\\x1B[2J\\xFF\\x5C'"},
+  };
+  for (const Bad& b : bad) {
+    EXPECT_FALSE(parseScript(b.script, error));
+    EXPECT_EQ(error, b.message);
+  }
+}
+
+TEST(Script, OnlyARegularFileOfSaneSizeIsRead) {
+  std::string error;
+  const std::string fifo = ::testing::TempDir() + "script.fifo";
+  std::remove(fifo.c_str());
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  // Each is refused at once: a FIFO without a writer, a directory, an endless device.
+  for (const std::string& path : {fifo, ::testing::TempDir(), std::string("/dev/zero")}) {
+    EXPECT_FALSE(loadScript(path.c_str(), error)) << path;
+    EXPECT_EQ(error, "the script is not a regular file") << path;
+  }
+  std::remove(fifo.c_str());
+  EXPECT_FALSE(loadScript((::testing::TempDir() + "no-such.script").c_str(), error));
+  EXPECT_EQ(error, "the script cannot be opened");
+  const std::string big = ::testing::TempDir() + "big.script";
+  {
+    std::ofstream out(big);
+    const std::string comments(1 << 20, '#');
+    for (int i = 0; i <= 16; ++i) out << comments;
+  }
+  EXPECT_FALSE(loadScript(big.c_str(), error));
+  EXPECT_EQ(error, "the script is larger than 16 MB");
+  std::remove(big.c_str());
   scriptActive = false;
 }
 

@@ -1,7 +1,10 @@
 // Tone divisors, sound timing and the headless sound log.
 #include <gtest/gtest.h>
+#include <algorithm>
+#include <string>
 #include "platform/clock.h"
 #include "platform/headless/headless.h"
+#include "platform/host.h"
 #include "platform/sound.h"
 
 namespace {
@@ -56,6 +59,25 @@ TEST_F(SoundTest, WithoutRetraceOneFrameSoundsTakeNoTime) {
   noiseSound(NOISE_DRAWS);
   retraceAvailable = true;
   EXPECT_EQ(headlessFrames(), 0);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(SoundLog, KeepsABoundedTailAndCountsWhatItDropped) {
+  headlessReset();
+  const int extra = 25;
+  for (size_t i = 0; i < HEADLESS_SOUND_LOG_LINES + extra; ++i) hostSoundEvent(("tone " + std::to_string(i)).c_str());
+  const std::string log = headlessSoundLog();
+  const std::string first = "(" + std::to_string(extra) + " earlier sounds dropped)\ntone " + std::to_string(extra) + "\n";
+  EXPECT_EQ(log.substr(0, first.size()), first);
+  EXPECT_EQ(static_cast<size_t>(std::count(log.begin(), log.end(), '\n')), HEADLESS_SOUND_LOG_LINES + 1);
+  const std::string last = "tone " + std::to_string(HEADLESS_SOUND_LOG_LINES + extra - 1) + "\n";
+  EXPECT_EQ(log.substr(log.size() - last.size()), last);
+  // Asked again, the log starts afresh.
+  hostSoundEvent("noise");
+  EXPECT_EQ(headlessSoundLog(), "noise\n");
 }
 
 }  // namespace

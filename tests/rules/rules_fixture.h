@@ -1,12 +1,14 @@
 // Positions for the rules tests, written by row and column or by square number.
 #pragma once
 #include <cstdint>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "rules/board.h"
 #include "rules/corners.h"
 #include "rules/moves.h"
+#include "rules/position_text.h"
 #include "rules/record.h"
 
 namespace rulestest {
@@ -41,30 +43,16 @@ inline void emptyBoard(int16_t width, int16_t height, int16_t corner, int16_t si
 inline int16_t at(int16_t row, int16_t column) { return squareIndex(column, row); }
 inline void put(int16_t row, int16_t column, int16_t code) { board[at(row, column)] = code; }
 
-inline char pieceChar(int16_t code) {
-  switch (code) {
-    case WHITE_MAN: return 'w';
-    case WHITE_KING: return 'W';
-    case BLACK_MAN: return 'b';
-    case BLACK_KING: return 'B';
-    case EMPTY: return '.';
-    default: return '?';
-  }
-}
-
 // The position by square number, one of . w W b B each.
 inline std::string positionText() {
-  std::string s;
-  for (int16_t n = 1; n <= playableCount; ++n) s += pieceChar(board[numberToSquare[n]]);
-  return s;
+  return formatPosition();
 }
 
+// Any position of the text form, reachable or not; the text may go on after the squares.
 inline void setPosition(const std::string& text, int16_t side) {
-  for (int16_t n = 1; n <= playableCount; ++n) {
-    char c = text[static_cast<size_t>(n - 1)];
-    int16_t code = c == 'w' ? WHITE_MAN : c == 'W' ? WHITE_KING : c == 'b' ? BLACK_MAN
-                 : c == 'B' ? BLACK_KING : EMPTY;
-    board[numberToSquare[n]] = code;
+  std::string error;
+  if (!readPositionText(std::string_view(text).substr(0, static_cast<size_t>(playableCount)), error)) {
+    throw std::invalid_argument("test position: " + error);
   }
   color = side;
 }

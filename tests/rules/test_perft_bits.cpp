@@ -90,7 +90,7 @@ std::string randomGame(std::mt19937& random, int plies) {
     const int16_t capture = turn.back();
     turn.pop_back();
     playTurnSquares(turn.data(), static_cast<int16_t>(turn.size()), capture);
-    color = static_cast<int16_t>(6 - color);
+    color = opponent(color);
   }
   return positionWithSide();
 }

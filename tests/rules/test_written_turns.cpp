@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "rules/record.h"
 #include "rules/moves.h"
+#include "rules/record.h"
 #include "rules/written_turns.h"
 #include "rules_fixture.h"
 

@@ -35,8 +35,10 @@ printf '8x8 12 1 normal white start\n8x8 12 1 normal white\n' >short.txt
 printf '# only a comment\n' >empty.txt
 printf '8x8 12 1 normal white www\n' >badpos.txt
 printf '8by8 12 1 normal white start\n' >badsize.txt
-for bad in short.txt empty.txt badpos.txt badsize.txt missing.txt; do
-  "$tool" bench --iq 20 --positions "$bad" >out.txt 2>err.txt
+mkfifo pipe.txt
+mkdir folder.txt
+for bad in short.txt empty.txt badpos.txt badsize.txt missing.txt pipe.txt folder.txt; do
+  timeout 20 "$tool" bench --iq 20 --positions "$bad" >out.txt 2>err.txt
   check "refusal of $bad" "2 yes" "$? $([ -s err.txt ] && echo yes || echo no)"
 done
 "$tool" bench --iq 20 --positions short.txt >/dev/null 2>err.txt

@@ -38,7 +38,7 @@ check "an illegal move is refused with status 2" "2" "$?"
 check "and its message names the game, the move and its text" \
   "$fixtures/archive.pdn: game 3: move 2 (white 18-14) is illegal (line 25)" "$(cat err.txt)"
 [ -e third.gam ] && { echo "FAIL a refused game was written"; fail=1; }
-for bad in "--game 4 --out x.gam" "--game 0 --out x.gam" "--game 1"; do
+for bad in "--game 4 --out x.gam" "--game 0 --out x.gam" "--game 1" "--game 0x1 --out x.gam" "--game 2147483648 --out x.gam"; do
   # shellcheck disable=SC2086
   "$tool" pdn-import "$fixtures/archive.pdn" $bad >/dev/null 2>err.txt
   check "refusal of $bad" "2 1" "$? $(wc -l <err.txt)"
@@ -49,6 +49,10 @@ check "a broken file is refused in one line" "2 1" "$? $(wc -l <err.txt)"
 mkfifo pipe.pdn
 timeout 5 "$tool" pdn-import pipe.pdn --list 2>err.txt
 check "a pipe is refused, not waited on" "2 1" "$? $(wc -l <err.txt)"
+timeout 5 "$tool" pdn-export first.gam --out pipe.pdn 2>err.txt
+check "export refuses to write a pipe" "2 1" "$? $(wc -l <err.txt)"
+"$tool" pdn-export first.gam --mode "" >/dev/null 2>err.txt
+check "an empty mode is refused" "2 1" "$? $(wc -l <err.txt)"
 
 # Random games: each turn picked among the legal ones, the position read back from show.
 RANDOM=17

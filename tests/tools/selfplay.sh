@@ -3,6 +3,8 @@
 # soak repeats alone from its own seed; contradictory options are refused.
 set -u
 tool=$(realpath "$1")
+err=$(mktemp)
+trap 'rm -f "$err"' EXIT
 fail=0
 check() {  # check NAME EXPECTED ACTUAL
   if [ "$2" != "$3" ]; then
@@ -24,11 +26,20 @@ strip() { sed -E 's/^game [0-9]+ //; s/, [0-9.]+ s$//'; }
 check "a game repeats from its seed" "$(printf '%s\n' "$out" | grep '^game 7 ' | strip)" \
   "$("$tool" selfplay --games 1 --seed 7 --iq 20 | grep '^game ' | strip)"
 
+# The largest seed, then on from seed 0; --all-shapes: seed 0 is the first shape, 4x4 with
+# corner 0; no game runs past --max-moves.
+out=$("$tool" selfplay --games 2 --iq 20 --max-moves 3 --all-shapes --seed 18446744073709551615)
+check "seeds are unsigned 64-bit and wrap to 0" "0 18446744073709551615 0" \
+  "$? $(printf '%s\n' "$out" | sed -nE 's/^game [0-9]+ seed ([0-9]+) .*/\1/p' | tr '\n' ' ' | sed 's/ $//')"
+check "the seed picks the shape" "4x4 corner 0" "$(printf '%s\n' "$out" | sed -nE 's/^game 2 seed 0 ([0-9x]+ corner [01]) .*/\1/p')"
+printf '%s\n' "$out" | grep '^game ' | grep -Eqv ': [0-3] moves,' && { echo "FAIL a game ran past --max-moves"; fail=1; }
+
 "$tool" selfplay --games 1 --iq 20 --level 1 >/dev/null 2>&1
 check "--iq with --level is refused" "2" "$?"
-for bad in "--games 0" "--iq -1" "--iq 251" "--level 11"; do
+for bad in "--games 0" "--iq -1" "--iq 251" "--level 11" "--max-moves 0" "--games 0x8" "--seed -1" \
+           "--seed 18446744073709551616" "--seed="; do
   # shellcheck disable=SC2086
-  "$tool" selfplay $bad >/dev/null 2>&1
-  check "refusal of $bad" "2" "$?"
+  "$tool" selfplay $bad >/dev/null 2>"$err"
+  check "refusal of $bad" "2 1" "$? $(wc -l <"$err")"
 done
 exit "$fail"

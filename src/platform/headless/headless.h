@@ -2,6 +2,7 @@
 // and a log of the sounds played. Unit tests drive it through these calls; the script
 // runner drives it through the same state.
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -17,7 +18,10 @@ bool headlessMouseVisible();
 bool headlessPointerWanted();                 // a screen waits for a click
 // The text cursor the game shows: true with its cell, false when hidden.
 bool headlessTextCursor(int16_t* column, int16_t* row);
-std::string headlessSoundLog();               // the logged sound lines since last asked
+// The logged sound lines since last asked: the newest HEADLESS_SOUND_LOG_LINES of them,
+// after a line "(N earlier sounds dropped)" when there were more.
+constexpr size_t HEADLESS_SOUND_LOG_LINES = 10000;
+std::string headlessSoundLog();
 // The character grid as the script's `text` command prints it: one line per text row of
 // the current mode, trailing blanks cut, each ended by a newline.
 std::string headlessGridText();

@@ -29,7 +29,10 @@ struct HeadlessState {
   bool pointerWanted = false;
   int16_t textCursorColumn = 0, textCursorRow = 0;
   int16_t mouseX = 0, mouseY = 0, mouseButtons = 0;
-  std::string soundLog;
+  // The sound log's newest lines; older ones are only counted, so a script that never
+  // asks for the log cannot make it grow without bound.
+  std::deque<std::string> soundLines;
+  int64_t soundDropped = 0;
   int32_t freeBytes = FREE_BYTES_CAP;
   bool logScreens = false;
   uint16_t toneDivisor = 0;
@@ -89,7 +92,10 @@ bool headlessTextCursor(int16_t* column, int16_t* row) {
 
 std::string headlessSoundLog() {
   std::string log;
-  log.swap(state.soundLog);
+  if (state.soundDropped > 0) log = "(" + std::to_string(state.soundDropped) + " earlier sounds dropped)\n";
+  for (const std::string& line : state.soundLines) log += line + '\n';
+  state.soundLines.clear();
+  state.soundDropped = 0;
   return log;
 }
 
@@ -174,8 +180,11 @@ void hostToneOn(uint16_t divisor) { state.toneDivisor = divisor; }
 void hostToneOff() { state.toneDivisor = 0; }
 
 void hostSoundEvent(const char* text) {
-  state.soundLog += text;
-  state.soundLog += '\n';
+  if (state.soundLines.size() >= HEADLESS_SOUND_LOG_LINES) {
+    state.soundLines.pop_front();
+    ++state.soundDropped;
+  }
+  state.soundLines.emplace_back(text);
 }
 
 bool hostMousePresent() { return state.mousePresent; }

@@ -6,6 +6,8 @@
 #include <string>
 #include "game/board_line.h"
 #include "game/program.h"
+#include "platform/clock.h"
+#include "platform/command_line.h"
 #include "platform/headless/headless.h"
 #include "platform/headless/script.h"
 #include "platform/memory.h"
@@ -18,16 +20,17 @@ int main(int argc, char** argv) {
   bool logScreens = false;
   app.set_version_flag("--version", "brellowicksen-headless " BRELLO_VERSION);
   app.add_option("SCRIPT", scriptPath, "input script, one command a line")->required();
-  app.add_option("--free-bytes", freeBytes, "free memory the program is told it has")
-      ->check(CLI::Range(0, 2000000000));
-  app.add_option("--start-ticks", startTicks, "tick count of the virtual clock at start (0 is midnight)")
-      ->check(CLI::Range(0, 1573039));
+  constexpr int FREE_BYTES_MOST = 2000000000;
+  addNumberOption(&app, "--free-bytes", freeBytes, 0, FREE_BYTES_MOST,
+                  "free memory the program is told it has");
+  addNumberOption(&app, "--start-ticks", startTicks, 0, TICKS_PER_DAY - 1,
+                  "tick count of the virtual clock at start (0 is midnight)");
   app.add_flag("--log-screens", logScreens, "print the screen's text before every mode change and at the end");
   try {
     app.parse(argc, argv);
   } catch (const CLI::ParseError& e) {
     if (e.get_exit_code() == 0) return app.exit(e);
-    std::fprintf(stderr, "%s\n", e.what());
+    std::fprintf(stderr, "%s\n", oneLine(e.what()).c_str());
     return 2;
   }
   headlessReset(startTicks);

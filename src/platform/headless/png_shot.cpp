@@ -2,6 +2,7 @@
 #include <png.h>
 #include <cstdio>
 #include <vector>
+#include "platform/files.h"
 #include "platform/screen.h"
 #include "platform/shot.h"
 
@@ -9,7 +10,8 @@ bool writeScreenPng(const char* path) {
   std::vector<uint8_t> rgb(RENDER_MAX_BYTES);
   int width = 0, height = 0;
   renderScreen(rgb.data(), &width, &height);
-  std::FILE* f = std::fopen(path, "wb");
+  FileRefusal refusal = FileRefusal::NONE;
+  std::FILE* f = createRegularFile(path, refusal);   // a FIFO or a device is refused, never waited on
   if (!f) return false;
   png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
   png_infop info = png ? png_create_info_struct(png) : nullptr;

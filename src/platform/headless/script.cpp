@@ -3,12 +3,13 @@
 #include "platform/headless/script.h"
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
 #include <sstream>
 #include <vector>
 #include "platform/clock.h"
+#include "platform/files.h"
 #include "platform/headless/headless.h"
 #include "platform/keys.h"
+#include "platform/screen.h"
 #include "platform/shot.h"
 
 static BoardLineSource boardLineSource = nullptr;
@@ -53,6 +54,10 @@ bool waitforActive = false;
 int64_t waitforStart = 0;
 int64_t waitUntil = 0;
 constexpr int64_t WAITFOR_LIMIT = 20000;
+constexpr int32_t WAIT_LIMIT = 10000000;           // ticks, about six days of virtual time
+constexpr size_t SCRIPT_MAX_BYTES = 16 * 1024 * 1024;
+constexpr size_t QUOTE_LIMIT = 80;                 // characters of script text an error line shows
+constexpr const char* WHITE_SPACE = " \t\v\f";
 size_t lastMouse = 0;        // the mouse command whose state the program must read
 int64_t mouseSetAt = 0;
 
@@ -88,23 +93,27 @@ bool parseKeyName(const std::string& name, int16_t& code, bool& extended) {
 }
 
 bool parseLine(const std::string& raw, int line, std::string& error) {
-  size_t start = raw.find_first_not_of(" \t");
+  size_t start = raw.find_first_not_of(WHITE_SPACE);
   if (start == std::string::npos || raw[start] == '#') return true;
   std::string body = raw.substr(start);
-  size_t space = body.find(' ');
+  size_t space = body.find_first_of(WHITE_SPACE);
   std::string word = body.substr(0, space);
   std::string args = space == std::string::npos ? "" : body.substr(space + 1);
   Command c{TEXT, args, {0, 0, 0}, line};
   bool ok = true;
   if (word == "type") c.kind = TYPE;
-  else if (word == "waitfor") { c.kind = WAITFOR; ok = !args.empty(); }
+  else if (word == "waitfor") {
+    // Text longer than a screen row can never be found on it.
+    c.kind = WAITFOR;
+    ok = !args.empty() && args.size() <= static_cast<size_t>(TEXT_COLUMNS);
+  }
   else if (word == "shot") { c.kind = SHOT; ok = !args.empty(); }
   else if (word == "text" || word == "board" || word == "sound") {
     c.kind = word == "text" ? TEXT : word == "board" ? BOARD : SOUND;
     ok = args.find_first_not_of(' ') == std::string::npos;
   } else if (word == "code" || word == "scan" || word == "wait") {
     c.kind = word == "code" ? CODE : word == "scan" ? SCAN : WAIT;
-    ok = parseNumbers(args, 1, c.n) && c.n[0] >= 0 && (c.kind == WAIT || c.n[0] <= 255);
+    ok = parseNumbers(args, 1, c.n) && c.n[0] >= 0 && c.n[0] <= (c.kind == WAIT ? WAIT_LIMIT : 255);
   } else if (word == "mouse") {
     c.kind = MOUSE;
     ok = parseNumbers(args, 3, c.n) && c.n[2] >= 0 && c.n[2] <= 3;
@@ -114,7 +123,7 @@ bool parseLine(const std::string& raw, int line, std::string& error) {
     bool extended;
     ok = parseKeyName(args, code, extended);
   } else {
-    error = "line " + std::to_string(line) + ": unknown command '" + word + "'";
+    error = "line " + std::to_string(line) + ": unknown command '" + scriptQuote(word) + "'";
     return false;
   }
   if (!ok) {
@@ -151,7 +160,7 @@ void execute(const Command& c) {
     case TEXT: std::printf("--- text\n%s---\n", headlessGridText().c_str()); break;
     case SHOT:
       if (!writeScreenPng(c.text.c_str())) {
-        std::fprintf(stderr, "line %d: cannot write %s\n", c.line, c.text.c_str());
+        std::fprintf(stderr, "line %d: cannot write %s\n", c.line, scriptQuote(c.text).c_str());
         headlessExit(2);
       }
       break;
@@ -162,19 +171,47 @@ void execute(const Command& c) {
 
 }  // namespace
 
-bool loadScript(const char* path, std::string& error) {
-  std::ifstream in(path);
-  if (!in) {
-    error = std::string("cannot read ") + path;
-    return false;
+std::string scriptQuote(std::string_view text) {
+  std::string quoted;
+  size_t shown = 0;
+  for (; shown < text.size() && shown < QUOTE_LIMIT; ++shown) {
+    const auto byte = static_cast<unsigned char>(text[shown]);
+    if (byte >= ' ' && byte < 127 && byte != '\\') {
+      quoted += static_cast<char>(byte);
+    } else {
+      char hex[8];
+      std::snprintf(hex, sizeof hex, "\\x%02X", byte);
+      quoted += hex;
+    }
   }
+  if (shown < text.size()) quoted += "...";
+  return quoted;
+}
+
+bool parseScript(const std::string& text, std::string& error) {
   commands.clear();
   nextCommand = 0;
+  std::istringstream in(text);
   std::string line;
   for (int number = 1; std::getline(in, line); ++number) {
     if (!line.empty() && line.back() == '\r') line.pop_back();
-    if (!parseLine(line, number, error)) return false;
+    if (!parseLine(line, number, error)) {
+      commands.clear();
+      return false;
+    }
   }
+  return true;
+}
+
+bool loadScript(const char* path, std::string& error) {
+  std::string text;
+  const FileRefusal refusal = readRegularFile(path, SCRIPT_MAX_BYTES, text);
+  if (refusal != FileRefusal::NONE) {
+    error = std::string("the script ") +
+            (refusal == FileRefusal::TOO_LARGE ? "is larger than 16 MB" : fileRefusalText(refusal));
+    return false;
+  }
+  if (!parseScript(text, error)) return false;
   scriptActive = true;
   return true;
 }
@@ -186,8 +223,8 @@ void scriptAtScreenPoll() {
       if (headlessGridContains(c.text.c_str())) {
         waitforActive = false;
       } else if (elapsedTicks() - waitforStart > WAITFOR_LIMIT) {
-        std::fprintf(stderr, "line %d: waitfor %s: not on the screen after %lld ticks\n", c.line, c.text.c_str(),
-                     (long long)WAITFOR_LIMIT);
+        std::fprintf(stderr, "line %d: waitfor %s: not on the screen after %lld ticks\n", c.line,
+                     scriptQuote(c.text).c_str(), (long long)WAITFOR_LIMIT);
         headlessExit(2);
       } else {
         return;

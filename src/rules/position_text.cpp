@@ -1,0 +1,108 @@
+#include "rules/position_text.h"
+
+#include <cstdio>
+
+#include "rules/board.h"
+
+namespace {
+
+constexpr char PIECE_CHARS[] = {'.', 'w', 'W', 'b', 'B'};
+constexpr int16_t PIECE_CODES[] = {EMPTY, WHITE_MAN, WHITE_KING, BLACK_MAN, BLACK_KING};
+
+// OFFBOARD for a character that is not in the text form.
+int16_t codeOf(char c) {
+  for (size_t i = 0; i < sizeof PIECE_CHARS; ++i) {
+    if (PIECE_CHARS[i] == c) return PIECE_CODES[i];
+  }
+  return OFFBOARD;
+}
+
+// A character as a message may show it: control and non-ASCII bytes as \xNN.
+std::string shown(char c) {
+  const auto byte = static_cast<unsigned char>(c);
+  if (byte >= ' ' && byte < 127) return std::string(1, c);
+  char hex[8];
+  std::snprintf(hex, sizeof hex, "\\x%02X", byte);
+  return hex;
+}
+
+bool refuse(std::string& error, std::string text) {
+  error = std::move(text);
+  return false;
+}
+
+bool checkText(std::string_view text, std::string& error) {
+  if (text.size() != static_cast<size_t>(playableCount)) {
+    return refuse(error, "needs " + std::to_string(playableCount) + " characters, one per square, not " +
+                             std::to_string(text.size()));
+  }
+  for (size_t i = 0; i < text.size(); ++i) {
+    if (codeOf(text[i]) == OFFBOARD) {
+      return refuse(error, "'" + shown(text[i]) + "' at square " + std::to_string(i + 1) + " is not one of . w W b B");
+    }
+  }
+  return true;
+}
+
+// A man stands on its crowning row: white men crown on the last row, black men on row 1.
+bool onCrowningRow(int16_t code, int16_t number) {
+  const int16_t row = static_cast<int16_t>(numberToSquare[number] / stride);
+  return (code == WHITE_MAN && row == gameVariant.height) || (code == BLACK_MAN && row == 1);
+}
+
+bool checkHolds(std::string_view text, std::string& error) {
+  int pieces[2] = {0, 0};   // white, black
+  for (int16_t n = 1; n <= playableCount; ++n) {
+    const int16_t code = codeOf(text[static_cast<size_t>(n - 1)]);
+    if (code == EMPTY) continue;
+    const bool white = (code & WHITE) != 0;
+    ++pieces[white ? 0 : 1];
+    if (onCrowningRow(code, n)) {
+      return refuse(error, std::string("a ") + (white ? "white" : "black") + " man on square " + std::to_string(n) +
+                               ", its crowning row");
+    }
+  }
+  for (int side = 0; side < 2; ++side) {
+    const char* name = side == 0 ? "white" : "black";
+    if (pieces[side] == 0) return refuse(error, std::string(name) + " has no pieces");
+    if (pieces[side] > gameVariant.menPerSide) {
+      return refuse(error, std::string(name) + " has " + std::to_string(pieces[side]) + " pieces, more than its " +
+                               std::to_string(gameVariant.menPerSide) + " men");
+    }
+  }
+  return true;
+}
+
+void put(std::string_view text) {
+  for (int16_t n = 1; n <= playableCount; ++n) board[numberToSquare[n]] = codeOf(text[static_cast<size_t>(n - 1)]);
+}
+
+}  // namespace
+
+char positionChar(int16_t code) {
+  for (size_t i = 0; i < sizeof PIECE_CODES / sizeof PIECE_CODES[0]; ++i) {
+    if (PIECE_CODES[i] == code) return PIECE_CHARS[i];
+  }
+  return '.';
+}
+
+std::string formatPosition() {
+  std::string text;
+  for (int16_t n = 1; n <= playableCount && n < NUMBER_TABLE_SIZE; ++n) {
+    const int16_t index = numberToSquare[n];
+    text += positionChar(index >= 0 && index < BOARD_CELLS ? board[index] : EMPTY);
+  }
+  return text;
+}
+
+bool readPositionText(std::string_view text, std::string& error) {
+  if (!checkText(text, error)) return false;
+  put(text);
+  return true;
+}
+
+bool placePositionText(std::string_view text, std::string& error) {
+  if (!checkText(text, error) || !checkHolds(text, error)) return false;
+  put(text);
+  return true;
+}
