@@ -565,12 +565,13 @@ template <int16_t SIDE>
   a.counts = m.counts;
   a.continues = false;
   if (m.mayContinue) {
-    // Its jumps only, into the reply's list; the bit sets tell first whether there are any.
+    // Its jumps only, into the reply's list, from the bit sets where they stand for the board.
     stackedMoves = a.moves;
     moveCount = 0;
     captureFound = 1;
     pieceIndex = m.index;
-    if (!occupancyUsable || pieceCanJump<SIDE>(m.piece, m.to)) generatePieceMoves(SIDE, m.to);
+    if (occupancyUsable) moveCount = listContinuationJumps<SIDE>(m, a.moves);
+    else generatePieceMoves(SIDE, m.to);
     a.continues = moveCount != 0;
   }
   if (a.p > MAX_PLY) {
