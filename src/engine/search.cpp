@@ -528,9 +528,7 @@ void pickMove(StackedMove* moves, uint16_t count, uint16_t k) {
 template <int16_t SIDE>
 [[gnu::always_inline]] inline bool isQuietLeaf(const NodeFrame& f, const TriedMove& m) {
   constexpr Side OTHER = opponent(SIDE);
-  return f.leavesPossible && m.iq > searchIq &&
-         !(m.mayContinue &&
-           pieceJumpsOn<SIDE>(m.piece & 1, squareBit[m.to], m.theirMen, m.theirMen | m.theirKings, m.empty)) &&
+  return f.leavesPossible && m.iq > searchIq && !m.goesOn &&
          !canJumpOn<OTHER>(m.theirMen, m.theirKings, m.ownMen, m.ownMen | m.ownKings, m.empty);
 }
 
@@ -570,8 +568,8 @@ template <int16_t SIDE>
     moveCount = 0;
     captureFound = 1;
     pieceIndex = m.index;
-    if (occupancyUsable) moveCount = listContinuationJumps<SIDE>(m, a.moves);
-    else generatePieceMoves(SIDE, m.to);
+    if (!occupancyUsable) generatePieceMoves(SIDE, m.to);
+    else if (m.goesOn) moveCount = listContinuationJumps<SIDE>(m, a.moves);
     a.continues = moveCount != 0;
   }
   if (a.p > MAX_PLY) {

@@ -94,6 +94,7 @@ struct TriedMove {
   int sum;                    // the positional balance after the move
   bool crowned;
   bool mayContinue;           // a jump that may go on with the same piece
+  bool goesOn;                // and does: the piece can jump again where it lands
   bool leaf;                  // the reply is valued as a quiet leaf
   PieceCounts counts;
   SquareSet empty, ownMen, ownKings, theirMen, theirKings;
@@ -201,6 +202,9 @@ template <int16_t SIDE, bool CAPTURE>
   }
   // A man crowned by a jump ends the capture; otherwise the same piece jumps on if it can.
   m.mayContinue = CAPTURE && !m.crowned && f.roomForList;
+  // Settled once here for the quiet-leaf test and the continuation's listing.
+  m.goesOn = m.mayContinue &&
+             pieceJumpsOn<SIDE>(m.piece & 1, squareBit[m.to], m.theirMen, m.theirMen | m.theirKings, m.empty);
 }
 
 // Step 4, make on the position: the bit sets (which the reply's generators read), the
@@ -230,8 +234,8 @@ template <int16_t SIDE, bool CAPTURE>
 // Step 5's continuation: the jumps the piece that jumped in `m` goes on with, listed from
 // the bit sets after the move into `moves` (from entry 1) as generatePieceMoves lists them
 // with captureFound set: each way in the generators' direction order, men forward over
-// men only, kings every way; their number. Most jumps cannot go on: that is settled first.
-// Each way is then written into the next slot and kept when the piece can jump it.
+// men only, kings every way; their number. Each way is written into the next slot and kept
+// when the piece can jump it, so there is no branch on the position.
 template <int16_t SIDE>
 [[gnu::always_inline]] inline uint16_t listContinuationJumps(const TriedMove& m, StackedMove* moves) {
   const SquareSet at = squareBit[m.to];
@@ -248,7 +252,6 @@ template <int16_t SIDE>
   // The directions in the generators' order: the side's forward pair, then the backward pair.
   const bool way[4] = {SIDE == WHITE ? downLeft : upLeft, SIDE == WHITE ? downRight : upRight,
                        king && (SIDE == WHITE ? upLeft : downLeft), king && (SIDE == WHITE ? upRight : downRight)};
-  if (!(way[0] | way[1] | way[2] | way[3])) return 0;
   const PackedMove piece = packedPiece(m.to, m.index);
   uint16_t n = 0;
   for (int d = 0; d < 4; ++d) {

@@ -102,6 +102,7 @@ void expectContinuationOfTheBoard(const NodeFrame& f, const TriedMove& m, Seen& 
   pieceIndex = m.index;
   generatePieceMoves(SIDE, m.to);
   ASSERT_EQ(moveCount, n) << "continuation jumps from " << m.to;
+  EXPECT_EQ(m.goesOn, n > 0);
   for (uint16_t i = 0; i < n; ++i) {
     const StackedMove& g = reply[i + 1];
     EXPECT_EQ(std::memcmp(&g, &fromSets[i], sizeof g), 0)
