@@ -596,9 +596,7 @@ void pickMove(StackedMove* moves, uint16_t count, uint16_t k) {
 template <int16_t SIDE>
 [[gnu::always_inline]] inline bool isQuietLeaf(const NodeFrame& f, const TriedMove& m) {
   constexpr Side OTHER = opponent(SIDE);
-  return f.leavesPossible && m.iq > searchIq &&
-         !(m.mayContinue &&
-           pieceJumpsOn<SIDE>(m.piece & 1, squareBit[m.to], m.theirMen, m.theirMen | m.theirKings, m.empty)) &&
+  return f.leavesPossible && m.iq > searchIq && !m.goesOn &&
          !canJumpOn<OTHER>(m.theirMen, m.theirKings, m.ownMen, m.ownMen | m.ownKings, m.empty);
 }
 
@@ -633,12 +631,13 @@ template <int16_t SIDE>
   a.counts = m.counts;
   a.continues = false;
   if (m.mayContinue) {
-    // Its jumps only, into the reply's list; the bit sets tell first whether there are any.
+    // Its jumps only, into the reply's list, from the bit sets where they stand for the board.
     stackedMoves = a.moves;
     moveCount = 0;
     captureFound = 1;
     pieceIndex = m.index;
-    if (!occupancyUsable || pieceCanJump<SIDE>(m.piece, m.to)) generatePieceMoves(SIDE, m.to);
+    if (!occupancyUsable) generatePieceMoves(SIDE, m.to);
+    else if (m.goesOn) moveCount = listContinuationJumps<SIDE>(m, a.moves);
     a.continues = moveCount != 0;
   }
   if (a.p > MAX_PLY) {

@@ -94,6 +94,7 @@ struct TriedMove {
   int sum;                    // the positional balance after the move
   bool crowned;
   bool mayContinue;           // a jump that may go on with the same piece
+  bool goesOn;                // and does: the piece can jump again where it lands
   bool leaf;                  // the reply is valued as a quiet leaf
   PieceCounts counts;
   SquareSet empty, ownMen, ownKings, theirMen, theirKings;
@@ -117,7 +118,7 @@ template <int16_t SIDE>
   f.theirMen = occupancy[OTHER];
   f.theirKings = occupancy[OTHER + 1];
   // The window a reply's list would open: the stack is restored after every move.
-  f.roomForList = (f.moves - moveCells) + f.count < MOVE_STACK_SIZE;
+  f.roomForList = f.moves + f.count < moveCells + MOVE_STACK_SIZE;
   f.leavesPossible = occupancyUsable && f.roomForList && f.p < MAX_PLY;
   f.extendFirst = extendFirst;
   return f;
@@ -193,11 +194,17 @@ template <int16_t SIDE, bool CAPTURE>
     m.empty ^= overBit;
     if (m.taken & 1) m.theirKings ^= overBit;
     else m.theirMen ^= overBit;
-    const int16_t lost = pieceTable(m.taken)[m.over];
+    // The piece taken is the opponent's: its table without a switch on its code.
+    const int16_t* const theirMenSquares = SIDE == WHITE ? blackManTable : whiteManTable;
+    const int16_t* const theirKingsSquares = SIDE == WHITE ? blackKingTable : whiteKingTable;
+    const int16_t lost = ((m.taken & 1) ? theirKingsSquares : theirMenSquares)[m.over];
     m.sum += SIDE == WHITE ? lost : -lost;
   }
   // A man crowned by a jump ends the capture; otherwise the same piece jumps on if it can.
   m.mayContinue = CAPTURE && !m.crowned && f.roomForList;
+  // Settled once here for the quiet-leaf test and the continuation's listing.
+  m.goesOn = m.mayContinue &&
+             pieceJumpsOn<SIDE>(m.piece & 1, squareBit[m.to], m.theirMen, m.theirMen | m.theirKings, m.empty);
 }
 
 // Step 4, make on the position: the bit sets (which the reply's generators read), the
@@ -222,6 +229,36 @@ template <int16_t SIDE, bool CAPTURE>
     m.takenPos = capturedPosition<SIDE>(other, m.over, m.taken);
     other.squares[m.takenPos] = 0;
   }
+}
+
+// Step 5's continuation: the jumps the piece that jumped in `m` goes on with, listed from
+// the bit sets after the move into `moves` (from entry 1) as generatePieceMoves lists them
+// with captureFound set: each way in the generators' direction order, men forward over
+// men only, kings every way; their number. Each way is written into the next slot and kept
+// when the piece can jump it, so there is no branch on the position.
+template <int16_t SIDE>
+[[gnu::always_inline]] inline uint16_t listContinuationJumps(const TriedMove& m, StackedMove* moves) {
+  const SquareSet at = squareBit[m.to];
+  const bool king = (m.piece & 1) != 0;
+  const SquareSet over = king ? m.theirMen | m.theirKings : m.theirMen;
+  const SquareSet empty = m.empty;
+  // Down the board the bit index rises: left by the short shift, right by the long one.
+  const unsigned s = shortShift;
+  const unsigned l = longShift;
+  const bool downLeft = (((at << s) & over) << s) & empty;
+  const bool downRight = (((at << l) & over) << l) & empty;
+  const bool upLeft = (((at >> l) & over) >> l) & empty;
+  const bool upRight = (((at >> s) & over) >> s) & empty;
+  // The directions in the generators' order: the side's forward pair, then the backward pair.
+  const bool way[4] = {SIDE == WHITE ? downLeft : upLeft, SIDE == WHITE ? downRight : upRight,
+                       king && (SIDE == WHITE ? upLeft : downLeft), king && (SIDE == WHITE ? upRight : downRight)};
+  const PackedMove piece = packedPiece(m.to, m.index);
+  uint16_t n = 0;
+  for (int d = 0; d < 4; ++d) {
+    moves[n + 1] = unpacked(piece | packedOffset(jumpOffsetOf<SIDE>(d)));
+    n = static_cast<uint16_t>(n + way[d]);
+  }
+  return n;
 }
 
 // Step 6, unmake on the position: the board and both lists as the move found them. The

@@ -3,11 +3,13 @@
 // with holes) must leave the board and the lists as makeMove leaves them, the move's piece
 // counts and the bit sets it writes as the board after the move has them, the positional
 // balance moved by the tables' difference, and its unmake must give back the board and the
-// lists exactly, which the node's frame (its counts and sets) then describes again.
+// lists exactly, which the node's frame (its counts and sets) then describes again; the
+// jumps a piece goes on with are listed from the sets as the generator lists them.
 #include <gtest/gtest.h>
 #include <array>
 #include <cstring>
 #include <random>
+#include <vector>
 #include "engine/search_move.h"
 #include "engine_fixture.h"
 #include "rules/make_move.h"
@@ -82,12 +84,39 @@ void fillRandomly(std::mt19937& rng) {
 }
 
 struct Seen {
-  int steps = 0, jumps = 0, crownings = 0;
+  int steps = 0, jumps = 0, crownings = 0, goingOn = 0;
 };
+
+// The continuation jumps the search lists from the bit sets after a jump, against those
+// generatePieceMoves lists on the board, in the window above the node's list.
+template <int16_t SIDE>
+void expectContinuationOfTheBoard(const NodeFrame& f, const TriedMove& m, Seen& seen) {
+  StackedMove* const reply = f.moves + f.count;
+  const uint16_t n = listContinuationJumps<SIDE>(m, reply);
+  const std::vector<StackedMove> fromSets(reply + 1, reply + 1 + n);
+  StackedMove* const list = stackedMoves;
+  const uint16_t count = moveCount;
+  stackedMoves = reply;
+  moveCount = 0;
+  captureFound = 1;
+  pieceIndex = m.index;
+  generatePieceMoves(SIDE, m.to);
+  ASSERT_EQ(moveCount, n) << "continuation jumps from " << m.to;
+  EXPECT_EQ(m.goesOn, n > 0);
+  for (uint16_t i = 0; i < n; ++i) {
+    const StackedMove& g = reply[i + 1];
+    EXPECT_EQ(std::memcmp(&g, &fromSets[i], sizeof g), 0)
+        << "continuation " << i + 1 << ": " << g.from << " by " << g.offset << " against " << fromSets[i].from
+        << " by " << fromSets[i].offset;
+  }
+  seen.goingOn += n > 0;
+  stackedMoves = list;
+  moveCount = count;
+}
 
 // The search's pair on move k of the frame's list, the list holding jumps when CAPTURE.
 template <int16_t SIDE, bool CAPTURE>
-TriedMove makeAndUnmake(const NodeFrame& f, uint16_t k, Position& made) {
+TriedMove makeAndUnmake(const NodeFrame& f, uint16_t k, Position& made, Seen& seen) {
   constexpr Side OTHER = opponent(SIDE);
   const int balanceBefore = balanceOfTheBoard();
   TriedMove m;
@@ -102,6 +131,7 @@ TriedMove makeAndUnmake(const NodeFrame& f, uint16_t k, Position& made) {
   if (!m.crowned) {
     EXPECT_EQ(m.sum - f.sum, balanceOfTheBoard() - balanceBefore);
   }
+  if (m.mayContinue) expectContinuationOfTheBoard<SIDE>(f, m, seen);
   unmakeOnPosition<SIDE, CAPTURE>(m);
   return m;
 }
@@ -121,7 +151,7 @@ void checkEveryMove(Seen& seen) {
     const Position before = current();
 
     Position made;
-    const TriedMove m = jump ? makeAndUnmake<SIDE, true>(f, k, made) : makeAndUnmake<SIDE, false>(f, k, made);
+    const TriedMove m = jump ? makeAndUnmake<SIDE, true>(f, k, made, seen) : makeAndUnmake<SIDE, false>(f, k, made, seen);
     EXPECT_TRUE(current() == before) << "the search's unmake";
 
     MoveUndo u{};
@@ -162,4 +192,5 @@ TEST(SearchMove, MakesWhatTheRulesMakeAndUnmakesExactly) {
   EXPECT_GT(seen.steps, 1000);
   EXPECT_GT(seen.jumps, 200);
   EXPECT_GT(seen.crownings, 20);
+  EXPECT_GT(seen.goingOn, 20);
 }
