@@ -681,12 +681,7 @@ template <int16_t SIDE>
 // The root's own checks between its moves read the root's list and move as current.
 template <int16_t SIDE>
 [[gnu::noinline]] bool rootChecksAt(StackedMove* moves, uint16_t count, uint16_t k, int16_t from, int16_t index) {
-  stackedMoves = moves;
-  moveCount = count;
-  cmove = k;
-  color = SIDE;
-  xbrd = from;
-  xindex = index;
+  makeCurrent(moves, count, SIDE, k, from, index);
   return rootMoveChecks();
 }
 

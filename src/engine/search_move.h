@@ -124,16 +124,23 @@ template <int16_t SIDE>
   return f;
 }
 
+// The node's list and its move k, from `from` by the piece at list entry `index`, written
+// as the current ones for what reads them outside the tree: the root's checks and the
+// diagnostics.
+inline void makeCurrent(StackedMove* moves, uint16_t count, Side side, uint16_t k, int16_t from, int16_t index) {
+  stackedMoves = moves;
+  moveCount = count;
+  cmove = k;
+  color = side;
+  xbrd = from;
+  xindex = index;
+}
+
 // The diagnostics show the node where the list failed: its state is written for them.
 [[noreturn]] inline void scanFailureAt(uint16_t p, StackedMove* moves, uint16_t count, Side side, uint16_t k,
                                       int16_t from, int16_t index) {
   cply = p;
-  color = side;
-  stackedMoves = moves;
-  moveCount = count;
-  cmove = k;
-  xbrd = from;
-  xindex = index;
+  makeCurrent(moves, count, side, k, from, index);
   board[from] = EMPTY;
   searchScanFailure();
 }

@@ -1,18 +1,7 @@
 #!/usr/bin/env bash
 # bench --positions: a suite file searched as the built-in suite searches the same
 # positions, and malformed files refused with the line named.
-set -u
-tool=$(realpath "$1")
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-cd "$work" || exit 1
-fail=0
-check() {  # check NAME EXPECTED ACTUAL
-  if [ "$2" != "$3" ]; then
-    printf 'FAIL %s\n--- expected\n%s\n--- actual\n%s\n' "$1" "$2" "$3"
-    fail=1
-  fi
-}
+source "$(dirname "$(realpath "$0")")/lib/common.sh"
 # name, positions and nodes of each report line
 counts() { sed -n 's/^\(.*[^ ]\) *best .* positions *\([0-9]*\) nodes *\([0-9]*\) .*/\1 \2 \3/p'; }
 

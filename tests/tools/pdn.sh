@@ -2,20 +2,9 @@
 # PDN through the tool: an archive file imported into stored games that show and the viewer
 # replay, refusals that write nothing, and random games on every board shape exported and
 # imported back byte for byte in every mode.
-set -u
-tool=$(realpath "$1")
 fixtures=$(dirname "$(realpath "$0")")/fixtures
 viewerFixtures=$(dirname "$(realpath "$0")")/../e2e/fixtures
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-cd "$work" || exit 1
-fail=0
-check() {  # check NAME EXPECTED ACTUAL
-  if [ "$2" != "$3" ]; then
-    printf 'FAIL %s\n--- expected\n%s\n--- actual\n%s\n' "$1" "$2" "$3"
-    fail=1
-  fi
-}
+source "$(dirname "$(realpath "$0")")/lib/common.sh"
 
 check "the archive's games are listed" \
 "1: Bianchi - Rossi, Niccolò, 1-0, 30 moves

@@ -1,17 +1,8 @@
 #!/usr/bin/env bash
 # A short self-play soak over random variants, checked after every think; one game of a
 # soak repeats alone from its own seed; contradictory options are refused.
-set -u
-tool=$(realpath "$1")
-err=$(mktemp)
-trap 'rm -f "$err"' EXIT
-fail=0
-check() {  # check NAME EXPECTED ACTUAL
-  if [ "$2" != "$3" ]; then
-    printf 'FAIL %s\n--- expected\n%s\n--- actual\n%s\n' "$1" "$2" "$3"
-    fail=1
-  fi
-}
+source "$(dirname "$(realpath "$0")")/lib/common.sh"
+err=$work/err
 
 out=$("$tool" selfplay --games 40 --seed 1 --iq 20)
 status=$?

@@ -1,18 +1,7 @@
 #!/usr/bin/env bash
 # The tool's commands as a user calls them: perft counts, the move list, refusals of bad
 # options, and a stored game written by `record` and read back by `show`.
-set -u
-tool=$(realpath "$1")
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-cd "$work" || exit 1
-fail=0
-check() {  # check NAME EXPECTED ACTUAL
-  if [ "$2" != "$3" ]; then
-    printf 'FAIL %s\n--- expected\n%s\n--- actual\n%s\n' "$1" "$2" "$3"
-    fail=1
-  fi
-}
+source "$(dirname "$(realpath "$0")")/lib/common.sh"
 
 check "perft of the standard start" "perft 1 7
 perft 2 49
