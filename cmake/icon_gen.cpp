@@ -2,7 +2,6 @@
 // the colour screen, at its own 48 x 48 pixels, enlarged by whole numbers (with a clear
 // margin) for the larger sizes and averaged down for the smaller ones.
 // Usage: brello_icon_gen DIRECTORY NAME  ->  DIRECTORY/<N>x<N>/apps/NAME.png
-#include <png.h>
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -10,6 +9,7 @@
 #include "display/board_draw.h"
 #include "display/sprites.h"
 #include "display/video.h"
+#include "platform/headless/png_write.h"
 #include "platform/screen.h"
 #include "rules/board.h"
 
@@ -74,22 +74,7 @@ Image resized(const Image& square, int size) {
 
 bool writePng(const std::string& path, const Image& image, int size) {
   std::FILE* f = std::fopen(path.c_str(), "wb");
-  if (!f) return false;
-  png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
-  png_infop info = png ? png_create_info_struct(png) : nullptr;
-  if (!info || setjmp(png_jmpbuf(png))) {
-    png_destroy_write_struct(&png, info ? &info : nullptr);
-    std::fclose(f);
-    return false;
-  }
-  png_init_io(png, f);
-  png_set_IHDR(png, info, png_uint_32(size), png_uint_32(size), 8, PNG_COLOR_TYPE_RGBA, PNG_INTERLACE_NONE,
-               PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
-  png_write_info(png, info);
-  for (int y = 0; y < size; ++y) png_write_row(png, image.data() + size_t(y) * size * 4);
-  png_write_end(png, nullptr);
-  png_destroy_write_struct(&png, &info);
-  return std::fclose(f) == 0;
+  return f && writePngFile(f, size, size, PngPixels::RGBA, image.data());
 }
 
 }  // namespace
