@@ -142,3 +142,18 @@ void prepareNodeSearch(int16_t iq, int16_t used) {
   iqUsed = used;
   for (int16_t& b : bestFrom) b = 0;
 }
+
+void fillRandomPosition(std::mt19937& rng, unsigned kinds, unsigned holesOneIn) {
+  const int16_t codes[] = {EMPTY, EMPTY, EMPTY, WHITE_MAN, WHITE_MAN, BLACK_MAN, BLACK_MAN, WHITE_KING, BLACK_KING};
+  setupBoard();
+  for (int16_t n = 1; n <= playableCount; ++n) board[numberToSquare[n]] = codes[rng() % kinds];
+  buildPieceLists();
+  if (holesOneIn == 0) return;
+  for (PieceList* list : {&whiteList, &blackList}) {
+    for (int16_t i = 0; i < list->count; ++i) {
+      if (rng() % holesOneIn != 0) continue;
+      board[list->squares[i]] = EMPTY;
+      list->squares[i] = 0;
+    }
+  }
+}

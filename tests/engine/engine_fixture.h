@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 #include <initializer_list>
+#include <random>
 #include "rules/board.h"
 
 struct Snapshot {
@@ -27,6 +28,11 @@ struct Piece {
 };
 // Places the pieces on an empty board of the current variant.
 void placePieces(std::initializer_list<Piece> pieces, int16_t side);
+// A random position on the current variant: each square takes one of the first `kinds` of
+// empty, empty, empty, WHITE_MAN, WHITE_MAN, BLACK_MAN, BLACK_MAN, WHITE_KING, BLACK_KING;
+// then, with `holesOneIn` > 0, about one piece in that many is taken off as the search
+// takes it: off the board, a hole in its list.
+void fillRandomPosition(std::mt19937& rng, unsigned kinds = 9, unsigned holesOneIn = 0);
 // The board index of (row, column).
 int16_t at(int16_t row, int16_t column);
 

@@ -25,14 +25,6 @@ Kept current(uint16_t listed) {
   return k;
 }
 
-// Men only on half the boards: sides without kings are valued on a short cut of their own.
-void fillRandomly(std::mt19937& rng, bool withKings) {
-  const int16_t codes[] = {EMPTY, EMPTY, EMPTY, WHITE_MAN, WHITE_MAN, BLACK_MAN, BLACK_MAN, WHITE_KING, BLACK_KING};
-  setupBoard();
-  for (int16_t n = 1; n <= playableCount; ++n) board[numberToSquare[n]] = codes[rng() % (withKings ? 9 : 7)];
-  buildPieceLists();
-}
-
 }  // namespace
 
 TEST(BestJumps, ShortCutKeepsWhatTheValuationKeeps) {
@@ -47,7 +39,8 @@ TEST(BestJumps, ShortCutKeepsWhatTheValuationKeeps) {
   for (const Shape& shape : shapes) {
     startEngine(shape.width, shape.height, shape.corner);
     for (int trial = 0; trial < 400; ++trial) {
-      fillRandomly(rng, trial % 2 == 0);
+      // Men only on half the boards: sides without kings are valued on a short cut of their own.
+      fillRandomPosition(rng, trial % 2 == 0 ? 9 : 7);
       buildOccupancy();
       for (int16_t side : {WHITE, BLACK}) {
         color = side;

@@ -26,21 +26,6 @@ Listed current() {
   return l;
 }
 
-void fillRandomly(std::mt19937& rng) {
-  const int16_t codes[] = {EMPTY, EMPTY, EMPTY, WHITE_MAN, WHITE_MAN, BLACK_MAN, BLACK_MAN, WHITE_KING, BLACK_KING};
-  setupBoard();
-  for (int16_t n = 1; n <= playableCount; ++n) board[numberToSquare[n]] = codes[rng() % 9];
-  buildPieceLists();
-  // Some pieces taken as the search takes them: off the board, a hole in the list.
-  for (PieceList* list : {&whiteList, &blackList}) {
-    for (int16_t i = 0; i < list->count; ++i) {
-      if (rng() % 5 != 0) continue;
-      board[list->squares[i]] = EMPTY;
-      list->squares[i] = 0;
-    }
-  }
-}
-
 }  // namespace
 
 TEST(Occupancy, ShortCutsListWhatTheGeneratorsList) {
@@ -56,7 +41,7 @@ TEST(Occupancy, ShortCutsListWhatTheGeneratorsList) {
   for (const Shape& shape : shapes) {
     startEngine(shape.width, shape.height, shape.corner);
     for (int trial = 0; trial < 300; ++trial) {
-      fillRandomly(rng);
+      fillRandomPosition(rng, 9, 5);
       buildOccupancy();
       ASSERT_TRUE(occupancyUsable);
       for (int16_t side : {WHITE, BLACK}) {

@@ -66,18 +66,7 @@ int balanceOfTheBoard() {
 }
 
 void fillRandomly(std::mt19937& rng) {
-  const int16_t codes[] = {EMPTY, EMPTY, EMPTY, WHITE_MAN, WHITE_MAN, BLACK_MAN, BLACK_MAN, WHITE_KING, BLACK_KING};
-  setupBoard();
-  for (int16_t n = 1; n <= playableCount; ++n) board[numberToSquare[n]] = codes[rng() % 9];
-  buildPieceLists();
-  // Some pieces taken as the search takes them: off the board, a hole in the list.
-  for (PieceList* list : {&whiteList, &blackList}) {
-    for (int16_t i = 0; i < list->count; ++i) {
-      if (rng() % 5 != 0) continue;
-      board[list->squares[i]] = EMPTY;
-      list->squares[i] = 0;
-    }
-  }
+  fillRandomPosition(rng, 9, 5);
   countPieces();
   buildPositionalTables();
   buildOccupancy();
