@@ -4,6 +4,7 @@
 #include <initializer_list>
 #include "engine/evaluate.h"
 #include "engine/rank_tables.h"
+#include "engine/step_walk.h"
 #include "rules/moves.h"
 
 BitSets bitSets;
@@ -130,46 +131,15 @@ bool listJumpsInOrder(const JumpSets& j, bool kings) {
 
 namespace {
 
-// The steps of SIDE in the generators' order: the pieces whose step each way lands on an
-// empty square, the side's forward pair for every piece, then the backward pair for kings.
-struct StepSets {
-  SquareSet step[4];
-  PackedMove offset[4];
-  SquareSet kings;
-};
-
-template <int16_t SIDE>
-[[gnu::always_inline]] inline StepSets stepSetsOf() {
-  const SquareSet empty = occupancy[EMPTY];
-  const SquareSet kings = occupancy[SIDE + 1];
-  const SquareSet pieces = occupancy[SIDE] | kings;
-  // Down the board the bit index rises: by the short shift to the left, the long one to
-  // the right.
-  const SquareSet downLeft = empty >> shortShift, downRight = empty >> longShift;
-  const SquareSet upLeft = empty << longShift, upRight = empty << shortShift;
-  StepSets t;
-  t.step[0] = pieces & (SIDE == WHITE ? downLeft : upLeft);
-  t.step[1] = pieces & (SIDE == WHITE ? downRight : upRight);
-  t.step[2] = kings & (SIDE == WHITE ? upLeft : downLeft);
-  t.step[3] = kings & (SIDE == WHITE ? upRight : downRight);
-  t.offset[0] = packedOffset(SIDE == WHITE ? stepDownLeft : stepUpLeft);
-  t.offset[1] = packedOffset(SIDE == WHITE ? stepDownRight : stepUpRight);
-  t.offset[2] = packedOffset(SIDE == WHITE ? stepUpLeft : stepDownLeft);
-  t.offset[3] = packedOffset(SIDE == WHITE ? stepUpRight : stepDownRight);
-  t.kings = kings;
-  return t;
-}
-
 // The listing by walking the whole list: each step is written into the next slot and kept
 // only when its bit says it is possible, so there is no branch on which piece can move
 // which way; a hole (square 0, whose bit is 0) offers nothing. Without KINGS the side has
 // none, and only the forward pair is offered. The counts are kept full width and the
 // list position is carried already shifted into its field.
-template <int16_t SIDE, bool KINGS, bool LAST_INDEX>
-void listStepsByList(const StepSets& t) {
+template <int16_t SIDE, bool KINGS>
+uint16_t listStepsByList(const StepSets& t, StackedMove* __restrict moves) {
   const PieceList& list = SIDE == WHITE ? whiteList : blackList;
   // The list is read through locals: the stores into the move lists cannot change it.
-  StackedMove* __restrict moves = stackedMoves;
   const uint16_t* __restrict squares = reinterpret_cast<const uint16_t*>(list.squares);
   const std::size_t count = list.count > 0 ? static_cast<std::size_t>(list.count) : 0;
   const PackedMove nextIndex = packedPiece(0, 1);
@@ -190,17 +160,23 @@ void listStepsByList(const StepSets& t) {
       offer(3);
     }
   }
-  moveCount = static_cast<uint16_t>(n);
-  if (LAST_INDEX) pieceIndex = lastLiveEntry(list);
+  return static_cast<uint16_t>(n);
 }
 
 }  // namespace
 
+template <int16_t SIDE>
+uint16_t listStepsOf(const StepSets& t, StackedMove* moves) {
+  return t.kings ? listStepsByList<SIDE, true>(t, moves) : listStepsByList<SIDE, false>(t, moves);
+}
+
+template uint16_t listStepsOf<WHITE>(const StepSets&, StackedMove*);
+template uint16_t listStepsOf<BLACK>(const StepSets&, StackedMove*);
+
 template <int16_t SIDE, bool LAST_INDEX>
 void listPlainMovesOf() {
-  const StepSets t = stepSetsOf<SIDE>();
-  if (t.kings) listStepsByList<SIDE, true, LAST_INDEX>(t);
-  else listStepsByList<SIDE, false, LAST_INDEX>(t);
+  moveCount = listStepsOf<SIDE>(stepSetsOf<SIDE>(), stackedMoves);
+  if (LAST_INDEX) pieceIndex = lastLiveEntry(SIDE == WHITE ? whiteList : blackList);
 }
 
 template void listPlainMovesOf<WHITE, false>();

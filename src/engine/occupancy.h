@@ -56,6 +56,14 @@ inline SquareSet (&occupancy)[6] = bitSets.occupancy;
 inline int16_t (&listSlot)[BOARD_CELLS] = bitSets.listSlot;
 inline PatternMasks& patternMasks = bitSets.patternMasks;
 
+// The pieces in a set, without a library call: the build targets no popcount instruction.
+inline int piecesIn(SquareSet x) {
+  x = x - ((x >> 1) & 0x5555555555555555u);
+  x = (x & 0x3333333333333333u) + ((x >> 2) & 0x3333333333333333u);
+  x = (x + (x >> 4)) & 0x0F0F0F0F0F0F0F0Fu;
+  return static_cast<int>((x * 0x0101010101010101u) >> 56);
+}
+
 // Lays out the bits, rebuilds the sets from the board and the list positions from the lists.
 void buildOccupancy();
 

@@ -11,6 +11,7 @@
 #include "engine/params.h"
 #include "engine/search_hooks.h"
 #include "engine/search_move.h"
+#include "engine/step_walk.h"
 #include "engine/transtable.h"
 #include "platform/clock.h"
 #include "platform/host.h"
@@ -238,6 +239,13 @@ template <int16_t SIDE>
 inline int16_t searchListedMoves(NodeArgs a, uint16_t count, bool capture, int16_t iq, uint16_t picks);
 template <int16_t SIDE>
 int16_t searchRoot(NodeArgs a, uint16_t count, bool capture, int16_t iq, uint16_t picks);
+template <int16_t SIDE>
+inline int16_t searchWalkedSteps(const NodeArgs& a, uint16_t count, int16_t iq, const StepSets& t);
+
+// Whether a node's moves are ordered first by a half-depth look-ahead.
+inline bool lookAheadWanted(int16_t iq, uint16_t count) {
+  return engineParams.shortLookAhead + iq < searchIq && !shallowSearch && count > 1;
+}
 
 // The leading picks a move loop needs. The scores of the moves not yet searched do not
 // change during the loop, so once they are all equal the picking would keep the list
@@ -321,14 +329,6 @@ int16_t bestSequenceFrom(SquareSet at, bool king, SquareSet theirMen, SquareSet 
     tryJump(at >> s, at >> (2 * s));
   }
   return best;
-}
-
-// The pieces in a set, without a library call: the build targets no popcount instruction.
-inline int piecesIn(SquareSet x) {
-  x = x - ((x >> 1) & 0x5555555555555555u);
-  x = (x & 0x3333333333333333u) + ((x >> 2) & 0x3333333333333333u);
-  x = (x + (x >> 4)) & 0x0F0F0F0F0F0F0F0Fu;
-  return static_cast<int>((x * 0x0101010101010101u) >> 56);
 }
 
 // The value of the listed jump `move` of SIDE by its best sequence on the bit sets, with
@@ -466,8 +466,9 @@ inline bool keepBestJumps(int theirPieces) {
 // moveCount and captureFound: the continuation jumps its parent listed, the jumps only
 // past the depth budget, else every move. False when the node's value `v` is settled
 // before any move is listed.
+// Inside the tree the steps are not listed but counted (`walked`): the loop walks them.
 template <int16_t SIDE>
-[[gnu::always_inline]] inline bool listNodeMoves(const NodeArgs& a, int16_t& v) {
+[[gnu::always_inline]] inline bool listNodeMoves(const NodeArgs& a, int16_t& v, bool& walked, StepSets& steps) {
   const uint16_t p = a.p;
   if (a.continues) {
     captureFound = 1;   // the continuation jumps are already listed
@@ -492,7 +493,14 @@ template <int16_t SIDE>
     if (hardLimitSet()) checkTimeAndKeys();
     captureFound = 0;
     if (!occupancyUsable) generateMoves(SIDE);
-    else if (!listJumpsOf<SIDE>()) listPlainMovesOf<SIDE>();
+    else if (listJumpsOf<SIDE>()) {
+    } else if (p > 1) {
+      steps = stepSetsOf<SIDE>();
+      moveCount = stepCount(steps);
+      walked = true;
+    } else {
+      listPlainMovesOf<SIDE>();
+    }
   }
   // A lone jump is kept as it is: the valuation is for a choice.
   constexpr Side OTHER = opponent(SIDE);
@@ -518,7 +526,9 @@ int16_t searchTreeNode(NodePlace at, NodeStock stock) {
   if (p <= engineParams.bestlineDisplay && p < BEST_LINE_SIZE) bestLine[p][p] = 0;
   if (p >= MAX_PLY) return evaluateAt(a.counts, a.sum);   // no deeper ply to search a move on
   int16_t v = 0;
-  if (!listNodeMoves<SIDE>(a, v)) return v;
+  bool walked = false;
+  StepSets steps;
+  if (!listNodeMoves<SIDE>(a, v, walked, steps)) return v;
   const uint16_t count = moveCount;
   const bool capture = captureFound != 0;
   if (terminalValue<SIDE>(a, capture, count, v)) return v;
@@ -527,6 +537,11 @@ int16_t searchTreeNode(NodePlace at, NodeStock stock) {
     if (lone.settled) return lone.value;
   }
   const int16_t iq = static_cast<int16_t>(a.iq + plyCost(count));
+  if (walked) {
+    if (!lookAheadWanted(iq, count)) return searchWalkedSteps<SIDE>(a, count, iq, steps);
+    stackedMoves = a.moves;   // the look-ahead's scores are kept in the list
+    listPlainMovesOf<SIDE>();
+  }
   // Every generated move scores 0, so only a killer, scored toward the side, needs picking.
   uint16_t picks = 0;
   if (engineParams.killerMode && count > 2 && bestFrom[p] != 0 && promoteKillerOf<SIDE>(p)) picks = 1;
@@ -542,7 +557,7 @@ template <int16_t SIDE>
                                                         uint16_t picks) {
   // The frame is taken before any move: the loops leave the bit sets as their last reply had them.
   NodeFrame f = takeFrame<SIDE>(a, count, iq, false);
-  if (engineParams.shortLookAhead + iq < searchIq && !shallowSearch && count > 1) {
+  if (lookAheadWanted(iq, count)) {
     const int16_t keptIq = searchIq;
     shallowSearch = true;
     searchIq = static_cast<int16_t>(searchIq >> 1);
@@ -590,6 +605,35 @@ void pickMove(StackedMove* moves, uint16_t count, uint16_t k) {
   color = SIDE;
   pickNextMove();
 }
+
+// Where a loop's moves come from. The node's list: the first `picks` are picked by score,
+// and each move keeps the value it was searched to, which the picking after a look-ahead
+// and the root's deepening read.
+template <int16_t SIDE>
+struct ListedMoves {
+  StackedMove* list;
+  uint16_t count;
+  uint16_t picks;
+
+  StackedMove at(uint16_t k) {
+    if (k <= picks) pickMove<SIDE>(list, count, k);
+    return list[k];
+  }
+  void keep(uint16_t k, int16_t v) { list[k].score = v; }
+};
+
+// Or the steps listed on demand (engine/step_walk.h), whose values no one reads.
+template <int16_t SIDE>
+struct WalkedSteps {
+  StepsOnDemand<SIDE> steps;
+
+  [[gnu::always_inline]] StackedMove at(uint16_t k) {
+    const StackedMove step = steps.next(k);
+    if (step.from == 0) searchScanFailure();   // the list offers fewer than the sets
+    return step;
+  }
+  void keep(uint16_t, int16_t) {}
+};
 
 // Step 2: whether the reply is a quiet leaf: past the depth budget, with no jump for the
 // piece to go on with and none for the opponent.
@@ -647,15 +691,12 @@ template <int16_t SIDE>
   return a.continues ? searchTreeNode<SIDE>(placeOf(a), stockOf(a)) : searchTreeNode<OTHER>(placeOf(a), stockOf(a));
 }
 
-// Step 7, best and cut-off: the reply's value `v` as the move's score; a better one
-// becomes the node's best (unless the time is up) and may cut the loop off; else it
+// Step 7, best and cut-off: the reply's value `v`; a better one becomes the node's best (unless the time is up) and may cut the loop off; else it
 // narrows the window. True when the loop ends here.
 template <int16_t SIDE>
-[[gnu::always_inline]] inline bool takeValue(const NodeFrame& f, const TriedMove& m, uint16_t k, int16_t v,
-                                             LoopWindow& w) {
+[[gnu::always_inline]] inline bool takeValue(const NodeFrame& f, const TriedMove& m, int16_t v, LoopWindow& w) {
   constexpr bool black = SIDE == BLACK;
   const uint16_t p = f.p;
-  f.moves[k].score = v;
   if (black ? v < w.best : v > w.best) {
     if (!timeUp) {
       w.best = v;
@@ -689,16 +730,15 @@ template <int16_t SIDE>
 // its value. Each move is worked out (1), then either valued as a quiet leaf (2, 3) or
 // made (4), searched (5) and unmade (6); its value is then taken (7). A loop of jumps
 // (CAPTURE) and one of steps are built apart.
-template <int16_t SIDE, bool CAPTURE>
-[[gnu::always_inline]] inline int16_t searchTreeMovesOf(const NodeFrame& f, int16_t low, int16_t high, uint16_t picks) {
+template <int16_t SIDE, bool CAPTURE, class Moves>
+[[gnu::always_inline]] inline int16_t searchTreeMovesOf(const NodeFrame& f, int16_t low, int16_t high, Moves& moves) {
   LoopWindow w{SIDE == BLACK ? OPEN_WINDOW : static_cast<int16_t>(-OPEN_WINDOW), low, high};
   bestFrom[f.p] = 0;
   bestDir[f.p] = 0;
   bestValue[f.p] = w.best;
   for (uint16_t k = 1; k <= f.count; ++k) {
-    if (k <= picks) pickMove<SIDE>(f.moves, f.count, k);
     TriedMove m;
-    workOutMove<SIDE, CAPTURE>(f, k, m);
+    workOutMove<SIDE, CAPTURE>(f, k, moves.at(k), m);
     m.leaf = isQuietLeaf<SIDE>(f, m);
     int16_t v;
     if (m.leaf) {
@@ -709,7 +749,8 @@ template <int16_t SIDE, bool CAPTURE>
       unmakeOnPosition<SIDE, CAPTURE>(m);
     }
     if (abortState != AbortState::NONE) return v;
-    if (takeValue<SIDE>(f, m, k, v, w)) return v;
+    moves.keep(k, v);
+    if (takeValue<SIDE>(f, m, v, w)) return v;
     if (f.p == 1 && rootChecksAt<SIDE>(f.moves, f.count, k, m.from, m.index)) return v;
   }
   if (storeAllowed(f.iq, w.low, w.high)) storeAt(SIDE, f.iq, w.best, w.low, w.high);
@@ -721,8 +762,23 @@ template <int16_t SIDE, bool CAPTURE>
 template <int16_t SIDE>
 [[gnu::always_inline]] inline int16_t searchTreeMoves(const NodeFrame& f, bool capture, int16_t low, int16_t high,
                                                       uint16_t picks) {
-  return capture ? searchTreeMovesOf<SIDE, true>(f, low, high, picks)
-                 : searchTreeMovesOf<SIDE, false>(f, low, high, picks);
+  ListedMoves<SIDE> moves{f.moves, f.count, picks};
+  return capture ? searchTreeMovesOf<SIDE, true>(f, low, high, moves)
+                 : searchTreeMovesOf<SIDE, false>(f, low, high, moves);
+}
+
+// The steps `t` of node `a`, counted (`count`) but not listed, walked in the order the listing
+// and the killer's pick would give them, at depth `iq` after the node's own cost: a node
+// with no look-ahead, whose moves' values nothing reads again.
+template <int16_t SIDE>
+[[gnu::always_inline]] inline int16_t searchWalkedSteps(const NodeArgs& a, uint16_t count, int16_t iq,
+                                                        const StepSets& t) {
+  const NodeFrame f = takeFrame<SIDE>(a, count, iq, false);
+  StackedMove killer{};
+  const bool promoted = engineParams.killerMode && count > 2 && bestFrom[a.p] != 0 &&
+                        offeredStep<SIDE>(t, bestFrom[a.p], bestDir[a.p], killer);
+  WalkedSteps<SIDE> moves{StepsOnDemand<SIDE>(t, f.moves, count, promoted, killer)};
+  return searchTreeMovesOf<SIDE, false>(f, a.alpha, a.beta, moves);
 }
 
 // The root as the process-wide state has it; the tree leaves that state stale, so it is

@@ -145,16 +145,15 @@ inline void makeCurrent(StackedMove* moves, uint16_t count, Side side, uint16_t 
   searchScanFailure();
 }
 
-// Step 1, make: the move k worked out in locals: the depth and balance after it, a
-// crowning, the piece it takes, the counts and the bit sets after it.
+// Step 1, make: the node's move k, `listed`, worked out in locals: the depth and balance
+// after it, a crowning, the piece it takes, the counts and the bit sets after it.
 // CAPTURE is the frame's capture flag: the move loop is built once for steps and once for
 // jumps, so the tests on it are settled when it is compiled.
 template <int16_t SIDE, bool CAPTURE>
-[[gnu::always_inline]] inline void workOutMove(const NodeFrame& f, uint16_t k, TriedMove& m) {
+[[gnu::always_inline]] inline void workOutMove(const NodeFrame& f, uint16_t k, StackedMove listed, TriedMove& m) {
   const PieceList& own = SIDE == WHITE ? whiteList : blackList;
   const int16_t* const manSquares = SIDE == WHITE ? whiteManTable : blackManTable;
   const int16_t* const kingSquares = SIDE == WHITE ? whiteKingTable : blackKingTable;
-  const StackedMove listed = f.moves[k];
   m.from = listed.from;
   m.offset = listed.offset;
   m.to = static_cast<int16_t>(m.from + m.offset);

@@ -109,7 +109,7 @@ TriedMove makeAndUnmake(const NodeFrame& f, uint16_t k, Position& made, Seen& se
   constexpr Side OTHER = opponent(SIDE);
   const int balanceBefore = balanceOfTheBoard();
   TriedMove m;
-  workOutMove<SIDE, CAPTURE>(f, k, m);
+  workOutMove<SIDE, CAPTURE>(f, k, f.moves[k], m);
   makeOnPosition<SIDE, CAPTURE>(m);
   made = current();
   expectCountsAndSetsOfTheBoard(m.counts, SIDE, {m.empty, m.ownMen, m.ownKings, m.theirMen, m.theirKings});

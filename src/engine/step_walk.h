@@ -1,0 +1,137 @@
+// The plain moves of a node walked one at a time, in the order the listing writes them,
+// for the nodes deep in the tree: most of them are cut off after a move or two, and their
+// moves are then never all worked out. The count comes from the bit sets at once.
+#pragma once
+#include <bit>
+#include <cstdint>
+#include <utility>
+#include "engine/occupancy.h"
+#include "rules/board.h"
+#include "rules/moves.h"
+
+// The steps of SIDE in the generators' order: the pieces whose step each way lands on an
+// empty square, the side's forward pair for every piece, then the backward pair for kings.
+struct StepSets {
+  SquareSet step[4];
+  PackedMove offset[4];
+  SquareSet kings;
+};
+
+template <int16_t SIDE>
+[[gnu::always_inline]] inline StepSets stepSetsOf() {
+  const SquareSet empty = occupancy[EMPTY];
+  const SquareSet kings = occupancy[SIDE + 1];
+  const SquareSet pieces = occupancy[SIDE] | kings;
+  // Down the board the bit index rises: by the short shift to the left, the long one to
+  // the right.
+  const SquareSet downLeft = empty >> shortShift, downRight = empty >> longShift;
+  const SquareSet upLeft = empty << longShift, upRight = empty << shortShift;
+  StepSets t;
+  t.step[0] = pieces & (SIDE == WHITE ? downLeft : upLeft);
+  t.step[1] = pieces & (SIDE == WHITE ? downRight : upRight);
+  t.step[2] = kings & (SIDE == WHITE ? upLeft : downLeft);
+  t.step[3] = kings & (SIDE == WHITE ? upRight : downRight);
+  t.offset[0] = packedOffset(SIDE == WHITE ? stepDownLeft : stepUpLeft);
+  t.offset[1] = packedOffset(SIDE == WHITE ? stepDownRight : stepUpRight);
+  t.offset[2] = packedOffset(SIDE == WHITE ? stepUpLeft : stepDownLeft);
+  t.offset[3] = packedOffset(SIDE == WHITE ? stepUpRight : stepDownRight);
+  t.kings = kings;
+  return t;
+}
+
+// The steps the sets offer: the listing writes one for each piece's bit in each way's set.
+// The four counts are summed by fields as they are made: at most 8 a nibble for two sets,
+// 32 a byte for four, and fewer than 256 in all (a board has at most 50 squares to play).
+[[gnu::always_inline]] inline uint16_t stepCount(const StepSets& t) {
+  const auto nibbles = [](SquareSet x) {
+    x = x - ((x >> 1) & 0x5555555555555555u);
+    return (x & 0x3333333333333333u) + ((x >> 2) & 0x3333333333333333u);
+  };
+  const auto bytes = [](SquareSet x) { return (x & 0x0F0F0F0F0F0F0F0Fu) + ((x >> 4) & 0x0F0F0F0F0F0F0F0Fu); };
+  SquareSet sum = bytes(nibbles(t.step[0]) + nibbles(t.step[1]));
+  if (t.kings) sum += bytes(nibbles(t.step[2]) + nibbles(t.step[3]));   // most sides have none
+  return static_cast<uint16_t>((sum * 0x0101010101010101u) >> 56);
+}
+
+// Lists the steps the sets offer into `moves` (from entry 1) in list order, each piece's
+// ways in direction order, holes passed over, as listPlainMovesOf lists them; their number.
+template <int16_t SIDE>
+uint16_t listStepsOf(const StepSets& t, StackedMove* moves);
+
+// The first of those steps, found without listing the others; one from square 0 when the
+// list offers none.
+template <int16_t SIDE>
+[[gnu::always_inline]] inline StackedMove firstStep(const StepSets& t) {
+  const PieceList& list = SIDE == WHITE ? whiteList : blackList;
+  const SquareSet any = t.step[0] | t.step[1] | t.step[2] | t.step[3];
+  for (int16_t entry = 0; entry < list.count; ++entry) {
+    const int16_t sq = list.squares[entry];
+    const SquareSet bit = squareBit[sq];
+    if (!(bit & any)) continue;
+    const int way = (bit & t.step[0]) ? 0 : (bit & t.step[1]) ? 1 : (bit & t.step[2]) ? 2 : 3;
+    return unpacked(packedPiece(sq, entry) | t.offset[way]);
+  }
+  return StackedMove{0, 0, 0, 0};
+}
+
+// The step `from` + `offset` of SIDE's piece if the sets offer it, with the piece's list
+// entry; false when they do not, or when no entry of the list holds the square.
+template <int16_t SIDE>
+[[gnu::always_inline]] inline bool offeredStep(const StepSets& t, int16_t from, int16_t offset, StackedMove& step) {
+  const PieceList& list = SIDE == WHITE ? whiteList : blackList;
+  if (from <= 0 || from >= BOARD_CELLS) return false;
+  const SquareSet bit = squareBit[from];
+  const PackedMove wanted = packedOffset(offset);
+  bool offered = false;
+  for (int way = 0; way < 4; ++way) offered |= t.offset[way] == wanted && (bit & t.step[way]) != 0;
+  if (!offered) return false;
+  int16_t entry = listSlot[from];
+  if (static_cast<uint16_t>(entry) >= static_cast<uint16_t>(list.count) || list.squares[entry] != from) {
+    // A kept position that disagrees: the list's own first entry on the square.
+    for (entry = 0; entry < list.count && list.squares[entry] != from; ++entry) {
+    }
+    if (entry == list.count) return false;
+  }
+  step = StackedMove{from, offset, 0, entry};
+  return true;
+}
+
+// The steps of a node in the order the search tries them, listed only once a second one is
+// wanted: most nodes deep in the tree are cut off by their first. With a killer among them
+// the order is the one its promotion and one pick leave (the killer first, the first step
+// in its place), else list order. The sets are the node's, taken before its first move.
+// Step k is asked for once, k = 1, 2, ... in turn.
+template <int16_t SIDE>
+class StepsOnDemand {
+ public:
+  // `list`: the node's list window; `killer`: whether `step` (from offeredStep) comes first.
+  // The sets are read where they are, which must outlive the walk.
+  StepsOnDemand(const StepSets& t, StackedMove* list, uint16_t count, bool killer, StackedMove step)
+      : sets_(t), list_(list), count_(count), killer_(killer), step_(step) {}
+
+  // Step k; one from square 0 when the list offers fewer than the sets' count.
+  [[gnu::always_inline]] StackedMove next(uint16_t k) {
+    if (k == 1) return killer_ ? step_ : firstStep<SIDE>(sets_);
+    if (k == 2 && !listAll()) return StackedMove{0, 0, 0, 0};
+    return list_[k];
+  }
+
+ private:
+  bool listAll() {
+    if (listStepsOf<SIDE>(sets_, list_) != count_) return false;
+    if (!killer_) return true;
+    for (uint16_t at = 1; at <= count_; ++at) {
+      if (list_[at].from == step_.from && list_[at].offset == step_.offset) {
+        std::swap(list_[1], list_[at]);
+        return true;
+      }
+    }
+    return false;
+  }
+
+  const StepSets& sets_;
+  StackedMove* list_;
+  uint16_t count_;
+  bool killer_;
+  StackedMove step_;
+};
