@@ -82,8 +82,9 @@ template <int16_t SIDE>
   if (from <= 0 || from >= BOARD_CELLS) return false;
   const SquareSet bit = squareBit[from];
   const PackedMove wanted = packedOffset(offset);
+  // Without a branch per way: whether the killer is offered is hard to foresee.
   bool offered = false;
-  for (int way = 0; way < 4; ++way) offered |= t.offset[way] == wanted && (bit & t.step[way]) != 0;
+  for (int way = 0; way < 4; ++way) offered |= (t.offset[way] == wanted) & ((bit & t.step[way]) != 0);
   if (!offered) return false;
   int16_t entry = listSlot[from];
   if (static_cast<uint16_t>(entry) >= static_cast<uint16_t>(list.count) || list.squares[entry] != from) {
