@@ -4,7 +4,7 @@
 #include <initializer_list>
 #include "engine/evaluate.h"
 #include "engine/rank_tables.h"
-#include "engine/step_walk.h"
+#include "engine/steps_on_demand.h"
 #include "rules/moves.h"
 
 BitSets bitSets;

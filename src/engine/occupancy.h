@@ -56,13 +56,18 @@ inline SquareSet (&occupancy)[6] = bitSets.occupancy;
 inline int16_t (&listSlot)[BOARD_CELLS] = bitSets.listSlot;
 inline PatternMasks& patternMasks = bitSets.patternMasks;
 
-// The pieces in a set, without a library call: the build targets no popcount instruction.
-inline int piecesIn(SquareSet x) {
+// Counting the pieces in a set without a library call (the build targets no popcount
+// instruction): the bits summed in nibbles, then in bytes, then the bytes together. Sets
+// may be added between the steps while every field stays below its limit.
+inline SquareSet piecesByNibble(SquareSet x) {
   x = x - ((x >> 1) & 0x5555555555555555u);
-  x = (x & 0x3333333333333333u) + ((x >> 2) & 0x3333333333333333u);
-  x = (x + (x >> 4)) & 0x0F0F0F0F0F0F0F0Fu;
-  return static_cast<int>((x * 0x0101010101010101u) >> 56);
+  return (x & 0x3333333333333333u) + ((x >> 2) & 0x3333333333333333u);
 }
+inline SquareSet piecesByByte(SquareSet nibbles) {
+  return (nibbles & 0x0F0F0F0F0F0F0F0Fu) + ((nibbles >> 4) & 0x0F0F0F0F0F0F0F0Fu);
+}
+inline int piecesOfBytes(SquareSet bytes) { return static_cast<int>((bytes * 0x0101010101010101u) >> 56); }
+inline int piecesIn(SquareSet x) { return piecesOfBytes(piecesByByte(piecesByNibble(x))); }
 
 // Lays out the bits, rebuilds the sets from the board and the list positions from the lists.
 void buildOccupancy();

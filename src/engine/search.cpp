@@ -11,7 +11,7 @@
 #include "engine/params.h"
 #include "engine/search_hooks.h"
 #include "engine/search_move.h"
-#include "engine/step_walk.h"
+#include "engine/steps_on_demand.h"
 #include "engine/transtable.h"
 #include "platform/clock.h"
 #include "platform/host.h"
@@ -240,7 +240,7 @@ inline int16_t searchListedMoves(NodeArgs a, uint16_t count, bool capture, int16
 template <int16_t SIDE>
 int16_t searchRoot(NodeArgs a, uint16_t count, bool capture, int16_t iq, uint16_t picks);
 template <int16_t SIDE>
-inline int16_t searchWalkedSteps(const NodeArgs& a, uint16_t count, int16_t iq, const StepSets& t);
+inline int16_t searchStepsOnDemand(const NodeArgs& a, uint16_t count, int16_t iq, const StepSets& t);
 
 // Whether a node's moves are ordered first by a half-depth look-ahead.
 inline bool lookAheadWanted(int16_t iq, uint16_t count) {
@@ -466,9 +466,9 @@ inline bool keepBestJumps(int theirPieces) {
 // moveCount and captureFound: the continuation jumps its parent listed, the jumps only
 // past the depth budget, else every move. False when the node's value `v` is settled
 // before any move is listed.
-// Inside the tree the steps are not listed but counted (`walked`): the loop walks them.
+// Inside the tree the steps are counted, not listed (`counted`): the loop lists them on demand.
 template <int16_t SIDE>
-[[gnu::always_inline]] inline bool listNodeMoves(const NodeArgs& a, int16_t& v, bool& walked, StepSets& steps) {
+[[gnu::always_inline]] inline bool listNodeMoves(const NodeArgs& a, int16_t& v, bool& counted, StepSets& steps) {
   const uint16_t p = a.p;
   if (a.continues) {
     captureFound = 1;   // the continuation jumps are already listed
@@ -493,13 +493,14 @@ template <int16_t SIDE>
     if (hardLimitSet()) checkTimeAndKeys();
     captureFound = 0;
     if (!occupancyUsable) generateMoves(SIDE);
-    else if (listJumpsOf<SIDE>()) {
-    } else if (p > 1) {
-      steps = stepSetsOf<SIDE>();
-      moveCount = stepCount(steps);
-      walked = true;
-    } else {
-      listPlainMovesOf<SIDE>();
+    else if (!listJumpsOf<SIDE>()) {
+      if (p > 1) {
+        steps = stepSetsOf<SIDE>();
+        moveCount = stepCount(steps);
+        counted = true;
+      } else {
+        listPlainMovesOf<SIDE>();
+      }
     }
   }
   // A lone jump is kept as it is: the valuation is for a choice.
@@ -526,9 +527,9 @@ int16_t searchTreeNode(NodePlace at, NodeStock stock) {
   if (p <= engineParams.bestlineDisplay && p < BEST_LINE_SIZE) bestLine[p][p] = 0;
   if (p >= MAX_PLY) return evaluateAt(a.counts, a.sum);   // no deeper ply to search a move on
   int16_t v = 0;
-  bool walked = false;
+  bool counted = false;
   StepSets steps;
-  if (!listNodeMoves<SIDE>(a, v, walked, steps)) return v;
+  if (!listNodeMoves<SIDE>(a, v, counted, steps)) return v;
   const uint16_t count = moveCount;
   const bool capture = captureFound != 0;
   if (terminalValue<SIDE>(a, capture, count, v)) return v;
@@ -537,8 +538,8 @@ int16_t searchTreeNode(NodePlace at, NodeStock stock) {
     if (lone.settled) return lone.value;
   }
   const int16_t iq = static_cast<int16_t>(a.iq + plyCost(count));
-  if (walked) {
-    if (!lookAheadWanted(iq, count)) return searchWalkedSteps<SIDE>(a, count, iq, steps);
+  if (counted) {
+    if (!lookAheadWanted(iq, count)) return searchStepsOnDemand<SIDE>(a, count, iq, steps);
     stackedMoves = a.moves;   // the look-ahead's scores are kept in the list
     listPlainMovesOf<SIDE>();
   }
@@ -622,9 +623,9 @@ struct ListedMoves {
   void keep(uint16_t k, int16_t v) { list[k].score = v; }
 };
 
-// Or the steps listed on demand (engine/step_walk.h), whose values no one reads.
+// Or the steps listed on demand (engine/steps_on_demand.h), whose values no one reads.
 template <int16_t SIDE>
-struct WalkedSteps {
+struct StepsAsAsked {
   StepsOnDemand<SIDE> steps;
 
   [[gnu::always_inline]] StackedMove at(uint16_t k) {
@@ -691,8 +692,9 @@ template <int16_t SIDE>
   return a.continues ? searchTreeNode<SIDE>(placeOf(a), stockOf(a)) : searchTreeNode<OTHER>(placeOf(a), stockOf(a));
 }
 
-// Step 7, best and cut-off: the reply's value `v`; a better one becomes the node's best (unless the time is up) and may cut the loop off; else it
-// narrows the window. True when the loop ends here.
+// Step 7, best and cut-off: the reply's value `v`; a better one becomes the node's best
+// (unless the time is up) and may cut the loop off; else it narrows the window. True when
+// the loop ends here.
 template <int16_t SIDE>
 [[gnu::always_inline]] inline bool takeValue(const NodeFrame& f, const TriedMove& m, int16_t v, LoopWindow& w) {
   constexpr bool black = SIDE == BLACK;
@@ -767,17 +769,17 @@ template <int16_t SIDE>
                  : searchTreeMovesOf<SIDE, false>(f, low, high, moves);
 }
 
-// The steps `t` of node `a`, counted (`count`) but not listed, walked in the order the listing
-// and the killer's pick would give them, at depth `iq` after the node's own cost: a node
-// with no look-ahead, whose moves' values nothing reads again.
+// The steps `t` of node `a`, counted (`count`) but not listed, tried in the order the
+// listing and the killer's pick would give them, at depth `iq` after the node's own cost:
+// a node with no look-ahead, whose moves' values nothing reads again.
 template <int16_t SIDE>
-[[gnu::always_inline]] inline int16_t searchWalkedSteps(const NodeArgs& a, uint16_t count, int16_t iq,
-                                                        const StepSets& t) {
+[[gnu::always_inline]] inline int16_t searchStepsOnDemand(const NodeArgs& a, uint16_t count, int16_t iq,
+                                                          const StepSets& t) {
   const NodeFrame f = takeFrame<SIDE>(a, count, iq, false);
   StackedMove killer{};
   const bool promoted = engineParams.killerMode && count > 2 && bestFrom[a.p] != 0 &&
                         offeredStep<SIDE>(t, bestFrom[a.p], bestDir[a.p], killer);
-  WalkedSteps<SIDE> moves{StepsOnDemand<SIDE>(t, f.moves, count, promoted, killer)};
+  StepsAsAsked<SIDE> moves{StepsOnDemand<SIDE>(t, f.moves, count, promoted, killer)};
   return searchTreeMovesOf<SIDE, false>(f, a.alpha, a.beta, moves);
 }
 

@@ -5,10 +5,12 @@
 #include <gtest/gtest.h>
 #include <cstdint>
 #include <random>
+#include <string>
+#include <utility>
 #include <vector>
 #include "engine/occupancy.h"
 #include "engine/search.h"
-#include "engine/step_walk.h"
+#include "engine/steps_on_demand.h"
 #include "engine_fixture.h"
 #include "rules/moves.h"
 
@@ -90,7 +92,7 @@ void checkSide(const char* where, int& killers) {
 
 }  // namespace
 
-TEST(StepWalk, OnDemandStepsAreTheListedOnesInTheSearchOrder) {
+TEST(StepsOnDemand, OnDemandStepsAreTheListedOnesInTheSearchOrder) {
   struct Shape {
     int16_t width, height, corner;
   };
@@ -115,7 +117,7 @@ TEST(StepWalk, OnDemandStepsAreTheListedOnesInTheSearchOrder) {
 
 // A kept list position that disagrees with the list (as after a list edited outside the
 // search) still finds the killer's entry by the list itself.
-TEST(StepWalk, KillerEntryFoundWhereTheKeptPositionIsStale) {
+TEST(StepsOnDemand, KillerEntryFoundWhereTheKeptPositionIsStale) {
   startEngine();
   placePosition("", WHITE);
   buildOccupancy();

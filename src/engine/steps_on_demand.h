@@ -1,6 +1,6 @@
-// The plain moves of a node walked one at a time, in the order the listing writes them,
-// for the nodes deep in the tree: most of them are cut off after a move or two, and their
-// moves are then never all worked out. The count comes from the bit sets at once.
+// The plain moves of a node inside the tree, counted from the bit sets and listed only when
+// a second one is wanted: most such nodes are cut off by their first move, and their lists
+// are then never written.
 #pragma once
 #include <bit>
 #include <cstdint>
@@ -40,17 +40,12 @@ template <int16_t SIDE>
 }
 
 // The steps the sets offer: the listing writes one for each piece's bit in each way's set.
-// The four counts are summed by fields as they are made: at most 8 a nibble for two sets,
-// 32 a byte for four, and fewer than 256 in all (a board has at most 50 squares to play).
+// The four sets are summed as they are counted: at most 8 a nibble for two, 32 a byte for
+// four, and fewer than 256 in all (a board has at most 50 squares to play).
 [[gnu::always_inline]] inline uint16_t stepCount(const StepSets& t) {
-  const auto nibbles = [](SquareSet x) {
-    x = x - ((x >> 1) & 0x5555555555555555u);
-    return (x & 0x3333333333333333u) + ((x >> 2) & 0x3333333333333333u);
-  };
-  const auto bytes = [](SquareSet x) { return (x & 0x0F0F0F0F0F0F0F0Fu) + ((x >> 4) & 0x0F0F0F0F0F0F0F0Fu); };
-  SquareSet sum = bytes(nibbles(t.step[0]) + nibbles(t.step[1]));
-  if (t.kings) sum += bytes(nibbles(t.step[2]) + nibbles(t.step[3]));   // most sides have none
-  return static_cast<uint16_t>((sum * 0x0101010101010101u) >> 56);
+  SquareSet bytes = piecesByByte(piecesByNibble(t.step[0]) + piecesByNibble(t.step[1]));
+  if (t.kings) bytes += piecesByByte(piecesByNibble(t.step[2]) + piecesByNibble(t.step[3]));   // most sides have none
+  return static_cast<uint16_t>(piecesOfBytes(bytes));
 }
 
 // Lists the steps the sets offer into `moves` (from entry 1) in list order, each piece's
@@ -106,7 +101,7 @@ template <int16_t SIDE>
 class StepsOnDemand {
  public:
   // `list`: the node's list window; `killer`: whether `step` (from offeredStep) comes first.
-  // The sets are read where they are, which must outlive the walk.
+  // The sets are read where they are, and must outlive this.
   StepsOnDemand(const StepSets& t, StackedMove* list, uint16_t count, bool killer, StackedMove step)
       : sets_(t), list_(list), count_(count), killer_(killer), step_(step) {}
 
