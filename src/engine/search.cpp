@@ -233,9 +233,9 @@ struct LoopWindow {
   int16_t best, low, high;
 };
 
-template <int16_t SIDE>
+template <int16_t SIDE, bool MAY_BE_ROOT>
 inline int16_t searchTreeMoves(const NodeFrame& f, bool capture, int16_t low, int16_t high, uint16_t picks);
-template <int16_t SIDE>
+template <int16_t SIDE, bool MAY_BE_ROOT>
 inline int16_t searchListedMoves(NodeArgs a, uint16_t count, bool capture, int16_t iq, uint16_t picks);
 template <int16_t SIDE>
 int16_t searchRoot(NodeArgs a, uint16_t count, bool capture, int16_t iq, uint16_t picks);
@@ -525,7 +525,12 @@ int16_t searchTreeNode(NodePlace at, NodeStock stock) {
   color = SIDE;
   stackedMoves = a.moves;
   if (p <= engineParams.bestlineDisplay && p < BEST_LINE_SIZE) bestLine[p][p] = 0;
-  if (p >= MAX_PLY) return evaluateAt(a.counts, a.sum);   // no deeper ply to search a move on
+  if (p >= MAX_PLY) {
+    // No deeper ply to search a move on: the moves of the ply before are searched into it,
+    // and so the tree never goes past it.
+    if (p > MAX_PLY) plyOverflow();
+    return evaluateAt(a.counts, a.sum);
+  }
   int16_t v = 0;
   bool counted = false;
   StepSets steps;
@@ -547,13 +552,14 @@ int16_t searchTreeNode(NodePlace at, NodeStock stock) {
   uint16_t picks = 0;
   if (engineParams.killerMode && count > 2 && bestFrom[p] != 0 && promoteKillerOf<SIDE>(p)) picks = 1;
   if (p == 1) return searchRoot<SIDE>(a, count, capture, iq, picks);
-  return searchListedMoves<SIDE>(a, count, capture, iq, picks);
+  return searchListedMoves<SIDE, false>(a, count, capture, iq, picks);
 }
 
 // The moves of node `a`, listed (`count` of them, jumps when `capture`), searched at depth
 // `iq` after the node's own cost: first a half-depth look-ahead with the window open to
-// order them when the depth left allows, then the real search.
-template <int16_t SIDE>
+// order them when the depth left allows, then the real search. MAY_BE_ROOT: the node may be
+// the root, whose moves have their own depth and checks.
+template <int16_t SIDE, bool MAY_BE_ROOT>
 [[gnu::always_inline]] inline int16_t searchListedMoves(NodeArgs a, uint16_t count, bool capture, int16_t iq,
                                                         uint16_t picks) {
   // The frame is taken before any move: the loops leave the bit sets as their last reply had them.
@@ -563,7 +569,7 @@ template <int16_t SIDE>
     shallowSearch = true;
     searchIq = static_cast<int16_t>(searchIq >> 1);
     fullWidthPly = static_cast<int16_t>(a.p);
-    const int16_t v = searchTreeMoves<SIDE>(f, capture, -OPEN_WINDOW, OPEN_WINDOW, picks);
+    const int16_t v = searchTreeMoves<SIDE, MAY_BE_ROOT>(f, capture, -OPEN_WINDOW, OPEN_WINDOW, picks);
     searchIq = keptIq;
     if (abortState != AbortState::NONE) return v;
     shallowSearch = false;
@@ -573,9 +579,9 @@ template <int16_t SIDE>
     moveCount = count;
     color = SIDE;
     f.extendFirst = true;
-    return searchTreeMoves<SIDE>(f, capture, a.alpha, a.beta, picksNeeded(SIDE == BLACK));
+    return searchTreeMoves<SIDE, MAY_BE_ROOT>(f, capture, a.alpha, a.beta, picksNeeded(SIDE == BLACK));
   }
-  return searchTreeMoves<SIDE>(f, capture, a.alpha, a.beta, picks);
+  return searchTreeMoves<SIDE, MAY_BE_ROOT>(f, capture, a.alpha, a.beta, picks);
 }
 
 // The root's moves: iterative deepening takes them over under a time budget. The root's
@@ -589,7 +595,7 @@ template <int16_t SIDE>
     deepenRoot();
     v = nodeValue;
   } else {
-    v = searchListedMoves<SIDE>(a, count, capture, iq, picks);
+    v = searchListedMoves<SIDE, true>(a, count, capture, iq, picks);
   }
   stackedMoves = a.moves;
   moveCount = count;
@@ -685,10 +691,6 @@ template <int16_t SIDE>
     else if (m.goesOn) moveCount = listContinuationJumps<SIDE>(m, a.moves);
     a.continues = moveCount != 0;
   }
-  if (a.p > MAX_PLY) {
-    cply = a.p;
-    plyOverflow();
-  }
   return a.continues ? searchTreeNode<SIDE>(placeOf(a), stockOf(a)) : searchTreeNode<OTHER>(placeOf(a), stockOf(a));
 }
 
@@ -731,8 +733,9 @@ template <int16_t SIDE>
 // The move loop of the node for SIDE to move from its frame, in the window (low, high);
 // its value. Each move is worked out (1), then either valued as a quiet leaf (2, 3) or
 // made (4), searched (5) and unmade (6); its value is then taken (7). A loop of jumps
-// (CAPTURE) and one of steps are built apart.
-template <int16_t SIDE, bool CAPTURE, class Moves>
+// (CAPTURE) and one of steps are built apart, and the root's (MAY_BE_ROOT) apart from the
+// tree's.
+template <int16_t SIDE, bool CAPTURE, bool MAY_BE_ROOT, class Moves>
 [[gnu::always_inline]] inline int16_t searchTreeMovesOf(const NodeFrame& f, int16_t low, int16_t high, Moves& moves) {
   LoopWindow w{SIDE == BLACK ? OPEN_WINDOW : static_cast<int16_t>(-OPEN_WINDOW), low, high};
   bestFrom[f.p] = 0;
@@ -740,7 +743,7 @@ template <int16_t SIDE, bool CAPTURE, class Moves>
   bestValue[f.p] = w.best;
   for (uint16_t k = 1; k <= f.count; ++k) {
     TriedMove m;
-    workOutMove<SIDE, CAPTURE>(f, k, moves.at(k), m);
+    workOutMove<SIDE, CAPTURE, MAY_BE_ROOT>(f, k, moves.at(k), m);
     m.leaf = isQuietLeaf<SIDE>(f, m);
     int16_t v;
     if (m.leaf) {
@@ -753,7 +756,7 @@ template <int16_t SIDE, bool CAPTURE, class Moves>
     if (abortState != AbortState::NONE) return v;
     moves.keep(k, v);
     if (takeValue<SIDE>(f, m, v, w)) return v;
-    if (f.p == 1 && rootChecksAt<SIDE>(f.moves, f.count, k, m.from, m.index)) return v;
+    if (MAY_BE_ROOT && f.p == 1 && rootChecksAt<SIDE>(f.moves, f.count, k, m.from, m.index)) return v;
   }
   if (storeAllowed(f.iq, w.low, w.high)) storeAt(SIDE, f.iq, w.best, w.low, w.high);
   return w.best;
@@ -761,12 +764,12 @@ template <int16_t SIDE, bool CAPTURE, class Moves>
 
 // Both loops are built into the node, with the look-ahead: most nodes try one move or a
 // few, and handing a frame to a loop of their own cost more than the loop's own work.
-template <int16_t SIDE>
+template <int16_t SIDE, bool MAY_BE_ROOT>
 [[gnu::always_inline]] inline int16_t searchTreeMoves(const NodeFrame& f, bool capture, int16_t low, int16_t high,
                                                       uint16_t picks) {
   ListedMoves<SIDE> moves{f.moves, f.count, picks};
-  return capture ? searchTreeMovesOf<SIDE, true>(f, low, high, moves)
-                 : searchTreeMovesOf<SIDE, false>(f, low, high, moves);
+  return capture ? searchTreeMovesOf<SIDE, true, MAY_BE_ROOT>(f, low, high, moves)
+                 : searchTreeMovesOf<SIDE, false, MAY_BE_ROOT>(f, low, high, moves);
 }
 
 // The steps `t` of node `a`, counted (`count`) but not listed, tried in the order the
@@ -780,7 +783,7 @@ template <int16_t SIDE>
   const bool promoted = engineParams.killerMode && count > 2 && bestFrom[a.p] != 0 &&
                         offeredStep<SIDE>(t, bestFrom[a.p], bestDir[a.p], killer);
   StepsAsAsked<SIDE> moves{StepsOnDemand<SIDE>(t, f.moves, count, promoted, killer)};
-  return searchTreeMovesOf<SIDE, false>(f, a.alpha, a.beta, moves);
+  return searchTreeMovesOf<SIDE, false, false>(f, a.alpha, a.beta, moves);
 }
 
 // The root as the process-wide state has it; the tree leaves that state stale, so it is
@@ -848,9 +851,9 @@ void searchMoves() {
   const NodeArgs& a = root.args;
   const bool capture = root.capture != 0;
   const int16_t value =
-      side == WHITE ? searchTreeMoves<WHITE>(takeFrame<WHITE>(a, root.count, a.iq, root.extendFirst), capture,
+      side == WHITE ? searchTreeMoves<WHITE, true>(takeFrame<WHITE>(a, root.count, a.iq, root.extendFirst), capture,
                                              a.alpha, a.beta, picks)
-                    : searchTreeMoves<BLACK>(takeFrame<BLACK>(a, root.count, a.iq, root.extendFirst), capture,
+                    : searchTreeMoves<BLACK, true>(takeFrame<BLACK>(a, root.count, a.iq, root.extendFirst), capture,
                                              a.alpha, a.beta, picks);
   root.restore(value, true);
   color = side;

@@ -148,8 +148,9 @@ inline void makeCurrent(StackedMove* moves, uint16_t count, Side side, uint16_t 
 // Step 1, make: the node's move k, `listed`, worked out in locals: the depth and balance
 // after it, a crowning, the piece it takes, the counts and the bit sets after it.
 // CAPTURE is the frame's capture flag: the move loop is built once for steps and once for
-// jumps, so the tests on it are settled when it is compiled.
-template <int16_t SIDE, bool CAPTURE>
+// jumps, so the tests on it are settled when it is compiled; so is whether the node may be
+// the root (MAY_BE_ROOT), whose moves have their own balance and depth.
+template <int16_t SIDE, bool CAPTURE, bool MAY_BE_ROOT = true>
 [[gnu::always_inline]] inline void workOutMove(const NodeFrame& f, uint16_t k, StackedMove listed, TriedMove& m) {
   const PieceList& own = SIDE == WHITE ? whiteList : blackList;
   const int16_t* const manSquares = SIDE == WHITE ? whiteManTable : blackManTable;
@@ -163,7 +164,7 @@ template <int16_t SIDE, bool CAPTURE>
   m.iq = f.iq;
   if (k == 1 && f.extendFirst) --m.iq;
   m.sum = f.sum;
-  if (f.p == 1) {
+  if (MAY_BE_ROOT && f.p == 1) {
     if (engineParams.variedPlayMode) m.sum += drawRandom() % 4;
     // Later root moves are searched less deep.
     if (engineParams.deepScanPrefMoves && engineParams.shortLookAhead < searchIq &&
