@@ -223,8 +223,7 @@ int runSelfplay() {
   fillKeyTables();
   buildEvalNoise();
   tableBlock.assign(static_cast<size_t>(TABLE_ELEMENTS) * 6, 0);
-  transTable = tableBlock.data();
-  transElements = TABLE_ELEMENTS;
+  adoptClearTable(tableBlock.data(), TABLE_ELEMENTS);
   displayKind = DISPLAY_VGA;
   initGraphicsScreen();
   soundOn = 0;      // no animation: the moves are drawn at once

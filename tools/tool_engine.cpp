@@ -15,12 +15,12 @@ bool startToolEngine(uint32_t seed) {
   buildEvalNoise();
   seedRandom(seed);
   if (transTable == nullptr) {
-    transElements = ((TOOL_TABLE_BYTES - 4000) / 1200) * 100;
-    transTable = static_cast<uint16_t*>(requestBlock(TOOL_TABLE_BYTES - 3900));
-    if (transTable == nullptr) {
+    void* block = requestBlock(TOOL_TABLE_BYTES - 3900);
+    if (block == nullptr) {
       std::fprintf(stderr, "Out of memory!\n");
       return false;
     }
+    adoptClearTable(static_cast<uint16_t*>(block), ((TOOL_TABLE_BYTES - 4000) / 1200) * 100);
   }
   return true;
 }

@@ -72,15 +72,30 @@ void markTransSlot(int32_t slot) {
   transTableState.writtenBlocks[block >> 6] |= uint64_t{1} << (block & 63);
 }
 
+namespace {
+
+// The marks made for the current table, with no block written.
+void markTableClear() {
+  int& shift = transTableState.blockShift;
+  shift = 0;
+  while ((static_cast<int64_t>(TRANS_MARK_WORDS) * 64 << shift) < transElements) ++shift;
+  for (uint64_t& w : transTableState.writtenBlocks) w = 0;
+  transTableState.markedTable = transTable;
+  transTableState.markedElements = transElements;
+}
+
+}  // namespace
+
+void adoptClearTable(uint16_t* block, int32_t elements) {
+  transTable = block;
+  transElements = elements;
+  markTableClear();
+}
+
 void clearTransTable() {
   if (transTable != transTableState.markedTable || transElements != transTableState.markedElements) {
     clearRecords(0, transElements);
-    transTableState.blockShift = 0;
-    int& shift = transTableState.blockShift;
-    while ((static_cast<int64_t>(TRANS_MARK_WORDS) * 64 << shift) < transElements) ++shift;
-    for (uint64_t& w : transTableState.writtenBlocks) w = 0;
-    transTableState.markedTable = transTable;
-    transTableState.markedElements = transElements;
+    markTableClear();
     return;
   }
   for (int32_t w = 0; w < TRANS_MARK_WORDS; ++w) {

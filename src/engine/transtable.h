@@ -52,6 +52,10 @@ inline TransEntry* transEntries() { return reinterpret_cast<TransEntry*>(transTa
 
 void computeKeys();              // both keys of the position, from the piece lists
 void clearTransTable();
+// Takes `block`, which reads as zeros, as the table of `elements` records: it is already
+// clear, so the first clear touches none of it (a whole clear would write every record of
+// a table of many megabytes, and make the system supply every page of it at once).
+void adoptClearTable(uint16_t* block, int32_t elements);
 // Records the slot as written, for the next clear: whatever writes a record other than
 // storePosition calls it.
 void markTransSlot(int32_t slot);

@@ -35,7 +35,6 @@ void startUp() {
     putString("Out of memory!\n");
     endProgram(1);
   }
-  transTable = static_cast<uint16_t*>(block);
-  transElements = elements;
+  adoptClearTable(static_cast<uint16_t*>(block), elements);
   delayTicks(25);
 }

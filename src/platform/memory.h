@@ -8,5 +8,5 @@
 constexpr int32_t FREE_BYTES_CAP = 32767 * 1200 + 4000;
 
 int32_t measureFreeBytes();
-void* requestBlock(int32_t bytes);   // nullptr when refused; never released
+void* requestBlock(int32_t bytes);   // zero-filled; nullptr when refused; never released
 int32_t systemFreeBytes();           // what this machine can spare, capped as above
