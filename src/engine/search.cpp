@@ -237,6 +237,8 @@ template <int16_t SIDE, bool MAY_BE_ROOT>
 inline int16_t searchTreeMoves(const NodeFrame& f, bool capture, int16_t low, int16_t high, uint16_t picks);
 template <int16_t SIDE, bool MAY_BE_ROOT>
 inline int16_t searchListedMoves(NodeArgs a, uint16_t count, bool capture, int16_t iq, uint16_t picks);
+template <int16_t SIDE, bool MAY_BE_ROOT>
+int16_t searchWithLookAhead(NodeArgs a, uint16_t count, bool capture, int16_t iq, uint16_t picks);
 template <int16_t SIDE>
 int16_t searchRoot(NodeArgs a, uint16_t count, bool capture, int16_t iq, uint16_t picks);
 template <int16_t SIDE>
@@ -562,9 +564,17 @@ int16_t searchTreeNode(NodePlace at, NodeStock stock) {
 template <int16_t SIDE, bool MAY_BE_ROOT>
 [[gnu::always_inline]] inline int16_t searchListedMoves(NodeArgs a, uint16_t count, bool capture, int16_t iq,
                                                         uint16_t picks) {
+  if (lookAheadWanted(iq, count)) return searchWithLookAhead<SIDE, MAY_BE_ROOT>(a, count, capture, iq, picks);
+  return searchTreeMoves<SIDE, MAY_BE_ROOT>(takeFrame<SIDE>(a, count, iq, false), capture, a.alpha, a.beta, picks);
+}
+
+// searchListedMoves with its look-ahead, apart: few nodes have the depth left for it, and
+// its two loops would make the node's own code twice as long.
+template <int16_t SIDE, bool MAY_BE_ROOT>
+[[gnu::noinline]] int16_t searchWithLookAhead(NodeArgs a, uint16_t count, bool capture, int16_t iq, uint16_t picks) {
   // The frame is taken before any move: the loops leave the bit sets as their last reply had them.
   NodeFrame f = takeFrame<SIDE>(a, count, iq, false);
-  if (lookAheadWanted(iq, count)) {
+  {
     const int16_t keptIq = searchIq;
     shallowSearch = true;
     searchIq = static_cast<int16_t>(searchIq >> 1);
@@ -581,7 +591,6 @@ template <int16_t SIDE, bool MAY_BE_ROOT>
     f.extendFirst = true;
     return searchTreeMoves<SIDE, MAY_BE_ROOT>(f, capture, a.alpha, a.beta, picksNeeded(SIDE == BLACK));
   }
-  return searchTreeMoves<SIDE, MAY_BE_ROOT>(f, capture, a.alpha, a.beta, picks);
 }
 
 // The root's moves: iterative deepening takes them over under a time budget. The root's
