@@ -771,8 +771,9 @@ template <int16_t SIDE, bool CAPTURE, bool MAY_BE_ROOT, class Moves>
   return w.best;
 }
 
-// Both loops are built into the node, with the look-ahead: most nodes try one move or a
-// few, and handing a frame to a loop of their own cost more than the loop's own work.
+// Both loops are built into the node (the look-ahead's into its own function): most nodes
+// try one move or a few, and handing a frame to a loop of their own costs more than the
+// loop's own work.
 template <int16_t SIDE, bool MAY_BE_ROOT>
 [[gnu::always_inline]] inline int16_t searchTreeMoves(const NodeFrame& f, bool capture, int16_t low, int16_t high,
                                                       uint16_t picks) {
