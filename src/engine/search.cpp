@@ -136,7 +136,7 @@ template <int16_t SIDE>
     int16_t w = 0;
     if (SIDE == BLACK && a.counts.whites() == 1) w = winFor(BLACK, p);
     else if (SIDE == WHITE && a.counts.blacks() == 1) w = winFor(WHITE, p);
-    if (w != 0) {
+    if (w != 0) [[unlikely]] {
       v = kamikazi ? static_cast<int16_t>(-w) : w;
       return true;
     }
@@ -151,7 +151,7 @@ template <int16_t SIDE>
       return true;
     }
   }
-  if (count == 0) {
+  if (count == 0) [[unlikely]] {
     ++positionCount;
     const int16_t w = winFor(opponent(SIDE), p);
     v = kamikazi ? static_cast<int16_t>(-w) : w;
@@ -474,12 +474,12 @@ template <int16_t SIDE>
   const uint16_t p = a.p;
   if (a.continues) {
     captureFound = 1;   // the continuation jumps are already listed
-  } else if (a.moves - moveCells >= MOVE_STACK_SIZE) {
+  } else if (a.moves - moveCells >= MOVE_STACK_SIZE) [[unlikely]] {
     v = evaluateAt(a.counts, a.sum);   // no room for another list: valued as a leaf
     return false;
   } else if (a.iq > searchIq && p > 1) {
     // Past the depth budget only captures are searched.
-    if (!occupancyUsable) generateCaptures(SIDE);
+    if (!occupancyUsable) [[unlikely]] generateCaptures(SIDE);
     else if (!listJumpsOf<SIDE>()) generateCapturesKnown(SIDE, false);
     if (moveCount == 0) {
       v = evaluateAt(a.counts, a.sum);
@@ -494,7 +494,7 @@ template <int16_t SIDE>
     }
     if (hardLimitSet()) checkTimeAndKeys();
     captureFound = 0;
-    if (!occupancyUsable) generateMoves(SIDE);
+    if (!occupancyUsable) [[unlikely]] generateMoves(SIDE);
     else if (!listJumpsOf<SIDE>()) {
       if (p > 1) {
         steps = stepSetsOf<SIDE>();
@@ -527,7 +527,7 @@ int16_t searchTreeNode(NodePlace at, NodeStock stock) {
   color = SIDE;
   stackedMoves = a.moves;
   if (p <= engineParams.bestlineDisplay && p < BEST_LINE_SIZE) bestLine[p][p] = 0;
-  if (p >= MAX_PLY) {
+  if (p >= MAX_PLY) [[unlikely]] {
     // No deeper ply to search a move on: the moves of the ply before are searched into it,
     // and so the tree never goes past it.
     if (p > MAX_PLY) plyOverflow();
@@ -542,7 +542,7 @@ int16_t searchTreeNode(NodePlace at, NodeStock stock) {
   if (terminalValue<SIDE>(a, capture, count, v)) return v;
   if (engineParams.endGameDatabase && !capture && 2 * a.iq > searchIq) {
     const Settled lone = loneEndingValue<SIDE>(a.counts, a.sum, a.iq);
-    if (lone.settled) return lone.value;
+    if (lone.settled) [[unlikely]] return lone.value;
   }
   const int16_t iq = static_cast<int16_t>(a.iq + plyCost(count));
   if (counted) {
@@ -581,7 +581,7 @@ template <int16_t SIDE, bool MAY_BE_ROOT>
     fullWidthPly = static_cast<int16_t>(a.p);
     const int16_t v = searchTreeMoves<SIDE, MAY_BE_ROOT>(f, capture, -OPEN_WINDOW, OPEN_WINDOW, picks);
     searchIq = keptIq;
-    if (abortState != AbortState::NONE) return v;
+    if (abortState != AbortState::NONE) [[unlikely]] return v;
     shallowSearch = false;
     fullWidthPly = 1;
     // The look-ahead's scores are in the list; the picking reads it as the current one.
@@ -645,7 +645,7 @@ struct StepsAsAsked {
 
   [[gnu::always_inline]] StackedMove at(uint16_t k) {
     const StackedMove step = steps.next(k);
-    if (step.from == 0) searchScanFailure();   // the list offers fewer than the sets
+    if (step.from == 0) [[unlikely]] searchScanFailure();   // the list offers fewer than the sets
     return step;
   }
   void keep(uint16_t, int16_t) {}
@@ -696,7 +696,7 @@ template <int16_t SIDE>
     moveCount = 0;
     captureFound = 1;
     pieceIndex = m.index;
-    if (!occupancyUsable) generatePieceMoves(SIDE, m.to);
+    if (!occupancyUsable) [[unlikely]] generatePieceMoves(SIDE, m.to);
     else if (m.goesOn) moveCount = listContinuationJumps<SIDE>(m, a.moves);
     a.continues = moveCount != 0;
   }
@@ -711,7 +711,7 @@ template <int16_t SIDE>
   constexpr bool black = SIDE == BLACK;
   const uint16_t p = f.p;
   if (black ? v < w.best : v > w.best) {
-    if (!timeUp) {
+    if (!timeUp) [[likely]] {
       w.best = v;
       bestValue[p] = v;
       bestFrom[p] = m.from;
@@ -762,7 +762,7 @@ template <int16_t SIDE, bool CAPTURE, bool MAY_BE_ROOT, class Moves>
       v = searchReply<SIDE>(f, m, w);
       unmakeOnPosition<SIDE, CAPTURE>(m);
     }
-    if (abortState != AbortState::NONE) return v;
+    if (abortState != AbortState::NONE) [[unlikely]] return v;
     moves.keep(k, v);
     if (takeValue<SIDE>(f, m, v, w)) return v;
     if (MAY_BE_ROOT && f.p == 1 && rootChecksAt<SIDE>(f.moves, f.count, k, m.from, m.index)) return v;
