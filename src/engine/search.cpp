@@ -240,6 +240,8 @@ inline int16_t searchListedMoves(NodeArgs a, uint16_t count, bool capture, int16
 template <int16_t SIDE, bool MAY_BE_ROOT>
 int16_t searchWithLookAhead(NodeArgs a, uint16_t count, bool capture, int16_t iq, uint16_t picks);
 template <int16_t SIDE>
+int16_t searchListedStepsApart(NodeArgs a, uint16_t count, int16_t iq, uint16_t picks);
+template <int16_t SIDE>
 int16_t searchRoot(NodeArgs a, uint16_t count, bool capture, int16_t iq, uint16_t picks);
 template <int16_t SIDE>
 inline int16_t searchStepsOnDemand(const NodeArgs& a, uint16_t count, int16_t iq, const StepSets& t);
@@ -565,7 +567,15 @@ template <int16_t SIDE, bool MAY_BE_ROOT>
 [[gnu::always_inline]] inline int16_t searchListedMoves(NodeArgs a, uint16_t count, bool capture, int16_t iq,
                                                         uint16_t picks) {
   if (lookAheadWanted(iq, count)) return searchWithLookAhead<SIDE, MAY_BE_ROOT>(a, count, capture, iq, picks);
+  // Inside the tree steps are listed only on a board too large for the bit sets (elsewhere
+  // they are tried as they are asked for): that loop is kept apart from the node.
+  if (!MAY_BE_ROOT && !capture) return searchListedStepsApart<SIDE>(a, count, iq, picks);
   return searchTreeMoves<SIDE, MAY_BE_ROOT>(takeFrame<SIDE>(a, count, iq, false), capture, a.alpha, a.beta, picks);
+}
+
+template <int16_t SIDE>
+[[gnu::noinline]] int16_t searchListedStepsApart(NodeArgs a, uint16_t count, int16_t iq, uint16_t picks) {
+  return searchTreeMoves<SIDE, false>(takeFrame<SIDE>(a, count, iq, false), false, a.alpha, a.beta, picks);
 }
 
 // searchListedMoves with its look-ahead, apart: few nodes have the depth left for it, and
