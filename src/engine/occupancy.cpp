@@ -102,7 +102,7 @@ bool listJumpsByList(SquareSet any, const JumpSets& j) {
 }  // namespace
 
 template <int16_t SIDE, bool LAST_INDEX>
-bool listJumpsInOrder(const JumpSets& j, bool kings) {
+[[gnu::hot]] bool listJumpsInOrder(const JumpSets& j, bool kings) {
   const SquareSet any = j.toward[0] | j.toward[1] | j.toward[2] | j.toward[3];
   const PieceList& list = SIDE == WHITE ? whiteList : blackList;
   // The jumping pieces in list order: their positions, found from their bits, as the bits
@@ -166,7 +166,7 @@ uint16_t listStepsByList(const StepSets& t, StackedMove* __restrict moves) {
 }  // namespace
 
 template <int16_t SIDE>
-uint16_t listStepsOf(const StepSets& t, StackedMove* moves) {
+[[gnu::hot]] uint16_t listStepsOf(const StepSets& t, StackedMove* moves) {
   return t.kings ? listStepsByList<SIDE, true>(t, moves) : listStepsByList<SIDE, false>(t, moves);
 }
 

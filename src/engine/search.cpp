@@ -208,7 +208,7 @@ inline uint16_t bestScoredFrom(uint16_t k) {
   return static_cast<uint16_t>(best);
 }
 
-void pickNextMove() {
+[[gnu::hot]] void pickNextMove() {
   const uint16_t k = cmove;
   if (k >= moveCount) return;
   const uint16_t best = color == BLACK ? bestScoredFrom<true>(k) : bestScoredFrom<false>(k);
@@ -305,7 +305,7 @@ template <int16_t SIDE>
 // piece left is empty. Men jump forward over men only, kings every way over any piece; a
 // man crowned by a jump ends there. Down the board the bit index rises.
 template <int16_t SIDE>
-int16_t bestSequenceFrom(SquareSet at, bool king, SquareSet theirMen, SquareSet theirKings, SquareSet empty,
+[[gnu::hot]] int16_t bestSequenceFrom(SquareSet at, bool king, SquareSet theirMen, SquareSet theirKings, SquareSet empty,
                          int16_t value) {
   const unsigned s = shortShift;
   const unsigned l = longShift;
@@ -421,7 +421,7 @@ bool valuationFollowsJumps() {
 // ply limit. False, with the list unchanged, when that valuation could run past its
 // deepest ply: the node is then valued as a leaf.
 template <int16_t SIDE>
-[[gnu::noinline]] bool keepBestOfJumps(int theirPieces) {
+[[gnu::noinline, gnu::hot]] bool keepBestOfJumps(int theirPieces) {
   constexpr Side OTHER = opponent(SIDE);
   const uint16_t n = moveCount;
   const SquareSet theirMen = occupancy[OTHER];
@@ -521,7 +521,7 @@ template <int16_t SIDE>
 // sets agree with the board here. The process-wide node state (the ply, the side, the
 // list window) is written for the generators and the capture valuation, which read it.
 template <int16_t SIDE>
-int16_t searchTreeNode(NodePlace at, NodeStock stock) {
+[[gnu::hot]] int16_t searchTreeNode(NodePlace at, NodeStock stock) {
   const NodeArgs a{at.p, at.iq, at.sum, at.alpha, at.beta, at.continues, stock.moves, stock.counts};
   const uint16_t p = a.p;
   ++nodeCount;
@@ -581,7 +581,7 @@ template <int16_t SIDE>
 // searchListedMoves with its look-ahead, apart: few nodes have the depth left for it, and
 // its two loops would make the node's own code twice as long.
 template <int16_t SIDE, bool MAY_BE_ROOT>
-[[gnu::noinline]] int16_t searchWithLookAhead(NodeArgs a, uint16_t count, bool capture, int16_t iq, uint16_t picks) {
+[[gnu::noinline, gnu::hot]] int16_t searchWithLookAhead(NodeArgs a, uint16_t count, bool capture, int16_t iq, uint16_t picks) {
   // The frame is taken before any move: the loops leave the bit sets as their last reply had them.
   NodeFrame f = takeFrame<SIDE>(a, count, iq, false);
   {

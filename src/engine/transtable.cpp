@@ -45,7 +45,7 @@ static void addListKeys(const PieceList& list, uint32_t& indexSum, uint32_t& che
 
 // The kind and colour of the pieces do not enter the keys, only the occupied squares;
 // the side to move picks the slot parity.
-void computeKeys() {
+[[gnu::hot]] void computeKeys() {
   uint32_t indexSum = 0;
   uint32_t check = 0;
   addListKeys(whiteList, indexSum, check);
@@ -110,7 +110,7 @@ void clearTransTable() {
 // A table too small for one slot of each parity is treated as absent.
 static bool tableUsable() { return transTable != nullptr && transElements >= 2; }
 
-void storePosition() {
+[[gnu::hot]] void storePosition() {
   if (!tableUsable()) return;
   computeKeys();
   TransEntry& e = transEntries()[indexKey];
@@ -125,7 +125,7 @@ void storePosition() {
   markTransSlot(indexKey);
 }
 
-bool probePosition() {
+[[gnu::hot]] bool probePosition() {
   if (!tableUsable()) return false;
   computeKeys();
   const TransEntry& e = transEntries()[indexKey];
