@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 #include <cstdint>
 #include <numeric>
+#include <vector>
 #include "engine/engine.h"
 #include "engine_fixture.h"
 #include "game/switches.h"
@@ -160,4 +161,24 @@ TEST_F(TransTableTest, ClearAfterASearchLeavesEveryRecordEmpty) {
   ASSERT_GT(written, 100);
   clearTransTable();
   for (int32_t i = 0; i < transElements; ++i) ASSERT_EQ(transEntries()[i].depthLeft, 0) << i;
+}
+
+// A zeroed block taken as already clear: the think's first clear then writes nothing, and
+// the marks it was given must still lead the next clear to every record the search wrote.
+TEST_F(TransTableTest, ZeroedBlockTakenAsClearIsClearedAfterASearch) {
+  constexpr int32_t ELEMENTS = 300000;   // more records than the marks have bits: blocks of 8
+  std::vector<uint16_t> block(static_cast<size_t>(ELEMENTS) * 6, 0);
+  adoptClearTable(block.data(), ELEMENTS);
+  engineParams.level = 0;
+  engineParams.iqLevel = 110;
+  countPieces();
+  computeTimeBudget(computerMoveCount, computerSeconds);
+  prepareThink();
+  think();
+  int32_t written = 0;
+  for (int32_t i = 0; i < transElements; ++i) written += transEntries()[i].depthLeft != 0;
+  ASSERT_GT(written, 100);
+  clearTransTable();
+  for (int32_t i = 0; i < transElements; ++i) ASSERT_EQ(transEntries()[i].depthLeft, 0) << i;
+  transTable = nullptr;   // the block goes with the test
 }
