@@ -147,9 +147,11 @@ TEST_F(TransTableTest, SameSlotOtherPositionIsRejectedByTheCheckKey) {
   buildPieceLists();
 }
 
-// The clear visits only the blocks written since the last one; after a search that stored
-// all over the table, every record must still read depth 0 as after a clear of the whole.
-TEST_F(TransTableTest, ClearAfterASearchLeavesEveryRecordEmpty) {
+namespace {
+
+// A think that stores all over the table, then a clear: every record must read depth 0
+// as after a clear of the whole table, though the clear visits only the blocks written.
+void expectClearedAfterASearch() {
   engineParams.level = 0;
   engineParams.iqLevel = 110;
   countPieces();
@@ -163,22 +165,16 @@ TEST_F(TransTableTest, ClearAfterASearchLeavesEveryRecordEmpty) {
   for (int32_t i = 0; i < transElements; ++i) ASSERT_EQ(transEntries()[i].depthLeft, 0) << i;
 }
 
+}  // namespace
+
+TEST_F(TransTableTest, ClearAfterASearchLeavesEveryRecordEmpty) { expectClearedAfterASearch(); }
+
 // A zeroed block taken as already clear: the think's first clear then writes nothing, and
 // the marks it was given must still lead the next clear to every record the search wrote.
 TEST_F(TransTableTest, ZeroedBlockTakenAsClearIsClearedAfterASearch) {
   constexpr int32_t ELEMENTS = 300000;   // more records than the marks have bits: blocks of 8
   std::vector<uint16_t> block(static_cast<size_t>(ELEMENTS) * 6, 0);
   adoptClearTable(block.data(), ELEMENTS);
-  engineParams.level = 0;
-  engineParams.iqLevel = 110;
-  countPieces();
-  computeTimeBudget(computerMoveCount, computerSeconds);
-  prepareThink();
-  think();
-  int32_t written = 0;
-  for (int32_t i = 0; i < transElements; ++i) written += transEntries()[i].depthLeft != 0;
-  ASSERT_GT(written, 100);
-  clearTransTable();
-  for (int32_t i = 0; i < transElements; ++i) ASSERT_EQ(transEntries()[i].depthLeft, 0) << i;
+  expectClearedAfterASearch();
   transTable = nullptr;   // the block goes with the test
 }
