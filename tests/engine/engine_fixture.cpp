@@ -143,6 +143,21 @@ void prepareNodeSearch(int16_t iq, int16_t used) {
   for (int16_t& b : bestFrom) b = 0;
 }
 
+void forRandomPositions(std::initializer_list<BoardShape> shapes, unsigned seed, int trials,
+                        const std::function<void(const BoardShape&, int)>& check) {
+  std::mt19937 rng(seed);
+  for (const BoardShape& shape : shapes) {
+    startEngine(shape.width, shape.height, shape.corner);
+    for (int trial = 0; trial < trials; ++trial) {
+      fillRandomPosition(rng, 9, 5);
+      buildOccupancy();
+      ASSERT_TRUE(occupancyUsable);
+      check(shape, trial);
+      if (::testing::Test::HasFatalFailure()) return;
+    }
+  }
+}
+
 void fillRandomPosition(std::mt19937& rng, unsigned kinds, unsigned holesOneIn) {
   const int16_t codes[] = {EMPTY, EMPTY, EMPTY, WHITE_MAN, WHITE_MAN, BLACK_MAN, BLACK_MAN, WHITE_KING, BLACK_KING};
   setupBoard();

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <initializer_list>
 #include <random>
 #include "rules/board.h"
@@ -33,6 +34,16 @@ void placePieces(std::initializer_list<Piece> pieces, int16_t side);
 // then, with `holesOneIn` > 0, about one piece in that many is taken off as the search
 // takes it: off the board, a hole in its list.
 void fillRandomPosition(std::mt19937& rng, unsigned kinds = 9, unsigned holesOneIn = 0);
+
+// A board shape for the random-position tests.
+struct BoardShape {
+  int16_t width, height, corner;
+};
+// On each shape in turn, `trials` random positions from one generator seeded `seed`, with
+// about one piece in five taken off as the search takes it and the bit sets built; `check`
+// gets the shape and the trial's number. It stops at the first fatal failure.
+void forRandomPositions(std::initializer_list<BoardShape> shapes, unsigned seed, int trials,
+                        const std::function<void(const BoardShape&, int)>& check);
 // The board index of (row, column).
 int16_t at(int16_t row, int16_t column);
 

@@ -4,7 +4,6 @@
 // say they cannot step) must be the generators' lists.
 #include <gtest/gtest.h>
 #include <cstdint>
-#include <random>
 #include <vector>
 #include "engine/occupancy.h"
 #include "engine_fixture.h"
@@ -29,68 +28,58 @@ Listed current() {
 }  // namespace
 
 TEST(Occupancy, ShortCutsListWhatTheGeneratorsList) {
-  struct Shape {
-    int16_t width, height, corner;
-  };
-  const Shape shapes[] = {{8, 8, 1}, {8, 8, 0}, {10, 10, 1}, {10, 10, 0}, {7, 9, 0}, {9, 10, 1},
-                          {9, 9, 0}, {10, 8, 1}, {7, 7, 1}, {4, 5, 0}, {4, 4, 1}, {5, 5, 1},
-                          {5, 5, 0}, {6, 6, 1}, {6, 6, 0}};
-  std::mt19937 rng(7);
   int withJumps = 0;
   int withoutJumps = 0;
-  for (const Shape& shape : shapes) {
-    startEngine(shape.width, shape.height, shape.corner);
-    for (int trial = 0; trial < 300; ++trial) {
-      fillRandomPosition(rng, 9, 5);
-      buildOccupancy();
-      ASSERT_TRUE(occupancyUsable);
-      for (int16_t side : {WHITE, BLACK}) {
-        // One piece's jump test agrees with its own jump generation.
-        const PieceList& list = side == WHITE ? whiteList : blackList;
-        for (int16_t i = 0; i < list.count; ++i) {
-          const int16_t sq = list.squares[i];
-          if (sq == 0) continue;
-          const bool can = side == WHITE ? pieceCanJump<WHITE>(board[sq], sq) : pieceCanJump<BLACK>(board[sq], sq);
-          resetMoveStack();
-          captureFound = 1;
-          moveCount = 0;
-          generatePieceMoves(side, sq);
-          ASSERT_EQ(can, moveCount != 0) << "square " << sq << " trial " << trial;
-        }
+  const auto check = [&](const BoardShape& shape, int trial) {
+    for (int16_t side : {WHITE, BLACK}) {
+      // One piece's jump test agrees with its own jump generation.
+      const PieceList& list = side == WHITE ? whiteList : blackList;
+      for (int16_t i = 0; i < list.count; ++i) {
+        const int16_t sq = list.squares[i];
+        if (sq == 0) continue;
+        const bool can = side == WHITE ? pieceCanJump<WHITE>(board[sq], sq) : pieceCanJump<BLACK>(board[sq], sq);
         resetMoveStack();
-        pieceIndex = -5;
-        captureFound = 0;
-        generateCaptures(side);
-        const Listed jumps = current();
-        pieceIndex = -5;
-        captureFound = 0;
+        captureFound = 1;
         moveCount = 0;
-        const bool listed = listJumps(side);
-        ASSERT_EQ(listed, jumps.count != 0) << shape.width << "x" << shape.height << " trial " << trial;
-        if (listed) {
-          ++withJumps;
-          ASSERT_EQ(current(), jumps) << shape.width << "x" << shape.height << " trial " << trial;
-          continue;
-        }
-        ++withoutJumps;
-        pieceIndex = -5;
-        generateCapturesKnown(side, false);
-        EXPECT_EQ(current(), jumps);
-        pieceIndex = -5;
-        captureFound = 0;
-        generateMoves(side);
-        const Listed plain = current();
-        pieceIndex = -5;
-        captureFound = 0;
-        generateMovesKnown(side, false);
-        ASSERT_EQ(current(), plain) << shape.width << "x" << shape.height << " trial " << trial;
-        pieceIndex = -5;
-        moveCount = 99;
-        listPlainMoves(side);
-        ASSERT_EQ(current(), plain) << shape.width << "x" << shape.height << " trial " << trial;
+        generatePieceMoves(side, sq);
+        ASSERT_EQ(can, moveCount != 0) << "square " << sq << " trial " << trial;
       }
+      resetMoveStack();
+      pieceIndex = -5;
+      captureFound = 0;
+      generateCaptures(side);
+      const Listed jumps = current();
+      pieceIndex = -5;
+      captureFound = 0;
+      moveCount = 0;
+      const bool listed = listJumps(side);
+      ASSERT_EQ(listed, jumps.count != 0) << shape.width << "x" << shape.height << " trial " << trial;
+      if (listed) {
+        ++withJumps;
+        ASSERT_EQ(current(), jumps) << shape.width << "x" << shape.height << " trial " << trial;
+        continue;
+      }
+      ++withoutJumps;
+      pieceIndex = -5;
+      generateCapturesKnown(side, false);
+      EXPECT_EQ(current(), jumps);
+      pieceIndex = -5;
+      captureFound = 0;
+      generateMoves(side);
+      const Listed plain = current();
+      pieceIndex = -5;
+      captureFound = 0;
+      generateMovesKnown(side, false);
+      ASSERT_EQ(current(), plain) << shape.width << "x" << shape.height << " trial " << trial;
+      pieceIndex = -5;
+      moveCount = 99;
+      listPlainMoves(side);
+      ASSERT_EQ(current(), plain) << shape.width << "x" << shape.height << " trial " << trial;
     }
-  }
+  };
+  forRandomPositions({{8, 8, 1}, {8, 8, 0}, {10, 10, 1}, {10, 10, 0}, {7, 9, 0}, {9, 10, 1}, {9, 9, 0}, {10, 8, 1},
+                      {7, 7, 1}, {4, 5, 0}, {4, 4, 1}, {5, 5, 1}, {5, 5, 0}, {6, 6, 1}, {6, 6, 0}},
+                     7, 300, check);
   // Both branches were exercised many times.
   EXPECT_GT(withJumps, 1000);
   EXPECT_GT(withoutJumps, 1000);

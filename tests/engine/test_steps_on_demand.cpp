@@ -4,7 +4,6 @@
 // without a killer must be what the list, the killer's promotion and one pick give.
 #include <gtest/gtest.h>
 #include <cstdint>
-#include <random>
 #include <string>
 #include <utility>
 #include <vector>
@@ -93,25 +92,15 @@ void checkSide(const char* where, int& killers) {
 }  // namespace
 
 TEST(StepsOnDemand, OnDemandStepsAreTheListedOnesInTheSearchOrder) {
-  struct Shape {
-    int16_t width, height, corner;
-  };
-  const Shape shapes[] = {{8, 8, 1}, {8, 8, 0}, {10, 10, 1}, {10, 10, 0}, {7, 9, 0}, {9, 10, 1}, {10, 8, 1},
-                          {7, 7, 1}, {4, 5, 0}, {4, 4, 1}, {5, 5, 0}, {6, 6, 1}};
-  std::mt19937 rng(11);
   int killers = 0;
-  for (const Shape& shape : shapes) {
-    startEngine(shape.width, shape.height, shape.corner);
-    for (int trial = 0; trial < 200; ++trial) {
-      fillRandomPosition(rng, 9, 5);
-      buildOccupancy();
-      ASSERT_TRUE(occupancyUsable);
-      const std::string where = std::to_string(shape.width) + "x" + std::to_string(shape.height) + " trial " +
-                                std::to_string(trial);
-      checkSide<WHITE>(where.c_str(), killers);
-      checkSide<BLACK>(where.c_str(), killers);
-    }
-  }
+  forRandomPositions({{8, 8, 1}, {8, 8, 0}, {10, 10, 1}, {10, 10, 0}, {7, 9, 0}, {9, 10, 1}, {10, 8, 1}, {7, 7, 1},
+                      {4, 5, 0}, {4, 4, 1}, {5, 5, 0}, {6, 6, 1}},
+                     11, 200, [&](const BoardShape& shape, int trial) {
+                       const std::string where = std::to_string(shape.width) + "x" + std::to_string(shape.height) +
+                                                 " trial " + std::to_string(trial);
+                       checkSide<WHITE>(where.c_str(), killers);
+                       checkSide<BLACK>(where.c_str(), killers);
+                     });
   EXPECT_GT(killers, 1000);   // the killer's order was compared many times
 }
 
