@@ -52,7 +52,7 @@ namespace {
 // Row p becomes the move and then row p + 1's line, ended by its first 0 or at `length`.
 // Rows are read from their own column up to their first 0, so the whole row is copied
 // (no branch on the line's length) and what lies past that 0 is never seen.
-void updateBestLine(uint16_t p, int16_t from, int16_t to) {
+void updateBestLine(uint16_t p, int from, int to) {
   const int16_t length = engineParams.bestlineDisplay < BEST_LINE_SIZE ? engineParams.bestlineDisplay
                                                                        : BEST_LINE_SIZE - 1;
   if (p >= length) return;
@@ -62,7 +62,7 @@ void updateBestLine(uint16_t p, int16_t from, int16_t to) {
 }
 
 // updateBestLine after a quiet leaf, whose own line is empty.
-inline void updateBestLineAfterLeaf(uint16_t p, int16_t from, int16_t to) {
+inline void updateBestLineAfterLeaf(uint16_t p, int from, int to) {
   const int16_t length = engineParams.bestlineDisplay < BEST_LINE_SIZE ? engineParams.bestlineDisplay
                                                                        : BEST_LINE_SIZE - 1;
   if (p >= length) return;
@@ -705,8 +705,8 @@ template <int16_t SIDE>
     stackedMoves = a.moves;
     moveCount = 0;
     captureFound = 1;
-    pieceIndex = m.index;
-    if (!occupancyUsable) [[unlikely]] generatePieceMoves(SIDE, m.to);
+    pieceIndex = static_cast<int16_t>(m.index);
+    if (!occupancyUsable) [[unlikely]] generatePieceMoves(SIDE, static_cast<int16_t>(m.to));
     else if (m.goesOn) moveCount = listContinuationJumps<SIDE>(m, a.moves);
     a.continues = moveCount != 0;
   }
@@ -724,8 +724,8 @@ template <int16_t SIDE>
     if (!timeUp) [[likely]] {
       w.best = v;
       bestValue[p] = v;
-      bestFrom[p] = m.from;
-      bestDir[p] = m.offset;
+      bestFrom[p] = static_cast<int16_t>(m.from);
+      bestDir[p] = static_cast<int16_t>(m.offset);
       if (m.leaf) updateBestLineAfterLeaf(p, m.from, m.to);
       else updateBestLine(p, m.from, m.to);
     }
@@ -744,7 +744,7 @@ template <int16_t SIDE>
 
 // The root's own checks between its moves read the root's list and move as current.
 template <int16_t SIDE>
-[[gnu::noinline]] bool rootChecksAt(StackedMove* moves, uint16_t count, uint16_t k, int16_t from, int16_t index) {
+[[gnu::noinline]] bool rootChecksAt(StackedMove* moves, uint16_t count, uint16_t k, int from, int index) {
   makeCurrent(moves, count, SIDE, k, from, index);
   return rootMoveChecks();
 }

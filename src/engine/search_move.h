@@ -23,11 +23,12 @@
 // The list position of the piece of the opponent of SIDE taken on square c: the kept slot
 // when the list agrees, else the checked look-up, which reports a list that lost it.
 template <int16_t SIDE>
-inline int16_t capturedPosition(const PieceList& other, int16_t c, int16_t taken) {
+inline int16_t capturedPosition(const PieceList& other, int c, int16_t taken) {
   listCheckTag = 0;
   const int16_t pos = listSlot[c];
   if (pos >= kindStart[taken] && pos < other.count && other.squares[pos] == c) return pos;
-  return SIDE == WHITE ? listPosBlack(c, taken) : listPosWhite(c, taken);
+  const auto square = static_cast<int16_t>(c);
+  return SIDE == WHITE ? listPosBlack(square, taken) : listPosWhite(square, taken);
 }
 
 inline const int16_t* pieceTable(int16_t code) {
@@ -83,11 +84,11 @@ struct NodeFrame {
 
 // One move of the loop: what it moves, crowns and takes, and the node as it is after it.
 struct TriedMove {
-  int16_t from, offset, to;
-  int16_t index;              // the mover's entry in its list
+  int from, offset, to;
+  int index;                  // the mover's entry in its list
   int16_t moving;             // the piece's code before the move
   int16_t piece;              // and after it
-  int16_t over;               // the square jumped over
+  int over;                   // the square jumped over
   int16_t taken;              // the code of the piece taken there; 0 for a step
   int16_t takenPos;           // its list entry, once it is off the board
   int16_t iq;                 // the depth spent, with the move's own extension or reduction
@@ -127,18 +128,18 @@ template <int16_t SIDE>
 // The node's list and its move k, from `from` by the piece at list entry `index`, written
 // as the current ones for what reads them outside the tree: the root's checks and the
 // diagnostics.
-inline void makeCurrent(StackedMove* moves, uint16_t count, Side side, uint16_t k, int16_t from, int16_t index) {
+inline void makeCurrent(StackedMove* moves, uint16_t count, Side side, uint16_t k, int from, int index) {
   stackedMoves = moves;
   moveCount = count;
   cmove = k;
   color = side;
-  xbrd = from;
-  xindex = index;
+  xbrd = static_cast<int16_t>(from);
+  xindex = static_cast<int16_t>(index);
 }
 
 // The diagnostics show the node where the list failed: its state is written for them.
 [[noreturn]] inline void scanFailureAt(uint16_t p, StackedMove* moves, uint16_t count, Side side, uint16_t k,
-                                      int16_t from, int16_t index) {
+                                      int from, int index) {
   cply = p;
   makeCurrent(moves, count, side, k, from, index);
   board[from] = EMPTY;
@@ -227,8 +228,8 @@ template <int16_t SIDE, bool CAPTURE>
   occupancy[OTHER] = m.theirMen;
   occupancy[OTHER + 1] = m.theirKings;
   board[m.from] = EMPTY;
-  own.squares[m.index] = m.to;
-  listSlot[m.to] = m.index;
+  own.squares[m.index] = static_cast<int16_t>(m.to);
+  listSlot[m.to] = static_cast<int16_t>(m.index);
   board[m.to] = m.piece;
   m.takenPos = -1;
   if constexpr (CAPTURE) {
@@ -259,7 +260,7 @@ template <int16_t SIDE>
   // The directions in the generators' order: the side's forward pair, then the backward pair.
   const bool way[4] = {SIDE == WHITE ? downLeft : upLeft, SIDE == WHITE ? downRight : upRight,
                        king && (SIDE == WHITE ? upLeft : downLeft), king && (SIDE == WHITE ? upRight : downRight)};
-  const PackedMove piece = packedPiece(m.to, m.index);
+  const PackedMove piece = packedPiece(static_cast<int16_t>(m.to), static_cast<int16_t>(m.index));
   uint16_t n = 0;
   for (int d = 0; d < 4; ++d) {
     moves[n + 1] = unpacked(piece | packedOffset(jumpOffsetOf<SIDE>(d)));
@@ -278,11 +279,11 @@ template <int16_t SIDE, bool CAPTURE>
   PieceList& other = SIDE == WHITE ? blackList : whiteList;
   board[m.to] = EMPTY;
   board[m.from] = m.moving;
-  own.squares[m.index] = m.from;
-  listSlot[m.from] = m.index;
+  own.squares[m.index] = static_cast<int16_t>(m.from);
+  listSlot[m.from] = static_cast<int16_t>(m.index);
   if constexpr (CAPTURE) {
     board[m.over] = m.taken;
-    other.squares[m.takenPos] = m.over;
+    other.squares[m.takenPos] = static_cast<int16_t>(m.over);
     listSlot[m.over] = m.takenPos;
   }
 }

@@ -88,8 +88,8 @@ void expectContinuationOfTheBoard(const NodeFrame& f, const TriedMove& m, Seen& 
   stackedMoves = reply;
   moveCount = 0;
   captureFound = 1;
-  pieceIndex = m.index;
-  generatePieceMoves(SIDE, m.to);
+  pieceIndex = static_cast<int16_t>(m.index);
+  generatePieceMoves(SIDE, static_cast<int16_t>(m.to));
   ASSERT_EQ(moveCount, n) << "continuation jumps from " << m.to;
   EXPECT_EQ(m.goesOn, n > 0);
   for (uint16_t i = 0; i < n; ++i) {
