@@ -584,23 +584,21 @@ template <int16_t SIDE, bool MAY_BE_ROOT>
 [[gnu::noinline, gnu::hot]] int16_t searchWithLookAhead(NodeArgs a, uint16_t count, bool capture, int16_t iq, uint16_t picks) {
   // The frame is taken before any move: the loops leave the bit sets as their last reply had them.
   NodeFrame f = takeFrame<SIDE>(a, count, iq, false);
-  {
-    const int16_t keptIq = searchIq;
-    shallowSearch = true;
-    searchIq = static_cast<int16_t>(searchIq >> 1);
-    fullWidthPly = static_cast<int16_t>(a.p);
-    const int16_t v = searchTreeMoves<SIDE, MAY_BE_ROOT>(f, capture, -OPEN_WINDOW, OPEN_WINDOW, picks);
-    searchIq = keptIq;
-    if (abortState != AbortState::NONE) [[unlikely]] return v;
-    shallowSearch = false;
-    fullWidthPly = 1;
-    // The look-ahead's scores are in the list; the picking reads it as the current one.
-    stackedMoves = a.moves;
-    moveCount = count;
-    color = SIDE;
-    f.extendFirst = true;
-    return searchTreeMoves<SIDE, MAY_BE_ROOT>(f, capture, a.alpha, a.beta, picksNeeded(SIDE == BLACK));
-  }
+  const int16_t keptIq = searchIq;
+  shallowSearch = true;
+  searchIq = static_cast<int16_t>(searchIq >> 1);
+  fullWidthPly = static_cast<int16_t>(a.p);
+  const int16_t v = searchTreeMoves<SIDE, MAY_BE_ROOT>(f, capture, -OPEN_WINDOW, OPEN_WINDOW, picks);
+  searchIq = keptIq;
+  if (abortState != AbortState::NONE) [[unlikely]] return v;
+  shallowSearch = false;
+  fullWidthPly = 1;
+  // The look-ahead's scores are in the list; the picking reads it as the current one.
+  stackedMoves = a.moves;
+  moveCount = count;
+  color = SIDE;
+  f.extendFirst = true;
+  return searchTreeMoves<SIDE, MAY_BE_ROOT>(f, capture, a.alpha, a.beta, picksNeeded(SIDE == BLACK));
 }
 
 // The root's moves: iterative deepening takes them over under a time budget. The root's
