@@ -158,7 +158,7 @@ template <int16_t SIDE, bool CAPTURE, bool MAY_BE_ROOT = true>
   const int16_t* const kingSquares = SIDE == WHITE ? whiteKingTable : blackKingTable;
   m.from = listed.from;
   m.offset = listed.offset;
-  m.to = static_cast<int16_t>(m.from + m.offset);
+  m.to = m.from + m.offset;
   m.index = listed.index;
   m.moving = board[m.from];
   if (own.squares[m.index] != m.from) scanFailureAt(f.p, f.moves, f.count, SIDE, k, m.from, m.index);
@@ -194,7 +194,7 @@ template <int16_t SIDE, bool CAPTURE, bool MAY_BE_ROOT = true>
   m.theirMen = f.theirMen;
   m.theirKings = f.theirKings;
   m.taken = 0;
-  m.over = static_cast<int16_t>(m.from + m.offset / 2);
+  m.over = m.from + m.offset / 2;
   if constexpr (CAPTURE) {
     m.taken = board[m.over];
     m.counts.take(m.taken);
