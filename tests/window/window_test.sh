@@ -153,9 +153,11 @@ key space; sleep 1
 xdotool type --window "$win" "ab"
 sleep 0.3
 shot typing1
+# A screenshot of the full screen takes about a second, two whole on-and-off cycles of the
+# cursor, so equal pauses could catch it in the same half of its cycle every time: they vary.
 blinked=no
-for _ in $(seq 10); do
-  sleep 0.1
+for pause in 0.1 0.2 0.3 0.1 0.2 0.3 0.1 0.2 0.3 0.1 0.2 0.3; do
+  sleep "$pause"
   changed_from typing1 && { blinked=yes; break; }
 done
 [ "$blinked" = yes ] || fail "no blinking cursor on the typing page"
