@@ -8,11 +8,11 @@
 #include <vector>
 
 #include "engine/engine.h"
-#include "game/game_file.h"
 #include "game/switches.h"
 #include "game/viewer.h"
 #include "platform/headless/headless.h"
 #include "rules/board.h"
+#include "rules/game_file.h"
 #include "rules/moves.h"
 #include "rules/random.h"
 #include "rules/record.h"

@@ -5,11 +5,11 @@
 #include <string>
 
 #include "commands.h"
-#include "game/game_file.h"
-#include "game/pdn_write.h"
+#include "notation/pdn_write.h"
 #include "pdn_files.h"
 #include "platform/command_line.h"
 #include "rules/board.h"
+#include "rules/game_file.h"
 
 namespace {
 

@@ -4,11 +4,11 @@
 #include <vector>
 
 #include "commands.h"
-#include "game/game_file.h"
-#include "game/pdn_import.h"
-#include "game/pdn_read.h"
+#include "notation/pdn_import.h"
+#include "notation/pdn_read.h"
 #include "pdn_files.h"
 #include "platform/command_line.h"
+#include "rules/game_file.h"
 
 namespace {
 

@@ -7,10 +7,9 @@
 
 #include "commands.h"
 #include "cp437.h"
-#include "game/game_file.h"
-#include "game/viewer.h"
 #include "platform/files.h"
 #include "rules/board.h"
+#include "rules/game_file.h"
 #include "rules/moves.h"
 #include "rules/position_text.h"
 #include "rules/record.h"

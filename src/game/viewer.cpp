@@ -7,7 +7,6 @@
 #include "display/panel.h"
 #include "display/text.h"
 #include "display/video.h"
-#include "game/game_file.h"
 #include "game/noise.h"
 #include "game/shown_move.h"
 #include "game/switches.h"
@@ -16,6 +15,7 @@
 #include "platform/screen.h"
 #include "platform/sound.h"
 #include "rules/board.h"
+#include "rules/game_file.h"
 #include "rules/moves.h"
 #include "rules/record.h"
 
@@ -134,26 +134,6 @@ void undoMove() {
   redrawBoard();
 }
 
-void installGameFile(const GameFile& game) {
-  gameVariant.width = game.width;
-  gameVariant.height = game.height;
-  gameVariant.corner = game.corner;
-  gameVariant.menPerSide = game.menPerSide;
-  setupBoard();
-  resetGameCounters();
-  recordCount = game.moveCount;
-  fromStartPosition = game.fromStartPosition;
-  for (int16_t i = 0; i < game.moveCount; ++i) record[i + 1] = game.moves[i];
-  if (fromStartPosition == 0) {
-    startColor = game.startColor;
-    color = startColor;
-    const size_t cells = sizeof(int16_t) * static_cast<size_t>(positionCells());
-    std::memcpy(board, game.cells, cells);
-    std::memcpy(startPosition, game.cells, cells);
-  }
-  std::memcpy(gameComment, game.comment, sizeof gameComment);
-}
-
 int16_t loadGameBytes(const uint8_t* bytes) {
   static GameFile game;
   const int16_t result = parseGameFile(bytes, game);
@@ -163,6 +143,7 @@ int16_t loadGameBytes(const uint8_t* bytes) {
     return 0;
   }
   installGameFile(game);
+  resetGameCounters();
   // The panel column follows the square size, so the sprites for the new board size come
   // before the screen is rebuilt; the mode set clears the palette, which is set again.
   selectSpriteSet(0);

@@ -21,8 +21,3 @@ void undoMove();
 int16_t loadGameFile();
 // The same from the file's bytes (GAME_FILE_BYTES of them, zero past the end).
 int16_t loadGameBytes(const uint8_t* bytes);
-
-struct GameFile;
-// Makes a checked stored game the current one, at its start: its variant, the board with
-// its side to move, the record and the comment. Nothing is drawn and nothing replayed.
-void installGameFile(const GameFile& game);

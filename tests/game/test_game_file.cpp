@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "game/game_file.h"
 #include "rules/board.h"
+#include "rules/game_file.h"
 #include "test_game_file_fixtures.h"
 
 namespace {

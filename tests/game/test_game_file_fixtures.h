@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "game/game_file.h"
 #include "rules/board.h"
+#include "rules/game_file.h"
 
 // A file given as its 16-bit words, then raw comment bytes, zero-padded like the reader's
 // cleared buffer.

@@ -11,10 +11,10 @@
 
 #include "display/board_draw.h"
 #include "display/video.h"
-#include "game/game_file.h"
 #include "game/viewer.h"
 #include "platform/headless/headless.h"
 #include "rules/board.h"
+#include "rules/game_file.h"
 #include "rules/moves.h"
 #include "rules/record.h"
 #include "test_game_file_fixtures.h"

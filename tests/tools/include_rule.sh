@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# The modules' includes point one way: rules includes only rules; book also rules; engine
-# and display also rules and platform; platform (with its backends) none of the others;
-# game anything. The two program entries may include the game as well.
+# The modules' includes point one way: rules includes only rules; book and notation also
+# rules; engine and display also rules and platform; platform (with its backends) none of
+# the others; game anything. The two program entries may include the game as well.
 set -u
 src=$(realpath "$(dirname "$0")/../../src")
 fail=0
@@ -9,10 +9,11 @@ allowed() {  # allowed MODULE -> the modules its files may include
   case "$1" in
     rules) echo "rules" ;;
     book) echo "book rules" ;;
+    notation) echo "notation rules" ;;
     engine) echo "engine rules platform" ;;
     display) echo "display rules platform" ;;
     platform) echo "platform" ;;
-    game) echo "game engine book display rules platform" ;;
+    game) echo "game engine book notation display rules platform" ;;
   esac
 }
 for file in $(cd "$src" && find . -name '*.cpp' -o -name '*.h' | sed 's#^\./##' | sort); do

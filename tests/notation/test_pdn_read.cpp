@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "game/game_file.h"
-#include "game/pdn_import.h"
-#include "game/pdn_read.h"
+#include "notation/pdn_import.h"
+#include "notation/pdn_read.h"
 #include "rules/board.h"
+#include "rules/game_file.h"
 #include "rules/position_text.h"
 #include "rules/record.h"
 #include "rules/written_turns.h"

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "game/pdn_read.h"
+#include "notation/pdn_read.h"
 
 struct GameFile;
 

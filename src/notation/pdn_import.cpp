@@ -3,13 +3,13 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "game/game_file.h"
-#include "game/pdn_charset.h"
-#include "game/pdn_import.h"
-#include "game/pdn_lexer.h"
-#include "game/pdn_read.h"
-#include "game/pdn_tags.h"
+#include "notation/pdn_charset.h"
+#include "notation/pdn_import.h"
+#include "notation/pdn_lexer.h"
+#include "notation/pdn_read.h"
+#include "notation/pdn_tags.h"
 #include "rules/board.h"
+#include "rules/game_file.h"
 #include "rules/moves.h"
 #include "rules/record.h"
 #include "rules/written_turns.h"

@@ -9,11 +9,11 @@
 #include <string>
 #include <vector>
 
-#include "game/game_file.h"
-#include "game/pdn_import.h"
-#include "game/pdn_read.h"
-#include "game/pdn_write.h"
+#include "notation/pdn_import.h"
+#include "notation/pdn_read.h"
+#include "notation/pdn_write.h"
 #include "rules/board.h"
+#include "rules/game_file.h"
 #include "rules/moves.h"
 #include "rules/record.h"
 #include "rules/written_turns.h"

@@ -1,6 +1,6 @@
 // Splitting a PDN file into tokens. Everything between the tokens that count (comments,
 // escapes, variations, move numbers, marks like "!" or "$3") is skipped, never kept.
-#include "game/pdn_lexer.h"
+#include "notation/pdn_lexer.h"
 
 #include <array>
 

@@ -1,5 +1,5 @@
 // Code page 437 against Unicode, and the reading of UTF-8 and Latin-1 files.
-#include "game/pdn_charset.h"
+#include "notation/pdn_charset.h"
 
 #include <cstdint>
 

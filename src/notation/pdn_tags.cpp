@@ -1,11 +1,11 @@
 // GameType and FEN. The file's board is seen from white's side with white at the bottom,
 // so its top row is our row `height` and its left column our column `width`: our own
 // numbering starts at the top left and runs along the rows, as Italian files number.
-#include "game/pdn_tags.h"
+#include "notation/pdn_tags.h"
 
 #include <string_view>
 
-#include "game/pdn_lexer.h"
+#include "notation/pdn_lexer.h"
 #include "rules/board.h"
 
 namespace {

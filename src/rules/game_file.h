@@ -43,3 +43,7 @@ const char* gameFileProblem();
 // Writes game into bytes (room for GAME_FILE_BYTES); returns the number of bytes, or 0
 // when game has more moves than a file can hold or a board size outside 4 to 10.
 int32_t encodeGameFile(const GameFile& game, uint8_t* bytes);
+
+// Makes a checked stored game the current one, at its start: its variant, the board with
+// its side to move, the record and the comment. Nothing is drawn and nothing replayed.
+void installGameFile(const GameFile& game);

@@ -1,9 +1,9 @@
 // A PDN file's tokens grouped into games: a game is its tags followed by its moves and
 // ends with its result, with the next tag after its moves, or with the file.
-#include "game/pdn_read.h"
+#include "notation/pdn_read.h"
 
-#include "game/pdn_charset.h"
-#include "game/pdn_lexer.h"
+#include "notation/pdn_charset.h"
+#include "notation/pdn_lexer.h"
 
 const std::string* PdnGame::tag(std::string_view name) const {
   for (const auto& [key, value] : tags) {

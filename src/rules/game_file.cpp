@@ -1,7 +1,7 @@
 // Reading and writing the stored-game file. A file is checked in full before anything
 // uses it: the board, the generators and the engine's fixed tables rely on the variant
 // limits, on the border of OFFBOARD cells and on the piece codes.
-#include "game/game_file.h"
+#include "rules/game_file.h"
 
 #include <cstring>
 
@@ -125,4 +125,24 @@ int32_t encodeGameFile(const GameFile& game, uint8_t* bytes) {
   std::memcpy(bytes + 2 * commentWord, game.comment, length);
   bytes[2 * commentWord + length] = 0;
   return 2 * commentWord + static_cast<int32_t>(length) + 1;
+}
+
+void installGameFile(const GameFile& game) {
+  gameVariant.width = game.width;
+  gameVariant.height = game.height;
+  gameVariant.corner = game.corner;
+  gameVariant.menPerSide = game.menPerSide;
+  setupBoard();
+  recordCount = game.moveCount;
+  fromStartPosition = game.fromStartPosition;
+  for (int16_t i = 0; i < game.moveCount; ++i) record[i + 1] = game.moves[i];
+  if (fromStartPosition == 0) {
+    startColor = game.startColor;
+    color = startColor;
+    // Cells 0..(height + 2) * stride: the board with its border and the cell after it.
+    const size_t cells = sizeof(int16_t) * static_cast<size_t>(gameFileLastCell(game.width, game.height) + 1);
+    std::memcpy(board, game.cells, cells);
+    std::memcpy(startPosition, game.cells, cells);
+  }
+  std::memcpy(gameComment, game.comment, sizeof gameComment);
 }

@@ -1,18 +1,17 @@
 // The export: every stored turn is found among the legal turns of its position, written
 // from-to when that names it alone, and checked against the federation's fourth capture
 // rule, which ours does not follow in full.
-#include "game/pdn_write.h"
+#include "notation/pdn_write.h"
 
 #include <climits>
 #include <vector>
 
-#include "game/game_file.h"
-#include "game/pdn_charset.h"
-#include "game/pdn_import.h"
-#include "game/pdn_read.h"
-#include "game/pdn_tags.h"
-#include "game/viewer.h"
+#include "notation/pdn_charset.h"
+#include "notation/pdn_import.h"
+#include "notation/pdn_read.h"
+#include "notation/pdn_tags.h"
 #include "rules/board.h"
+#include "rules/game_file.h"
 #include "rules/moves.h"
 #include "rules/record.h"
 #include "rules/written_turns.h"
