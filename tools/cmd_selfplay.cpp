@@ -226,7 +226,7 @@ int runSelfplay() {
   adoptClearTable(tableBlock.data(), TABLE_ELEMENTS);
   displayKind = DISPLAY_VGA;
   initGraphicsScreen();
-  soundOn = 0;      // no animation: the moves are drawn at once
+  sound.soundOn = 0;      // no animation: the moves are drawn at once
   bestLineOn = 0;
   twoPlayer = false;
 

@@ -138,8 +138,8 @@ static void dispatch(int16_t key) {
   }
   if (key == SCAN_F5) twoPlayer = !twoPlayer;
   if (key == SCAN_F7) {
-    soundOn = static_cast<int16_t>(1 - soundOn);
-    showSwitch("Sound ", soundOn);
+    sound.soundOn = static_cast<int16_t>(1 - sound.soundOn);
+    showSwitch("Sound ", sound.soundOn);
   }
   if (key == KEY_RETURN && checkGameOver() == 0 && enterHumanMove() == 1) {
     passTurn();

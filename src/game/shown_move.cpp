@@ -29,7 +29,7 @@ int16_t playShownMove(int16_t from, int16_t to, MoveShow show) {
   PlayedMove played{};
   if (playGameMove(from, to, &played) != 0) return 1;
   if (show == MoveShow::NONE) return 0;
-  if (show == MoveShow::ANIMATED && soundOn) animateMove(played.from, played.to, played.mover);
+  if (show == MoveShow::ANIMATED && sound.soundOn) animateMove(played.from, played.to, played.mover);
   drawSquare(played.from, EMPTY);
   drawSquare(played.to, board[played.to]);
   if (played.jumped) drawSquare(played.over, EMPTY);

@@ -22,7 +22,7 @@ void setTone(int16_t pitch) {
 
 void speakerOn() {
   sound.keptGate = sound.speakerGate;
-  if (soundOn == 1) {
+  if (sound.soundOn == 1) {
     sound.speakerGate = true;
     hostToneOn(sound.currentDivisor);
   }
@@ -34,7 +34,7 @@ void speakerOff() {
 }
 
 static void logSound(const char* text) {
-  if (soundOn == 1 && sound.noiseDepth == 0) hostSoundEvent(text);
+  if (sound.soundOn == 1 && sound.noiseDepth == 0) hostSoundEvent(text);
 }
 
 void playTone(int16_t pitch, int16_t frames) {

@@ -16,8 +16,6 @@ struct SoundState {
 };
 extern SoundState sound;
 
-inline int16_t& soundOn = sound.soundOn;
-
 uint16_t toneDivisor(int16_t pitch);
 void setTone(int16_t pitch);
 void speakerOn();

@@ -33,7 +33,7 @@ class ComputerTurn : public ::testing::Test {
     engineParams.level = 0;   // one search at the IQ setting: quick and repeatable
     gameSwitches.reset();     // the computer's counters start again, as in a new game
     positionCount = 0;
-    soundOn = 1;
+    sound.soundOn = 1;
     displayKind = DISPLAY_VGA;
     gameVariant = GameVariant{};
     setupBoard();

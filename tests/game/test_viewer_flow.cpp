@@ -68,7 +68,7 @@ class ViewerFlow : public ::testing::Test {
     selectSpriteSet(0);
     initGraphicsScreen();
     applyPalette();
-    soundOn = 1;
+    sound.soundOn = 1;
   }
   void TearDown() override {
     fs::current_path(home);

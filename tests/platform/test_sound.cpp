@@ -14,9 +14,9 @@ constexpr int16_t NOISE_DRAWS[NOISE_TONES] = {41, 18467, 6334, 26500, 19169};
 struct SoundTest : ::testing::Test {
   void SetUp() override {
     headlessReset();
-    soundOn = 1;
+    sound.soundOn = 1;
   }
-  void TearDown() override { soundOn = 1; }
+  void TearDown() override { sound.soundOn = 1; }
 };
 
 TEST(ToneDivisor, MatchesTheTimerTable) {
@@ -37,7 +37,7 @@ TEST_F(SoundTest, ToneSoundsForItsFramesAndIsLogged) {
 }
 
 TEST_F(SoundTest, SoundOffIsSilentButKeepsTheTiming) {
-  soundOn = 0;
+  sound.soundOn = 0;
   playTone(2000, 1);
   sweepSound();
   noiseSound(NOISE_DRAWS);
