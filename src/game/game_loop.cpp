@@ -77,7 +77,7 @@ static void moveCursorTo(int16_t square) {
 static bool readMouse() {
   int16_t buttons = pollMouse();
   if (buttons == 1) {
-    int16_t square = pointToSquare(mouseX, mouseY);
+    int16_t square = pointToSquare(mouse.mouseX, mouse.mouseY);
     if (square != 0) {
       moveCursorTo(square);
       loop.keyIndex = MOUSE_CHOICE;
@@ -113,7 +113,7 @@ static bool waitForCommand() {
     blinkCursor();
     if (!cursorOn && loop.commandKey == KEY_RETURN) loop.commandKey = 0;
     loop.keyIndex = findChar(GAME_KEYS, loop.commandKey & 0xFF);
-    if (mousePresent && !readMouse()) return false;
+    if (mouse.mousePresent && !readMouse()) return false;
     if (loop.keyIndex >= 0 || autoPlay) return true;
   }
 }

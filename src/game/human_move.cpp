@@ -58,7 +58,7 @@ static int16_t chooseDisplacement(int16_t from) {
     if (lastKey == KEY_ESC || lastKey == KEY_RETURN) return 0;
     int16_t k = findChar(DIRECTION_KEYS, lastKey);
     if (pollMouse() == 1) {
-      int16_t square = pointToSquare(mouseX, mouseY);
+      int16_t square = pointToSquare(mouse.mouseX, mouse.mouseY);
       if (square != 0 && square != from) {  // a click on the piece itself is ignored
         lastKey = -1;
         return static_cast<int16_t>(square - from);

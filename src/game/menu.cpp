@@ -90,8 +90,8 @@ int16_t pullDownMenu(int16_t menuWidth, int16_t itemCount, const char* items) {
   setTextColour(15);
   int16_t selected = 0;
   while (pollMouse() == 2) {
-    int16_t candidate = static_cast<int16_t>(mouseY / layout.rowHeight);
-    if (mouseX > menuWidth * 8 || mouseY > (itemCount + 1) * layout.rowHeight - 2) candidate = 0;
+    int16_t candidate = static_cast<int16_t>(mouse.mouseY / layout.rowHeight);
+    if (mouse.mouseX > menuWidth * 8 || mouse.mouseY > (itemCount + 1) * layout.rowHeight - 2) candidate = 0;
     if (candidate != selected) {
       mouseHide();
       if (selected != 0) markItem(selected, ' ');

@@ -5,29 +5,29 @@
 MouseState mouse;
 
 void mouseReset() {
-  if (!hostMousePresent()) mousePresent = 0;
-  if (mousePresent) hostMouseVisible(false);
+  if (!hostMousePresent()) mouse.mousePresent = 0;
+  if (mouse.mousePresent) hostMouseVisible(false);
 }
 
 void mouseShow() {
-  if (mousePresent) hostMouseVisible(true);
+  if (mouse.mousePresent) hostMouseVisible(true);
 }
 
 void mouseHide() {
-  if (mousePresent) hostMouseVisible(false);
+  if (mouse.mousePresent) hostMouseVisible(false);
 }
 
 void mouseClickWanted(bool wanted) {
-  if (mousePresent) hostPointerWanted(wanted);
+  if (mouse.mousePresent) hostPointerWanted(wanted);
 }
 
 int16_t pollMouse() {
-  mouseButtons = 0;
-  if (mousePresent) {
-    int16_t x = mouseX, y = mouseY;
-    mouseButtons = hostMouseRead(&x, &y);
-    mouseX = x;
-    mouseY = y;
+  mouse.mouseButtons = 0;
+  if (mouse.mousePresent) {
+    int16_t x = mouse.mouseX, y = mouse.mouseY;
+    mouse.mouseButtons = hostMouseRead(&x, &y);
+    mouse.mouseX = x;
+    mouse.mouseY = y;
   }
-  return mouseButtons;
+  return mouse.mouseButtons;
 }

@@ -13,11 +13,6 @@ struct MouseState {
 };
 extern MouseState mouse;
 
-inline int16_t& mousePresent = mouse.mousePresent;
-inline int16_t& mouseButtons = mouse.mouseButtons;
-inline int16_t& mouseX = mouse.mouseX;
-inline int16_t& mouseY = mouse.mouseY;
-
 void mouseReset();
 void mouseShow();
 void mouseHide();

@@ -84,32 +84,32 @@ TEST(CreateRegularFile, WritesANewOrRegularFileAndNothingElse) {
 
 TEST(Mouse, ReadsButtonsAndPositionAndHidesAfterReset) {
   headlessReset();
-  mousePresent = 1;
+  mouse.mousePresent = 1;
   mouseReset();
-  EXPECT_EQ(mousePresent, 1);
+  EXPECT_EQ(mouse.mousePresent, 1);
   EXPECT_FALSE(headlessMouseVisible());
   mouseShow();
   EXPECT_TRUE(headlessMouseVisible());
   headlessSetMouse(10, 20, 2);
   EXPECT_EQ(pollMouse(), 2);
-  EXPECT_EQ(mouseX, 10);
-  EXPECT_EQ(mouseY, 20);
+  EXPECT_EQ(mouse.mouseX, 10);
+  EXPECT_EQ(mouse.mouseY, 20);
 }
 
 TEST(Mouse, WithoutAMouseEverythingReportsNothing) {
   headlessReset();
   headlessSetMousePresent(false);
-  mousePresent = 1;
+  mouse.mousePresent = 1;
   mouseReset();
-  EXPECT_EQ(mousePresent, 0);
+  EXPECT_EQ(mouse.mousePresent, 0);
   headlessSetMouse(5, 5, 1);
   mouseShow();
   EXPECT_FALSE(headlessMouseVisible());
   EXPECT_EQ(pollMouse(), 0);
   headlessSetMousePresent(true);
   mouseReset();
-  EXPECT_EQ(mousePresent, 0);   // nothing sets it back
-  mousePresent = 1;
+  EXPECT_EQ(mouse.mousePresent, 0);   // nothing sets it back
+  mouse.mousePresent = 1;
 }
 
 }  // namespace
