@@ -101,7 +101,7 @@ void shortThink() {
   engineParams.level = 0;
   engineParams.iqLevel = 20;
   countPieces();
-  computeTimeBudget(computerMoveCount, computerSeconds);
+  computeTimeBudget(game.computerMoveCount, game.computerSeconds);
   prepareThink();
   think();
   if (std::memcmp(before, board, sizeof board) != 0 || color != side) fail("the think changed the position");

@@ -227,8 +227,8 @@ int runSelfplay() {
   displayKind = DISPLAY_VGA;
   initGraphicsScreen();
   sound.soundOn = 0;      // no animation: the moves are drawn at once
-  bestLineOn = 0;
-  twoPlayer = false;
+  game.bestLineOn = 0;
+  game.twoPlayer = false;
 
   Tally byMode[3];
   bool seen[7][7][2] = {};

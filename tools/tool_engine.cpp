@@ -28,13 +28,13 @@ bool startToolEngine(uint32_t seed) {
 double runToolThink(int32_t level, int16_t iq) {
   engineParams.level = level;
   engineParams.iqLevel = iq;
-  computerMoveCount = 0;
-  computerSeconds = 0;
+  game.computerMoveCount = 0;
+  game.computerSeconds = 0;
   captureContinues = 0;
   lastIterationValue = 0;
   const auto start = std::chrono::steady_clock::now();
   countPieces();
-  computeTimeBudget(computerMoveCount, computerSeconds);
+  computeTimeBudget(game.computerMoveCount, game.computerSeconds);
   prepareThink();
   think();
   return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();

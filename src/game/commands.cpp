@@ -37,15 +37,15 @@ void changeLevel(int16_t delta) {
     engineParams.iqLevel = 20;
   }
   // The time budget follows the average so far: a new level starts the average afresh.
-  computerSeconds = 0;
-  computerMoveCount = 0;
+  game.computerSeconds = 0;
+  game.computerMoveCount = 0;
   if (engineParams.level > 10) engineParams.level = 10;
 }
 
 void clearLoadMessage() {
-  if (!loadMessageShown) return;
+  if (!game.loadMessageShown) return;
   showPanelLine("", PANEL_MOVE_NUMBER);
-  loadMessageShown = false;
+  game.loadMessageShown = false;
 }
 
 void viewGameFile() {
@@ -60,7 +60,7 @@ void viewGameFile() {
     showPanelLine("", PANEL_LEVEL);
     showPanelLine("", PANEL_HINT);
   } else {
-    loadMessageShown = true;
+    game.loadMessageShown = true;
   }
 }
 

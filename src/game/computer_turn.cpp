@@ -67,7 +67,7 @@ bool kingOnBoard() { return pieceCount[WHITE_KING] + pieceCount[BLACK_KING] != 0
 
 // The user pressed ESC: no move, and the same side is to move after the caller's pass.
 void abandonMove() {
-  autoPlay = false;
+  game.autoPlay = false;
   color = opponent(color);
   makeNoise();
   while (pollKey() == KEY_ESC) {
@@ -76,11 +76,11 @@ void abandonMove() {
 
 void showMoveStatistics(int16_t from, int16_t to) {
   setTextColour(2);
-  showPanelNumber("#Mov: ", computerMoveCount + 1, PANEL_MOVE_NUMBER);
+  showPanelNumber("#Mov: ", game.computerMoveCount + 1, PANEL_MOVE_NUMBER);
   showPanelLine("#Sec: ", PANEL_TIME_SPENT);
-  putNumber(computerSeconds);
+  putNumber(game.computerSeconds);
   showPanelLine("Sec: ", PANEL_SECONDS);
-  putNumber(moveSeconds);
+  putNumber(game.moveSeconds);
   showPanelLine("Pos: ", PANEL_POSITIONS);
   putNumber(positionCount);
   setTextColour(7);
@@ -95,7 +95,7 @@ void showMoveStatistics(int16_t from, int16_t to) {
 }  // namespace
 
 void showBestLineState() {
-  const char* text = bestLineOn == 1 ? "Best-line ON. (CTRL-B disables)"
+  const char* text = game.bestLineOn == 1 ? "Best-line ON. (CTRL-B disables)"
                                      : "Best-line OFF. (CTRL-B enables)";
   setTextCursor(1, layout.screenRows);
   setTextColour(2);
@@ -111,7 +111,7 @@ void computerTurn() {
   showPanelLine("", PANEL_PROMPT);
   setTextColour(2);
   countPieces();
-  computeTimeBudget(computerMoveCount, computerSeconds);
+  computeTimeBudget(game.computerMoveCount, game.computerSeconds);
   prepareRootList();
   for (;;) {
     prepareThink();
@@ -128,8 +128,8 @@ void computerTurn() {
       abandonMove();
       return;
     }
-    moveSeconds = thinkSeconds();
-    computerSeconds += moveSeconds;
+    game.moveSeconds = thinkSeconds();
+    game.computerSeconds += game.moveSeconds;
     const int16_t from = bestFrom[1];
     const int16_t to = static_cast<int16_t>(from + bestDir[1]);
     showMoveStatistics(from, to);
@@ -140,5 +140,5 @@ void computerTurn() {
     // The same piece jumps again: its continuations are the next think's root list.
     if (captureContinues != 1 || promotedCount != 0) break;
   }
-  ++computerMoveCount;
+  ++game.computerMoveCount;
 }

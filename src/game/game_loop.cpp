@@ -42,9 +42,9 @@ static void startGame() {
   setupBoard();
   resetGameCounters();
   startColor = color;
-  cursorColumn = static_cast<int16_t>(gameVariant.width / 2);
-  cursorRow = static_cast<int16_t>(gameVariant.height / 2);
-  twoPlayer = false;
+  game.cursorColumn = static_cast<int16_t>(gameVariant.width / 2);
+  game.cursorRow = static_cast<int16_t>(gameVariant.height / 2);
+  game.twoPlayer = false;
   screenCurtain(true);
   mouseReset();
   redrawBoard();
@@ -57,19 +57,19 @@ static void blinkCursor() {
   if (phase == loop.blinkPhase) return;
   loop.blinkPhase = phase;
   waitRetrace();
-  if (!cursorOn) return;
+  if (!game.cursorOn) return;
   mouseHide();
-  drawCell(cursorColumn, cursorRow, loop.blinkPhase == 4 ? DRAW_FROM_BOARD : DRAW_HIGHLIGHT);
+  drawCell(game.cursorColumn, game.cursorRow, loop.blinkPhase == 4 ? DRAW_FROM_BOARD : DRAW_HIGHLIGHT);
   mouseShow();
 }
 
 // Moves the cursor to a clicked square.
 static void moveCursorTo(int16_t square) {
   mouseHide();
-  drawCell(cursorColumn, cursorRow, DRAW_FROM_BOARD);
+  drawCell(game.cursorColumn, game.cursorRow, DRAW_FROM_BOARD);
   mouseShow();
-  cursorColumn = static_cast<int16_t>(square % stride);
-  cursorRow = static_cast<int16_t>(square / stride);
+  game.cursorColumn = static_cast<int16_t>(square % stride);
+  game.cursorRow = static_cast<int16_t>(square / stride);
 }
 
 // Reads the mouse: a left click acts as RETURN on the clicked square, the right button
@@ -104,28 +104,28 @@ static bool waitForCommand() {
     loop.commandKey = pollKey();
     lastKey = loop.commandKey;
     if (loop.commandKey == KEY_ESC) {  // stops automatic play, or else leaves the game
-      if (!autoPlay) return false;
-      autoPlay = false;
+      if (!game.autoPlay) return false;
+      game.autoPlay = false;
       loop.commandKey = 0;
     }
     if (loop.commandKey == KEY_CTRL_C) return false;
-    if (autoPlay && loop.commandKey != 0) autoPlay = false;  // any key stops automatic play
+    if (game.autoPlay && loop.commandKey != 0) game.autoPlay = false;  // any key stops automatic play
     blinkCursor();
-    if (!cursorOn && loop.commandKey == KEY_RETURN) loop.commandKey = 0;
+    if (!game.cursorOn && loop.commandKey == KEY_RETURN) loop.commandKey = 0;
     loop.keyIndex = findChar(GAME_KEYS, loop.commandKey & 0xFF);
     if (mouse.mousePresent && !readMouse()) return false;
-    if (loop.keyIndex >= 0 || autoPlay) return true;
+    if (loop.keyIndex >= 0 || game.autoPlay) return true;
   }
 }
 
 static void moveCursor(int16_t direction) {
   int16_t dc, dr;
   keyStep(direction, &dc, &dr);
-  int16_t column = static_cast<int16_t>(cursorColumn + dc);
-  int16_t row = static_cast<int16_t>(cursorRow + dr);
+  int16_t column = static_cast<int16_t>(game.cursorColumn + dc);
+  int16_t row = static_cast<int16_t>(game.cursorRow + dr);
   if (column < 1 || column > gameVariant.width || row < 1 || row > gameVariant.height) return;
-  cursorColumn = column;
-  cursorRow = row;
+  game.cursorColumn = column;
+  game.cursorRow = row;
 }
 
 static void passTurn() { color = opponent(color); }
@@ -133,17 +133,17 @@ static void passTurn() { color = opponent(color); }
 // Every test that matches acts: "x" both passes the move and restarts the record.
 static void dispatch(int16_t key) {
   if (key == KEY_CTRL_B) {
-    bestLineOn = static_cast<int16_t>(1 - bestLineOn);
+    game.bestLineOn = static_cast<int16_t>(1 - game.bestLineOn);
     showBestLineState();
   }
-  if (key == SCAN_F5) twoPlayer = !twoPlayer;
+  if (key == SCAN_F5) game.twoPlayer = !game.twoPlayer;
   if (key == SCAN_F7) {
     sound.soundOn = static_cast<int16_t>(1 - sound.soundOn);
     showSwitch("Sound ", sound.soundOn);
   }
   if (key == KEY_RETURN && checkGameOver() == 0 && enterHumanMove() == 1) {
     passTurn();
-    if (!twoPlayer) {
+    if (!game.twoPlayer) {
       computerTurn();
       passTurn();
     }
@@ -160,8 +160,8 @@ static void dispatch(int16_t key) {
   if (key == SCAN_F1) showMoves();
   if (key == '+') changeLevel(1);
   if (key == '-') changeLevel(-1);
-  if (key == SCAN_F3) autoPlay = true;
-  if (autoPlay) key = SCAN_F2;
+  if (key == SCAN_F3) game.autoPlay = true;
+  if (game.autoPlay) key = SCAN_F2;
   if (key == SCAN_F2 || key == 'g') {  // "Computer Go"
     computerTurn();
     passTurn();
@@ -177,8 +177,8 @@ static void dispatch(int16_t key) {
     showSwitch("Invert ", boardInverted);
   }
   if (key == SCAN_F9) {
-    cursorOn = !cursorOn;
-    showSwitch("Cursor ", cursorOn);
+    game.cursorOn = !game.cursorOn;
+    showSwitch("Cursor ", game.cursorOn);
   }
   if (key == SCAN_F10) showHelpFromGame();
 }
@@ -189,16 +189,16 @@ void playGame() {
     drawStatusPanel();
     checkGameOver();
     lastKey = 0;
-    if (!autoPlay) {
-      drawCell(cursorColumn, cursorRow, cursorOn ? DRAW_HIGHLIGHT : DRAW_FROM_BOARD);
+    if (!game.autoPlay) {
+      drawCell(game.cursorColumn, game.cursorRow, game.cursorOn ? DRAW_HIGHLIGHT : DRAW_FROM_BOARD);
     }
     mouseShow();
     if (!waitForCommand()) return;
     mouseHide();
     clearLoadMessage();
     if (loop.keyIndex > 7) loop.keyIndex = static_cast<int16_t>(loop.keyIndex - 8);  // keypad to digits
-    drawCell(cursorColumn, cursorRow, DRAW_FROM_BOARD);
-    if (loop.keyIndex < 8 && !autoPlay) {
+    drawCell(game.cursorColumn, game.cursorRow, DRAW_FROM_BOARD);
+    if (loop.keyIndex < 8 && !game.autoPlay) {
       moveCursor(loop.keyIndex);
       continue;
     }

@@ -32,6 +32,6 @@ int16_t checkGameOver() {
   setTextColour(12);
   showPanelLine(winner == WHITE ? "White Wins!" : "Black Wins!", PANEL_MESSAGE);
   showPanelLine("Hit ESC..", PANEL_PROMPT);
-  autoPlay = false;
+  game.autoPlay = false;
   return winner == WHITE ? 2 : 1;
 }

@@ -35,7 +35,7 @@ static int16_t flickerCandidates() {
   putPanelText("(Hit 1,3,7,9)", PANEL_ENTRY);
   mouseShow();
   if (key == 0 && pollMouse() != 1) {
-    playTone(static_cast<int16_t>((cursorColumn + cursorRow) * 50 + 100), 3);
+    playTone(static_cast<int16_t>((game.cursorColumn + game.cursorRow) * 50 + 100), 3);
     waitFrames(4);
   }
   mouseHide();
@@ -75,7 +75,7 @@ static int16_t chooseDisplacement(int16_t from) {
 }
 
 int16_t enterHumanMove() {
-  int16_t from = static_cast<int16_t>(cursorRow * stride + cursorColumn);
+  int16_t from = static_cast<int16_t>(game.cursorRow * stride + game.cursorColumn);
   if (findLegalMove(from, -1) == 0) {
     setTextColour(12);
     showPanelLine(captureFound ? "YOU MUST JUMP!" : "BAD MOVE!", PANEL_ENTRY);
@@ -93,7 +93,7 @@ int16_t enterHumanMove() {
     if (playShownMove(from, to, MoveShow::ANIMATED) == 1) return 0;
     if (!captureContinues) return 1;
     from = to;  // the cursor follows the jumping piece
-    cursorColumn = static_cast<int16_t>(to % stride);
-    cursorRow = static_cast<int16_t>(to / stride);
+    game.cursorColumn = static_cast<int16_t>(to % stride);
+    game.cursorRow = static_cast<int16_t>(to / stride);
   }
 }

@@ -13,7 +13,7 @@ int16_t numberOfSquare(int index) {
 }
 
 const char* modeLine() {
-  if (twoPlayer) return "Two Player!";
+  if (game.twoPlayer) return "Two Player!";
   switch (gameVariant.mode) {
     case KAMIKAZI: return "Kamikazi!  ";
     case KING_RACE: return "King Race! ";
@@ -53,8 +53,8 @@ void drawStatusPanel() {
   // The whole row: a file name typed after "View:" may have been longer than this line.
   setTextColour(14);
   showPanelLine("Cursor:", PANEL_CURSOR);
-  putSquareName(cursorColumn, cursorRow);
-  const int16_t number = numberOfSquare(cursorRow * stride + cursorColumn);
+  putSquareName(game.cursorColumn, game.cursorRow);
+  const int16_t number = numberOfSquare(game.cursorRow * stride + game.cursorColumn);
   if (number) {
     putString("=");
     putNumber(number);

@@ -1,10 +1,10 @@
 // The game loop's switches: their values at program start; they carry over between games.
 #include "game/switches.h"
 
-GameSwitches gameSwitches;
+GameState game;
 
 void resetGameCounters() {
-  autoPlay = false;
-  computerMoveCount = 0;
-  computerSeconds = 0;
+  game.autoPlay = false;
+  game.computerMoveCount = 0;
+  game.computerSeconds = 0;
 }

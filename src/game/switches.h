@@ -3,7 +3,7 @@
 #pragma once
 #include <cstdint>
 
-struct GameSwitches {
+struct GameState {
   bool twoPlayer = false;                // two people play, the computer does not reply
   bool autoPlay = false;                 // the computer plays both sides
   bool cursorOn = true;                  // the flashing cursor is shown
@@ -15,20 +15,9 @@ struct GameSwitches {
   int32_t moveSeconds = 0;               // whole seconds of the last think
   bool loadMessageShown = false;         // a refused load's message is on the panel
 
-  void reset() { *this = GameSwitches{}; }
+  void reset() { *this = GameState{}; }
 };
-extern GameSwitches gameSwitches;
-
-inline bool& twoPlayer = gameSwitches.twoPlayer;
-inline bool& autoPlay = gameSwitches.autoPlay;
-inline bool& cursorOn = gameSwitches.cursorOn;
-inline int16_t& bestLineOn = gameSwitches.bestLineOn;
-inline int16_t& cursorColumn = gameSwitches.cursorColumn;
-inline int16_t& cursorRow = gameSwitches.cursorRow;
-inline int16_t& computerMoveCount = gameSwitches.computerMoveCount;
-inline int32_t& computerSeconds = gameSwitches.computerSeconds;
-inline int32_t& moveSeconds = gameSwitches.moveSeconds;
-inline bool& loadMessageShown = gameSwitches.loadMessageShown;
+extern GameState game;
 
 // A new board for the game loop or the viewer: the computer's counters start again and
 // automatic play stops.

@@ -48,13 +48,13 @@ void showRootProgress(int32_t elapsed) {
   putString(" Ply  ");
 }
 
-void toggleBestLine() { bestLineOn = static_cast<int16_t>(1 - bestLineOn); }
+void toggleBestLine() { game.bestLineOn = static_cast<int16_t>(1 - game.bestLineOn); }
 
 namespace {
 
 // The root's best line at the text cursor, when it is on and its first move changed.
 void showBestLine() {
-  if (!bestLineOn || bestLine[1][1] == lastShownFirstMove) return;
+  if (!game.bestLineOn || bestLine[1][1] == lastShownFirstMove) return;
   lastShownFirstMove = bestLine[1][1];
   const int16_t length = engineParams.bestlineDisplay < BEST_LINE_SIZE ? engineParams.bestlineDisplay
                                                                        : BEST_LINE_SIZE - 1;

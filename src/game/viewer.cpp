@@ -73,8 +73,8 @@ void saveStartPosition() {
 void makeStartPosition() {
   saveStartPosition();
   startColor = color;
-  computerSeconds = 0;
-  computerMoveCount = 0;
+  game.computerSeconds = 0;
+  game.computerMoveCount = 0;
   fromStartPosition = 0;
   recordCount = 0;
   // A jump left unfinished is not part of the new start: a rebuild could not repeat it.
@@ -135,14 +135,14 @@ void undoMove() {
 }
 
 int16_t loadGameBytes(const uint8_t* bytes) {
-  static GameFile game;
-  const int16_t result = parseGameFile(bytes, game);
+  static GameFile stored;
+  const int16_t result = parseGameFile(bytes, stored);
   if (result == GAME_FILE_NOT_GAME) return 0;
   if (result == GAME_FILE_BAD) {
     putString("Bad game file!\n");
     return 0;
   }
-  installGameFile(game);
+  installGameFile(stored);
   resetGameCounters();
   // The panel column follows the square size, so the sprites for the new board size come
   // before the screen is rebuilt; the mode set clears the palette, which is set again.
@@ -150,8 +150,8 @@ int16_t loadGameBytes(const uint8_t* bytes) {
   initGraphicsScreen();
   applyPalette();
   replayRecord(0);        // the final position of the stored game
-  cursorColumn = 1;
-  cursorRow = 1;
+  game.cursorColumn = 1;
+  game.cursorRow = 1;
   redrawBoard();
   return 1;
 }

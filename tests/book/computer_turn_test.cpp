@@ -31,7 +31,7 @@ class ComputerTurn : public ::testing::Test {
     headlessReset();
     engineParams = EngineParams{};
     engineParams.level = 0;   // one search at the IQ setting: quick and repeatable
-    gameSwitches.reset();     // the computer's counters start again, as in a new game
+    game.reset();     // the computer's counters start again, as in a new game
     positionCount = 0;
     sound.soundOn = 1;
     displayKind = DISPLAY_VGA;
@@ -67,7 +67,7 @@ TEST_F(ComputerTurn, FirstMoveOfTheStandardGameComesFromTheBook) {
   computerTurn();
   EXPECT_EQ(recordCount, 1);
   EXPECT_EQ(color, WHITE);
-  EXPECT_EQ(computerMoveCount, 1);
+  EXPECT_EQ(game.computerMoveCount, 1);
   EXPECT_NE(bookMove, 0);
   EXPECT_EQ(positionCount, 0);
   EXPECT_EQ(record[1], bookEntryToRecord(bookMove));
@@ -88,7 +88,7 @@ TEST_F(ComputerTurn, OpeningBookOffIsNotConsulted) {
   EXPECT_EQ(recordCount, 1);
   EXPECT_EQ(bookMove, 0);
   EXPECT_GT(positionCount, 0);
-  EXPECT_EQ(computerMoveCount, 1);
+  EXPECT_EQ(game.computerMoveCount, 1);
 }
 
 // A book line that does not fit the board: the sweep, then a searched move (whose live
@@ -103,7 +103,7 @@ TEST_F(ComputerTurn, BookMoveTheRulesRefuseIsSearchedInstead) {
   EXPECT_EQ(bookMove, 0);
   ASSERT_EQ(recordCount, 3);
   EXPECT_NE(record[3], bookEntryToRecord(1910));
-  EXPECT_EQ(computerMoveCount, 1);
+  EXPECT_EQ(game.computerMoveCount, 1);
 }
 
 // Two jumps in one turn: two record entries, one computer move, the side unchanged.
@@ -118,7 +118,7 @@ TEST_F(ComputerTurn, CaptureSequenceJumpByJump) {
   EXPECT_EQ(board[at({3, 5})], EMPTY);
   EXPECT_EQ(board[at({3, 3})], EMPTY);
   EXPECT_EQ(captureContinues, 0);
-  EXPECT_EQ(computerMoveCount, 1);
+  EXPECT_EQ(game.computerMoveCount, 1);
   EXPECT_EQ(color, BLACK);
   EXPECT_TRUE(headlessGridContains("#Mov: 1"));
 }
@@ -147,7 +147,7 @@ TEST_F(ComputerTurn, AManCrownedByItsJumpEndsTheMove) {
   EXPECT_EQ(board[at({3, 1})], BLACK_KING);
   EXPECT_EQ(board[at({2, 2})], WHITE_MAN);
   EXPECT_EQ(captureContinues, 0);
-  EXPECT_EQ(computerMoveCount, 1);
+  EXPECT_EQ(game.computerMoveCount, 1);
   EXPECT_EQ(color, BLACK);
 }
 
@@ -157,7 +157,7 @@ TEST_F(ComputerTurn, KingRaceWithAKingOnTheBoardMakesNoMove) {
   position(race, {{2, 8}, {5, 5}, {4, 4}}, {WHITE_KING, BLACK_MAN, WHITE_MAN}, BLACK);
   computerTurn();
   EXPECT_EQ(recordCount, 0);
-  EXPECT_EQ(computerMoveCount, 0);
+  EXPECT_EQ(game.computerMoveCount, 0);
   EXPECT_EQ(color, BLACK);
   EXPECT_NE(headlessSoundLog().find("sweep"), std::string::npos);
 }
@@ -166,21 +166,21 @@ TEST_F(ComputerTurn, NoLegalMoveMakesNoMove) {
   position(GameVariant{}, {{1, 1}, {2, 2}, {3, 3}}, {BLACK_MAN, WHITE_MAN, WHITE_MAN}, BLACK);
   computerTurn();
   EXPECT_EQ(recordCount, 0);
-  EXPECT_EQ(computerMoveCount, 0);
+  EXPECT_EQ(game.computerMoveCount, 0);
 }
 
 // ESC read just before the book move is played: no move, the turn passed once, automatic
 // play off, the noise, and the ESC presses behind it swallowed.
 TEST_F(ComputerTurn, EscapeBeforeTheBookMoveAbandonsIt) {
-  autoPlay = true;
+  game.autoPlay = true;
   headlessQueueKey(27);
   headlessQueueKey(27);
   headlessQueueKey('g');
   computerTurn();
   EXPECT_EQ(recordCount, 0);
   EXPECT_EQ(color, BLACK);
-  EXPECT_FALSE(autoPlay);
-  EXPECT_EQ(computerMoveCount, 0);
+  EXPECT_FALSE(game.autoPlay);
+  EXPECT_EQ(game.computerMoveCount, 0);
   EXPECT_NE(headlessSoundLog().find("noise"), std::string::npos);
   EXPECT_EQ(headlessQueuedKeys(), 0);
 }
@@ -194,8 +194,8 @@ TEST_F(ComputerTurn, EscapeDuringATimedThinkGivesTheMoveBack) {
   computerTurn();
   EXPECT_EQ(recordCount, 0);
   EXPECT_EQ(color, BLACK);
-  EXPECT_EQ(computerMoveCount, 0);
-  EXPECT_EQ(computerSeconds, 0);
+  EXPECT_EQ(game.computerMoveCount, 0);
+  EXPECT_EQ(game.computerSeconds, 0);
   EXPECT_NE(headlessSoundLog().find("noise"), std::string::npos);
   EXPECT_FALSE(headlessGridContains("#Mov:"));
 }
@@ -207,18 +207,18 @@ TEST_F(ComputerTurn, TimedThinkStatistics) {
            {WHITE_MAN, WHITE_MAN, WHITE_MAN, BLACK_MAN, BLACK_MAN, BLACK_MAN}, WHITE);
   computerTurn();
   ASSERT_EQ(recordCount, 1);
-  EXPECT_EQ(computerMoveCount, 1);
+  EXPECT_EQ(game.computerMoveCount, 1);
   EXPECT_GT(positionCount, 0);
-  EXPECT_EQ(computerSeconds, moveSeconds);
+  EXPECT_EQ(game.computerSeconds, game.moveSeconds);
   const std::string pos = "Pos: " + std::to_string(positionCount);
-  const std::string sec = "Sec: " + std::to_string(moveSeconds);
+  const std::string sec = "Sec: " + std::to_string(game.moveSeconds);
   EXPECT_TRUE(headlessGridContains(pos.c_str())) << headlessGridText();
   EXPECT_TRUE(headlessGridContains(sec.c_str()));
   color = BLACK;
   computerTurn();
-  EXPECT_EQ(computerMoveCount, 2);
+  EXPECT_EQ(game.computerMoveCount, 2);
   EXPECT_TRUE(headlessGridContains("#Mov: 2"));
-  const std::string total = "#Sec: " + std::to_string(computerSeconds);
+  const std::string total = "#Sec: " + std::to_string(game.computerSeconds);
   EXPECT_TRUE(headlessGridContains(total.c_str()));
 }
 
@@ -227,23 +227,23 @@ TEST_F(ComputerTurn, AThinkAcrossMidnightKeepsItsSeconds) {
   for (int32_t startTicks : {0, TICKS_PER_DAY - 10}) {
     headlessReset(startTicks);
     engineParams.level = 1;
-    computerSeconds = 0;
-    computerMoveCount = 0;
+    game.computerSeconds = 0;
+    game.computerMoveCount = 0;
     recordCount = 0;
     position(GameVariant{}, {{2, 2}, {4, 2}, {6, 2}, {3, 7}, {5, 7}, {7, 7}},
              {WHITE_MAN, WHITE_MAN, WHITE_MAN, BLACK_MAN, BLACK_MAN, BLACK_MAN}, WHITE);
     computerTurn();
     ASSERT_EQ(recordCount, 1) << startTicks;
-    EXPECT_GE(moveSeconds, 0) << startTicks;
-    EXPECT_LE(moveSeconds, 3) << startTicks;
+    EXPECT_GE(game.moveSeconds, 0) << startTicks;
+    EXPECT_LE(game.moveSeconds, 3) << startTicks;
     EXPECT_GT(engineParams.iqLevel, 20) << startTicks;   // deepened, not stopped at once
-    EXPECT_TRUE(headlessGridContains(("#Sec: " + std::to_string(moveSeconds)).c_str())) << startTicks;
+    EXPECT_TRUE(headlessGridContains(("#Sec: " + std::to_string(game.moveSeconds)).c_str())) << startTicks;
   }
 }
 
 TEST_F(ComputerTurn, BestLineStateFillsTheBottomRow) {
   for (int16_t on : {int16_t{1}, int16_t{0}}) {
-    bestLineOn = on;
+    game.bestLineOn = on;
     showBestLineState();
     const std::string grid = headlessGridText();
     const std::string want = on ? "Best-line ON. (CTRL-B disables)" : "Best-line OFF. (CTRL-B enables)";

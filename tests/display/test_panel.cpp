@@ -79,8 +79,8 @@ TEST_F(Panel, StatusPanelLinesAndColours) {
   engineParams.iqLevel = 20;
   engineParams.level = 4;
   color = WHITE;
-  cursorColumn = 1;
-  cursorRow = 1;
+  game.cursorColumn = 1;
+  game.cursorRow = 1;
   gameVariant.mode = KAMIKAZI;
   drawStatusPanel();
   // The drawn title lands one cell right of the cursor-text lines on VGA.
@@ -102,17 +102,17 @@ TEST_F(Panel, StatusPanelLinesAndColours) {
   // cursor square has no number.
   prepareScreen(DISPLAY_CGA, 8, 8);
   color = BLACK;
-  cursorColumn = 2;
-  twoPlayer = true;
+  game.cursorColumn = 2;
+  game.twoPlayer = true;
   gameVariant.mode = KING_RACE;
   drawStatusPanel();
-  twoPlayer = false;
+  game.twoPlayer = false;
   gameVariant.mode = NORMAL;
   EXPECT_EQ(gridText(1, 60, 78), "   BRELLOWICKSEN   ");
   EXPECT_EQ(gridText(14, 60, 70), "Two Player!");
   EXPECT_EQ(gridText(18, 60, 70), "BLACK move.");
   EXPECT_EQ(gridText(20, 60, 73), "Cursor:B1     ");
-  cursorColumn = 1;
+  game.cursorColumn = 1;
 }
 
 TEST_F(Panel, TitleOfTheWidestPanelStaysOnItsRow) {

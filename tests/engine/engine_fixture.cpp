@@ -45,9 +45,9 @@ void startEngine(int16_t width, int16_t height, int16_t corner, int16_t mode, in
   countPieces();
   captureContinues = 0;
   cply = 0;   // a search stopped by a test's death or limit may have left it deep
-  computerMoveCount = 0;
-  computerSeconds = 0;
-  bestLineOn = 1;
+  game.computerMoveCount = 0;
+  game.computerSeconds = 0;
+  game.bestLineOn = 1;
 }
 
 void placePosition(const char* squares, int16_t side) {
@@ -108,7 +108,7 @@ void runThink(int32_t level, int16_t iq) {
   engineParams.level = level;
   engineParams.iqLevel = iq;
   countPieces();
-  computeTimeBudget(computerMoveCount, computerSeconds);
+  computeTimeBudget(game.computerMoveCount, game.computerSeconds);
   prepareThink();
   think();
 }

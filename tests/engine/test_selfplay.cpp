@@ -24,7 +24,7 @@ bool playOneJumpOrStep(int16_t iq) {
   const Snapshot before = takeSnapshot();
   engineParams.level = 0;
   engineParams.iqLevel = iq;
-  computeTimeBudget(computerMoveCount, computerSeconds);
+  computeTimeBudget(game.computerMoveCount, game.computerSeconds);
   prepareThink();
   think();
   expectRestored(before);

@@ -25,9 +25,9 @@ TEST(TimeBudget, FromLevelAndTheTimeSavedSoFar) {
   };
   for (const auto& c : cases) {
     engineParams.level = c.level;
-    computerMoveCount = c.moves;
-    computerSeconds = c.seconds;
-    computeTimeBudget(computerMoveCount, computerSeconds);
+    game.computerMoveCount = c.moves;
+    game.computerSeconds = c.seconds;
+    computeTimeBudget(game.computerMoveCount, game.computerSeconds);
     EXPECT_EQ(budgetTicks, c.budget) << c.level << " " << c.moves << " " << c.seconds;
     EXPECT_EQ(hardLimitTicks, c.hard) << c.level << " " << c.moves << " " << c.seconds;
   }
@@ -36,10 +36,10 @@ TEST(TimeBudget, FromLevelAndTheTimeSavedSoFar) {
 TEST(TimeBudget, ProbeMarginWiderWithoutKings) {
   startEngine();
   countPieces();
-  computeTimeBudget(computerMoveCount, computerSeconds);
+  computeTimeBudget(game.computerMoveCount, game.computerSeconds);
   EXPECT_EQ(probeMargin, 33);
   placePieces({{1, 1, BLACK_KING}, {6, 6, WHITE_MAN}}, WHITE);
-  computeTimeBudget(computerMoveCount, computerSeconds);
+  computeTimeBudget(game.computerMoveCount, game.computerSeconds);
   EXPECT_EQ(probeMargin, 22);
 }
 
@@ -191,7 +191,7 @@ TEST(ThinkEndings, HardLimitBeforeAnyRootMoveStillGivesALegalMove) {
   const Snapshot before = takeSnapshot();
   engineParams.level = 4;
   countPieces();
-  computeTimeBudget(computerMoveCount, computerSeconds);
+  computeTimeBudget(game.computerMoveCount, game.computerSeconds);
   prepareThink();
   thinkStart = readTicks() - 1000;   // long past the hard limit at the root already
   think();

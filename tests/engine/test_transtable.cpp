@@ -155,7 +155,7 @@ void expectClearedAfterASearch() {
   engineParams.level = 0;
   engineParams.iqLevel = 110;
   countPieces();
-  computeTimeBudget(computerMoveCount, computerSeconds);
+  computeTimeBudget(game.computerMoveCount, game.computerSeconds);
   prepareThink();
   think();
   int32_t written = 0;

@@ -56,10 +56,10 @@ TEST(CheckGameOver, ResultByModeAndPosition) {
   };
   for (const Case& c : cases) {
     placePieces(c.pieces, c.side, c.mode);
-    autoPlay = true;
+    game.autoPlay = true;
     EXPECT_EQ(checkGameOver(), c.expected) << c.name;
     // Automatic play stops exactly when a result is announced.
-    EXPECT_EQ(autoPlay, c.expected == 0) << c.name;
+    EXPECT_EQ(game.autoPlay, c.expected == 0) << c.name;
   }
   gameVariant = GameVariant{};
 }

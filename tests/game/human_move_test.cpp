@@ -29,8 +29,8 @@ void whiteManWithTwoJumps() {
   board[squareIndex(4, 2)] = BLACK_MAN;
   color = WHITE;
   boardInverted = 1;
-  cursorColumn = 3;
-  cursorRow = 1;
+  game.cursorColumn = 3;
+  game.cursorRow = 1;
 }
 
 std::string number(int16_t column, int16_t row) {

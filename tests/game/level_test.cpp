@@ -24,13 +24,13 @@ TEST(ChangeLevel, LimitsIqResetAndTimeAccounting) {
     SCOPED_TRACE(testing::Message() << "level " << c.level << " delta " << c.delta);
     engineParams.level = c.level;
     engineParams.iqLevel = 77;
-    computerSeconds = 31;
-    computerMoveCount = 6;
+    game.computerSeconds = 31;
+    game.computerMoveCount = 6;
     changeLevel(c.delta);
     EXPECT_EQ(engineParams.level, c.expectedLevel);
     EXPECT_EQ(engineParams.iqLevel, c.expectedIq);
-    EXPECT_EQ(computerSeconds, 0);
-    EXPECT_EQ(computerMoveCount, 0);
+    EXPECT_EQ(game.computerSeconds, 0);
+    EXPECT_EQ(game.computerMoveCount, 0);
   }
   engineParams = EngineParams{};
 }

@@ -61,9 +61,9 @@ class ViewerFlow : public ::testing::Test {
     captureContinues = 0;
     cply = 0;
     engineParams = EngineParams{};
-    twoPlayer = false;
+    game.twoPlayer = false;
     boardInverted = 1;
-    cursorOn = true;
+    game.cursorOn = true;
     displayKind = DISPLAY_VGA;
     selectSpriteSet(0);
     initGraphicsScreen();
@@ -141,17 +141,17 @@ TEST_F(ViewerFlow, ALongCommentKeepsToTheBottomRow) {
   // Written whole, 150 characters or a line break would wrap and scroll the screen.
   const std::string first = std::string(40, 'a') + "\xE9" + std::string(38, 'b');
   for (const std::string& comment : {first + std::string(70, 'c'), first + "\nsecond line"}) {
-    GameFile game{};
-    game.moveCount = 1;
-    game.moves[0] = static_cast<uint16_t>(squareIndex(5, 3) * 256 + squareIndex(6, 4));   // 22-18
-    game.width = 8;
-    game.height = 8;
-    game.corner = 1;
-    game.fromStartPosition = 1;
-    game.menPerSide = 12;
-    std::snprintf(game.comment, sizeof game.comment, "%s", comment.c_str());
+    GameFile stored{};
+    stored.moveCount = 1;
+    stored.moves[0] = static_cast<uint16_t>(squareIndex(5, 3) * 256 + squareIndex(6, 4));   // 22-18
+    stored.width = 8;
+    stored.height = 8;
+    stored.corner = 1;
+    stored.fromStartPosition = 1;
+    stored.menPerSide = 12;
+    std::snprintf(stored.comment, sizeof stored.comment, "%s", comment.c_str());
     uint8_t bytes[GAME_FILE_BYTES];
-    const int32_t size = encodeGameFile(game, bytes);
+    const int32_t size = encodeGameFile(stored, bytes);
     FILE* out = std::fopen("long.gam", "wb");
     ASSERT_NE(out, nullptr);
     std::fwrite(bytes, 1, static_cast<size_t>(size), out);
