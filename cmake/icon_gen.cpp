@@ -73,8 +73,9 @@ Image resized(const Image& square, int size) {
 }
 
 bool writePng(const std::string& path, const Image& image, int size) {
-  std::FILE* f = std::fopen(path.c_str(), "wb");
-  return f && writePngFile(f, size, size, PngPixels::RGBA, image.data());
+  const FileWriteResult written = writePngFile(path.c_str(), size, size, PngPixels::RGBA, image.data());
+  if (!written.ok()) std::fprintf(stderr, "%s\n", written.message.c_str());
+  return written.ok();
 }
 
 }  // namespace

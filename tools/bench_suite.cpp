@@ -1,6 +1,6 @@
 #include "bench_suite.h"
 #include <sstream>
-#include "pdn_files.h"
+#include "whole_files.h"
 
 namespace {
 

@@ -6,10 +6,10 @@
 
 #include "commands.h"
 #include "notation/pdn_write.h"
-#include "pdn_files.h"
 #include "platform/command_line.h"
 #include "rules/board.h"
 #include "rules/game_file.h"
+#include "whole_files.h"
 
 namespace {
 
@@ -44,7 +44,8 @@ void runExport() {
     std::fwrite(text.data(), 1, text.size(), stdout);
     return;
   }
-  if (!writeWholeFile(outName, text.data(), text.size(), why)) return refuse(why);
+  if (!distinctOutput(fileName, outName, why) || !writeWholeFile(outName, text.data(), text.size(), why))
+    return refuse(why);
 }
 
 ToolCommand pdnExportCommand([](CLI::App& app) {

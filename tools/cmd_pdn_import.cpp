@@ -6,9 +6,9 @@
 #include "commands.h"
 #include "notation/pdn_import.h"
 #include "notation/pdn_read.h"
-#include "pdn_files.h"
 #include "platform/command_line.h"
 #include "rules/game_file.h"
+#include "whole_files.h"
 
 namespace {
 
@@ -41,6 +41,7 @@ void runImport() {
   if (!file.error.empty()) return refuse(fileName + ": " + file.error);
   if (listGames) return listAll(file);
   if (outName.empty()) return refuse("--out is required unless --list is given");
+  if (!distinctOutput(fileName, outName, why)) return refuse(why);
   if (gameNumber < 1 || static_cast<size_t>(gameNumber) > file.games.size()) {
     return refuse(fileName + " has " + std::to_string(file.games.size()) + " game(s); there is no game " +
                   std::to_string(gameNumber));

@@ -9,13 +9,13 @@
 
 #include "commands.h"
 #include "cp437.h"
-#include "platform/files.h"
 #include "rules/board.h"
 #include "rules/game_file.h"
 #include "rules/moves.h"
 #include "rules/record.h"
 #include "rules/written_turns.h"
 #include "variant_options.h"
+#include "whole_files.h"
 
 namespace {
 
@@ -79,11 +79,7 @@ int runRecord() {
 
   static uint8_t bytes[GAME_FILE_BYTES];
   const int32_t size = encodeGameFile(game, bytes);
-  FileRefusal refusal = FileRefusal::NONE;
-  FILE* out = createRegularFile(outName.c_str(), refusal);
-  if (out == nullptr) return refuse("cannot write " + outName + ": it " + fileRefusalText(refusal));
-  const bool written = std::fwrite(bytes, 1, static_cast<size_t>(size), out) == static_cast<size_t>(size);
-  if (std::fclose(out) != 0 || !written) return refuse("cannot write " + outName);
+  if (!writeWholeFile(outName, bytes, static_cast<size_t>(size), why)) return refuse(why);
   std::printf("%s: %d turns, %d entries, %d bytes\n", outName.c_str(), number, game.moveCount, size);
   return 0;
 }

@@ -91,32 +91,9 @@ FileRefusal readRegularFile(const char* name, size_t maxBytes, std::string& text
   return FileRefusal::NONE;
 }
 
-std::FILE* createRegularFile(const char* name, FileRefusal& refusal) {
-  // No O_TRUNC yet: what is not a regular file is left as it was. A FIFO without a reader
-  // fails to open here instead of blocking.
-  const int fd = ::open(name, O_WRONLY | O_CREAT | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0644);
-  if (fd < 0) {
-    refusal = errno == ENXIO || errno == EISDIR ? FileRefusal::NOT_REGULAR : FileRefusal::CANNOT_OPEN;
-    return nullptr;
-  }
-  struct stat info {};
-  if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
-    ::close(fd);
-    refusal = FileRefusal::NOT_REGULAR;
-    return nullptr;
-  }
-  const int flags = ::fcntl(fd, F_GETFL);
-  std::FILE* file = nullptr;
-  if (::ftruncate(fd, 0) == 0 && flags != -1 && ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) == 0) {
-    file = ::fdopen(fd, "wb");
-  }
-  if (file == nullptr) {
-    ::close(fd);
-    refusal = FileRefusal::CANNOT_OPEN;
-    return nullptr;
-  }
-  refusal = FileRefusal::NONE;
-  return file;
+bool sameFile(const char* one, const char* other) {
+  struct stat a {}, b {};
+  return ::stat(one, &a) == 0 && ::stat(other, &b) == 0 && a.st_dev == b.st_dev && a.st_ino == b.st_ino;
 }
 
 void loadFile(const char* name, uint8_t* buffer, int32_t maxBytes) {

@@ -1,10 +1,9 @@
 // Whole-file reading into a caller's buffer, and the checked opening behind every file the
-// program reads or writes: nothing waits on a FIFO or a device, and only regular files
-// are read or written.
+// program reads: nothing waits on a FIFO or a device, and only regular files are read.
+// Files are written by writeFileAtomically (platform/atomic_file.h).
 #pragma once
 #include <cstddef>
 #include <cstdint>
-#include <cstdio>
 #include <string>
 
 extern bool fileError;   // the last loadFile could not open its file
@@ -22,6 +21,5 @@ const char* fileRefusalText(FileRefusal refusal);
 FileRefusal readRegularFile(const char* name, uint8_t* buffer, size_t maxBytes, bool wholeOnly, size_t& got);
 // The whole of a regular file of at most maxBytes into text.
 FileRefusal readRegularFile(const char* name, size_t maxBytes, std::string& text);
-// Opens a file for writing, emptied, when it is a regular file or does not exist yet;
-// nullptr, with the reason, for anything else (a FIFO, a device, a directory).
-std::FILE* createRegularFile(const char* name, FileRefusal& refusal);
+// Whether both names are one existing file (the same file by another name or link).
+bool sameFile(const char* one, const char* other);

@@ -1,6 +1,5 @@
 // Whole-file loading and the mouse driver operations.
 #include <gtest/gtest.h>
-#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <cstdio>
@@ -46,39 +45,6 @@ TEST(LoadFile, WhatIsNotARegularFileIsRefusedWithoutWaiting) {
     EXPECT_TRUE(fileError) << name;
     EXPECT_EQ(buffer, std::vector<uint8_t>(16, 0xAA)) << name;
   }
-  std::remove(fifo.c_str());
-}
-
-TEST(CreateRegularFile, WritesANewOrRegularFileAndNothingElse) {
-  const std::string path = ::testing::TempDir() + "written.bin";
-  std::remove(path.c_str());
-  FileRefusal refusal = FileRefusal::CANNOT_OPEN;
-  for (const char* text : {"a longer first text", "short"}) {
-    std::FILE* f = createRegularFile(path.c_str(), refusal);
-    ASSERT_NE(f, nullptr);
-    EXPECT_EQ(refusal, FileRefusal::NONE);
-    std::fputs(text, f);
-    std::fclose(f);
-  }
-  std::string text;
-  EXPECT_EQ(readRegularFile(path.c_str(), 100, text), FileRefusal::NONE);
-  EXPECT_EQ(text, "short");   // emptied before the second write
-  EXPECT_EQ(readRegularFile(path.c_str(), 4, text), FileRefusal::TOO_LARGE);
-  std::remove(path.c_str());
-
-  const std::string fifo = ::testing::TempDir() + "shot.fifo";
-  std::remove(fifo.c_str());
-  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
-  for (const std::string& name : {fifo, ::testing::TempDir(), std::string("/dev/null")}) {
-    EXPECT_EQ(createRegularFile(name.c_str(), refusal), nullptr) << name;
-    EXPECT_EQ(refusal, FileRefusal::NOT_REGULAR) << name;
-  }
-  // A FIFO that has a reader opens, and is still refused.
-  const int reader = open(fifo.c_str(), O_RDONLY | O_NONBLOCK);
-  ASSERT_GE(reader, 0);
-  EXPECT_EQ(createRegularFile(fifo.c_str(), refusal), nullptr);
-  EXPECT_EQ(refusal, FileRefusal::NOT_REGULAR);
-  close(reader);
   std::remove(fifo.c_str());
 }
 

@@ -158,12 +158,14 @@ void execute(const Command& c) {
       mouseSetAt = elapsedTicks();
       break;
     case TEXT: std::printf("--- text\n%s---\n", headlessGridText().c_str()); break;
-    case SHOT:
-      if (!writeScreenPng(c.text.c_str())) {
-        std::fprintf(stderr, "line %d: cannot write %s\n", c.line, scriptQuote(c.text).c_str());
+    case SHOT: {
+      const FileWriteResult written = writeScreenPng(c.text.c_str());
+      if (!written.ok()) {
+        std::fprintf(stderr, "line %d: cannot write %s: %s\n", c.line, scriptQuote(c.text).c_str(), written.reason.c_str());
         headlessExit(2);
       }
       break;
+    }
     case BOARD: std::printf("%s\n", headlessBoardLine().c_str()); break;
     case SOUND: std::fputs(headlessSoundLog().c_str(), stdout); break;
   }
