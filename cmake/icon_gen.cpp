@@ -21,10 +21,10 @@ constexpr int SQUARE_PIXELS = 48;   // a VGA square of the 8 x 8 board
 using Image = std::vector<uint8_t>;   // RGBA rows
 
 Image squareImage() {
-  displayKind = DISPLAY_VGA;
+  display.displayKind = DISPLAY_VGA;
   gameVariant.width = 8;
   gameVariant.height = 8;
-  boardInverted = 0;   // column 1, row 1 at the top left
+  display.boardInverted = 0;   // column 1, row 1 at the top left
   selectSpriteSet(0);
   initGraphicsScreen();
   applyPalette();
@@ -33,7 +33,7 @@ Image squareImage() {
   int width = 0, height = 0;
   renderScreen(rgb.data(), &width, &height);
   Image out(SQUARE_PIXELS * SQUARE_PIXELS * 4);
-  int left = layout.boardLeft * 8, top = layout.boardTop;
+  int left = display.layout.boardLeft * 8, top = display.layout.boardTop;
   for (int y = 0; y < SQUARE_PIXELS; ++y)
     for (int x = 0; x < SQUARE_PIXELS; ++x) {
       const uint8_t* p = rgb.data() + ((top + y) * width + left + x) * 3;

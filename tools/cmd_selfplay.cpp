@@ -224,7 +224,7 @@ int runSelfplay() {
   buildEvalNoise();
   tableBlock.assign(static_cast<size_t>(TABLE_ELEMENTS) * 6, 0);
   adoptClearTable(tableBlock.data(), TABLE_ELEMENTS);
-  displayKind = DISPLAY_VGA;
+  display.displayKind = DISPLAY_VGA;
   initGraphicsScreen();
   sound.soundOn = 0;      // no animation: the moves are drawn at once
   game.bestLineOn = 0;

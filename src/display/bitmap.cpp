@@ -8,7 +8,7 @@
 
 namespace {
 
-bool vga() { return displayKind == DISPLAY_VGA; }
+bool vga() { return display.displayKind == DISPLAY_VGA; }
 int16_t screenLines() { return vga() ? VGA_LINES : CGA_LINES; }
 
 // Calls put(offset, row, byte) for every on-screen byte of the rectangle.

@@ -10,28 +10,28 @@
 
 namespace {
 
-bool vga() { return displayKind == DISPLAY_VGA; }
+bool vga() { return display.displayKind == DISPLAY_VGA; }
 
-const uint8_t* sprite(int16_t k) { return activeSprites + k * layout.spriteBytes; }
+const uint8_t* sprite(int16_t k) { return activeSprites + k * display.layout.spriteBytes; }
 
 // The screen place of a board column or row, undoing or applying the half turn (the
 // mapping is its own inverse).
 int16_t screenColumn(int16_t column) {
-  return boardInverted ? static_cast<int16_t>(gameVariant.width + 1 - column) : column;
+  return display.boardInverted ? static_cast<int16_t>(gameVariant.width + 1 - column) : column;
 }
 int16_t screenRow(int16_t row) {
-  return boardInverted ? static_cast<int16_t>(gameVariant.height + 1 - row) : row;
+  return display.boardInverted ? static_cast<int16_t>(gameVariant.height + 1 - row) : row;
 }
 
 int16_t squareX(int16_t screenCol) {
-  return static_cast<int16_t>((screenCol - 1) * layout.squareWidth + layout.boardLeft);
+  return static_cast<int16_t>((screenCol - 1) * display.layout.squareWidth + display.layout.boardLeft);
 }
 int16_t squareY(int16_t screenRw) {
-  return static_cast<int16_t>((screenRw - 1) * layout.squareHeight + layout.boardTop);
+  return static_cast<int16_t>((screenRw - 1) * display.layout.squareHeight + display.layout.boardTop);
 }
 
 void fillSquare(int16_t x, int16_t y, uint8_t pattern, uint8_t planeMask) {
-  fillPattern(x, y, layout.squareWidth, layout.squareHeight, pattern, planeMask);
+  fillPattern(x, y, display.layout.squareWidth, display.layout.squareHeight, pattern, planeMask);
 }
 
 }  // namespace
@@ -48,14 +48,14 @@ void paintSquare(int16_t column, int16_t row, int16_t code) {
     case BLACK_KING:
     case WHITE_MAN:
     case WHITE_KING:
-      putBitmap(x, y, layout.squareWidth, layout.squareHeight, sprite(static_cast<int16_t>(code - 2)));
+      putBitmap(x, y, display.layout.squareWidth, display.layout.squareHeight, sprite(static_cast<int16_t>(code - 2)));
       break;
     case DRAW_LIGHT:
       if (vga()) fillSquare(x, y, 0xFF, 6);    // colour 9
       else fillSquare(x, y, 0xAA, 0);          // every other pixel
       break;
     case DRAW_HIGHLIGHT:
-      if (vga()) putBitmap(x, y, layout.squareWidth, layout.squareHeight, sprite(4));
+      if (vga()) putBitmap(x, y, display.layout.squareWidth, display.layout.squareHeight, sprite(4));
       else fillSquare(x, y, 0xFF, 0);
       break;
     default:
@@ -79,13 +79,13 @@ void drawSquare(int16_t index, int16_t code) {
 
 void drawTile(int16_t column, int16_t row, int16_t tile) {
   if (tile < 0 || tile >= TITLE_TILES) return;
-  putBitmap(squareX(column), squareY(row), layout.squareWidth, layout.squareHeight, sprite(tile));
+  putBitmap(squareX(column), squareY(row), display.layout.squareWidth, display.layout.squareHeight, sprite(tile));
 }
 
 void drawBoardFrame() {
-  const int16_t left = layout.boardLeft, top = layout.boardTop;
-  const int16_t right = static_cast<int16_t>(layout.squareWidth * gameVariant.width + left);
-  const int16_t bottom = static_cast<int16_t>(layout.squareHeight * gameVariant.height + top);
+  const int16_t left = display.layout.boardLeft, top = display.layout.boardTop;
+  const int16_t right = static_cast<int16_t>(display.layout.squareWidth * gameVariant.width + left);
+  const int16_t bottom = static_cast<int16_t>(display.layout.squareHeight * gameVariant.height + top);
   const uint8_t horizontal = vga() ? 0xFF : 0xAA;   // dotted on the two-colour screen
   fillPattern(left, static_cast<int16_t>(top - 1), static_cast<int16_t>(right - left), 1, horizontal, 6);
   fillPattern(left, bottom, static_cast<int16_t>(right - left), 1, horizontal, 6);
@@ -102,9 +102,9 @@ void redrawBoard() {
 }
 
 void redrawCorner(int16_t widthBytes, int16_t textRows) {
-  if (layout.squareWidth <= 0 || layout.squareHeight <= 0) return;
-  int16_t columns = static_cast<int16_t>(widthBytes / layout.squareWidth + 1);
-  int16_t rows = static_cast<int16_t>(textRows * layout.rowHeight / layout.squareHeight + 1);
+  if (display.layout.squareWidth <= 0 || display.layout.squareHeight <= 0) return;
+  int16_t columns = static_cast<int16_t>(widthBytes / display.layout.squareWidth + 1);
+  int16_t rows = static_cast<int16_t>(textRows * display.layout.rowHeight / display.layout.squareHeight + 1);
   if (columns > gameVariant.width) columns = gameVariant.width;
   if (rows > gameVariant.height) rows = gameVariant.height;
   for (int16_t screenCol = 1; screenCol <= columns; ++screenCol)

@@ -10,7 +10,7 @@
 
 
 void drawGlyph(int16_t x, int16_t y, int c, int16_t attribute) {
-  if (displayKind != DISPLAY_VGA || x < 0 || x >= SCREEN_BYTES_PER_LINE) return;
+  if (display.displayKind != DISPLAY_VGA || x < 0 || x >= SCREEN_BYTES_PER_LINE) return;
   const uint8_t* glyph = FONT_8X16[c & 0xFF];
   blankGridCells(x, y, 1, 16);
   for (int16_t row = 0; row < 16; ++row) {
@@ -35,24 +35,24 @@ void drawGlyph(int16_t x, int16_t y, int c, int16_t attribute) {
 
 void putDrawnChar(int c) {
   if (c == 10) {
-    ++drawnRow;
+    ++display.drawnRow;
     return;
   }
   if (c == 13) {
-    drawnColumn = 0;
+    display.drawnColumn = 0;
     return;
   }
-  if (displayKind == DISPLAY_VGA) {
-    drawGlyph(drawnColumn, static_cast<int16_t>((drawnRow - 1) * 16), c, drawnAttribute);
+  if (display.displayKind == DISPLAY_VGA) {
+    drawGlyph(display.drawnColumn, static_cast<int16_t>((display.drawnRow - 1) * 16), c, display.drawnAttribute);
   } else {
-    if (drawnRow > 25) drawnRow = 25;
+    if (display.drawnRow > 25) display.drawnRow = 25;
     // Column 0 cannot take the cursor: the character then lands wherever it stands.
-    setTextCursor(drawnColumn, drawnRow);
+    setTextCursor(display.drawnColumn, display.drawnRow);
     putChar(c);
   }
-  if (++drawnColumn > 79) {
-    drawnColumn = 0;
-    ++drawnRow;
+  if (++display.drawnColumn > 79) {
+    display.drawnColumn = 0;
+    ++display.drawnRow;
   }
 }
 

@@ -13,7 +13,7 @@ void printPage(const char* text) {
       handled = *++p;
       if (handled == 0) break;   // a code cut off by the end of the page
       if (handled == '+') {
-        if (displayKind < DISPLAY_VGA) shown = static_cast<int16_t>(1 - shown);
+        if (display.displayKind < DISPLAY_VGA) shown = static_cast<int16_t>(1 - shown);
       } else {
         setTextColour(static_cast<int16_t>(handled & 15));
       }

@@ -29,16 +29,16 @@ void putFixedField(const char* s, char stopChar, int16_t width) {
 }
 
 void putPanelText(const char* s, int16_t row) {
-  setPanelCursor(layout.panelColumn, row);
+  setPanelCursor(display.layout.panelColumn, row);
   putString(s);
 }
 
 void showPanelLine(const char* s, int16_t row) {
   // Blank the rest of the row first, so a shorter text leaves nothing of a longer one.
-  setPanelCursor(layout.panelColumn, row);
-  outputColumn = layout.panelColumn;
+  setPanelCursor(display.layout.panelColumn, row);
+  display.outputColumn = display.layout.panelColumn;
   padToColumn(80);
-  setPanelCursor(layout.panelColumn, row);
+  setPanelCursor(display.layout.panelColumn, row);
   putString(s);
 }
 
@@ -54,7 +54,7 @@ void putSquareName(int16_t column, int16_t row) {
 }
 
 void putMoveText(int16_t from, int16_t step) {
-  outputColumn = 0;
+  display.outputColumn = 0;
   putNumber(numberOfSquare(from));
   putChar('-');
   putNumber(numberOfSquare(from + step));

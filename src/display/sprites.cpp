@@ -33,9 +33,9 @@ void buildStoredSets() {
 void useSet(const uint8_t* data, int16_t count, int16_t width, int16_t height, int16_t planes) {
   const int16_t bytes = static_cast<int16_t>(planes * width * height);
   std::memcpy(activeSprites, data, static_cast<size_t>(count * bytes));
-  layout.squareWidth = width;
-  layout.squareHeight = height;
-  layout.spriteBytes = bytes;
+  display.layout.squareWidth = width;
+  display.layout.squareHeight = height;
+  display.layout.spriteBytes = bytes;
 }
 
 // Cuts every sprite down to `lines` lines from `firstLine` and one byte narrower,
@@ -55,16 +55,16 @@ void useCroppedSet(const uint8_t* data, int16_t count, int16_t width, int16_t he
           *out++ = static_cast<uint8_t>((row[byte] << 4) | (row[byte + 1] >> 4));
       }
     }
-  layout.squareWidth = outWidth;
-  layout.squareHeight = lines;
-  layout.spriteBytes = outBytes;
+  display.layout.squareWidth = outWidth;
+  display.layout.squareHeight = lines;
+  display.layout.spriteBytes = outBytes;
 }
 
 }  // namespace
 
 void selectBoardSprites(int16_t width, int16_t height) {
   buildStoredSets();
-  if (displayKind == DISPLAY_VGA) {
+  if (display.displayKind == DISPLAY_VGA) {
     // Ten rows of 48 lines would run off the 480-line screen.
     if (width <= 9 && height <= 9)
       useSet(stored.vgaBoard, VGA_BOARD_SPRITES, VGA_SPRITE_WIDTH, VGA_SPRITE_HEIGHT, 4);
@@ -81,12 +81,12 @@ void selectBoardSprites(int16_t width, int16_t height) {
 void selectSpriteSet(int16_t forTitle) {
   buildStoredSets();
   if (forTitle) {
-    if (displayKind == DISPLAY_VGA)
+    if (display.displayKind == DISPLAY_VGA)
       useSet(stored.vgaTiles, TITLE_TILES, TILE_WIDTH, VGA_TILE_HEIGHT, 4);
     else
       useSet(stored.cgaTiles, TITLE_TILES, TILE_WIDTH, CGA_TILE_HEIGHT, 1);
     return;
   }
   selectBoardSprites(gameVariant.width, gameVariant.height);
-  if (displayKind == DISPLAY_VGA) applyPalette();
+  if (display.displayKind == DISPLAY_VGA) applyPalette();
 }

@@ -13,16 +13,16 @@ static void endPanelLine() {
 }
 
 void setTextColour(int16_t colour) {
-  if (displayKind == DISPLAY_CGA) return;
-  textColour = colour;
+  if (display.displayKind == DISPLAY_CGA) return;
+  display.textColour = colour;
 }
 
 void setTextCursor(int16_t column, int16_t row) {
   if (column < 1 || column > TEXT_COLUMNS || row < 1) return;
-  textCursorColumn = column;
-  textCursorRow = row;
-  drawnColumn = column;
-  drawnRow = row;
+  display.textCursorColumn = column;
+  display.textCursorRow = row;
+  display.drawnColumn = column;
+  display.drawnRow = row;
   endPanelLine();
 }
 
@@ -42,7 +42,7 @@ static void drawCell(int column, int row, uint8_t c) {
     case VIDEO_VGA:
       for (int y = 0; y < 16; ++y) {
         int offset = ((row - 1) * 16 + y) * SCREEN_BYTES_PER_LINE + column - 1;
-        for (int p = 0; p < 4; ++p) screen.planes[p][offset] = (textColour >> p) & 1 ? FONT_8X16[c][y] : 0;
+        for (int p = 0; p < 4; ++p) screen.planes[p][offset] = (display.textColour >> p) & 1 ? FONT_8X16[c][y] : 0;
       }
       break;
     case VIDEO_CGA:
@@ -78,37 +78,37 @@ static void scrollUp() {
 }
 
 static void lineFeed() {
-  if (textCursorRow >= screenTextRows()) {
+  if (display.textCursorRow >= screenTextRows()) {
     scrollUp();
-    textCursorRow = int16_t(screenTextRows());
+    display.textCursorRow = int16_t(screenTextRows());
   } else {
-    ++textCursorRow;
+    ++display.textCursorRow;
   }
 }
 
 void putChar(int c) {
-  ++outputColumn;
+  ++display.outputColumn;
   uint8_t ch = uint8_t(c);
   if (ch == 0) ch = ' ';
   switch (ch) {
-    case 13: textCursorColumn = 1; endPanelLine(); return;
+    case 13: display.textCursorColumn = 1; endPanelLine(); return;
     case 10: lineFeed(); return;
     case 8:
       if (display.pastEdge > 0) --display.pastEdge;
-      else if (textCursorColumn > 1) --textCursorColumn;
+      else if (display.textCursorColumn > 1) --display.textCursorColumn;
       return;
   }
   if (display.pastEdge > 0) {
     if (display.pastEdge < INT16_MAX) ++display.pastEdge;
     return;
   }
-  drawCell(textCursorColumn, textCursorRow, ch);
-  if (textCursorColumn < TEXT_COLUMNS) {
-    ++textCursorColumn;
+  drawCell(display.textCursorColumn, display.textCursorRow, ch);
+  if (display.textCursorColumn < TEXT_COLUMNS) {
+    ++display.textCursorColumn;
   } else if (display.stopAtEdge) {
     display.pastEdge = 1;
   } else {
-    textCursorColumn = 1;
+    display.textCursorColumn = 1;
     lineFeed();
   }
 }
@@ -141,11 +141,11 @@ void putLabelNumber(const char* s, int32_t value) {
 }
 
 void padToColumn(int16_t column) {
-  while (outputColumn < column) putChar(' ');
+  while (display.outputColumn < column) putChar(' ');
 }
 
 void homeTextCursor() {
-  textCursorColumn = 1;
-  textCursorRow = 1;
+  display.textCursorColumn = 1;
+  display.textCursorRow = 1;
   endPanelLine();
 }

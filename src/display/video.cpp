@@ -28,18 +28,18 @@ int16_t computePanelColumn(int16_t squareWidth, int16_t boardWidth) {
 }
 
 void initGraphicsScreen() {
-  layout.panelColumn = computePanelColumn(layout.squareWidth, gameVariant.width);
-  layout.rowHeight = 8;
-  layout.screenRows = 25;
-  if (displayKind == DISPLAY_VGA) {
-    layout.screenRows = 30;
-    layout.rowHeight = 16;
+  display.layout.panelColumn = computePanelColumn(display.layout.squareWidth, gameVariant.width);
+  display.layout.rowHeight = 8;
+  display.layout.screenRows = 25;
+  if (display.displayKind == DISPLAY_VGA) {
+    display.layout.screenRows = 30;
+    display.layout.rowHeight = 16;
     setVideoMode(VIDEO_VGA);
-    textColour = 15;
-    layout.boardTop = 18;
+    display.textColour = 15;
+    display.layout.boardTop = 18;
   } else {
     setVideoMode(VIDEO_CGA);
-    layout.boardTop = 2;
+    display.layout.boardTop = 2;
   }
   homeTextCursor();
 }
@@ -47,31 +47,31 @@ void initGraphicsScreen() {
 void screenCurtain(bool close) {
   if (close) {
     initGraphicsScreen();
-    if (displayKind == DISPLAY_VGA) blankPalette();
-  } else if (displayKind == DISPLAY_VGA) {
+    if (display.displayKind == DISPLAY_VGA) blankPalette();
+  } else if (display.displayKind == DISPLAY_VGA) {
     applyPalette();
   }
 }
 
 void applyPalette() {
-  if (displayKind != DISPLAY_VGA) return;
-  for (int16_t i = 0; i < 16; ++i) setPaletteRegister(i, PALETTE_TABLE[(paletteScheme + i) & 31]);
-  int scheme = paletteScheme == 16 ? 1 : 0;
+  if (display.displayKind != DISPLAY_VGA) return;
+  for (int16_t i = 0; i < 16; ++i) setPaletteRegister(i, PALETTE_TABLE[(display.paletteScheme + i) & 31]);
+  int scheme = display.paletteScheme == 16 ? 1 : 0;
   for (const DacSetting& d : GAME_DAC) setDacRegister(d.entry, d.rgb[scheme][0], d.rgb[scheme][1], d.rgb[scheme][2]);
 }
 
 void blankPalette() {
-  if (displayKind != DISPLAY_VGA) return;
+  if (display.displayKind != DISPLAY_VGA) return;
   for (int16_t i = 0; i < 16; ++i) setPaletteRegister(i, 0);
 }
 
 void setPaletteRegister(int16_t index, int16_t value) {
-  if (displayKind != DISPLAY_VGA || index < 0 || index > 15) return;
+  if (display.displayKind != DISPLAY_VGA || index < 0 || index > 15) return;
   screen.paletteRegisters[index] = uint8_t(value & 63);
 }
 
 void setDacRegister(int16_t index, int16_t red, int16_t green, int16_t blue) {
-  if (displayKind != DISPLAY_VGA || index < 0 || index > 63) return;
+  if (display.displayKind != DISPLAY_VGA || index < 0 || index > 63) return;
   screen.dac[index][0] = uint8_t(red & 63);
   screen.dac[index][1] = uint8_t(green & 63);
   screen.dac[index][2] = uint8_t(blue & 63);

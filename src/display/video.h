@@ -41,17 +41,6 @@ struct DisplayState {
 };
 extern DisplayState display;
 
-inline int16_t& displayKind = display.displayKind;
-inline ScreenLayout& layout = display.layout;
-inline int16_t& paletteScheme = display.paletteScheme;
-inline int16_t& boardInverted = display.boardInverted;
-inline int16_t& textColour = display.textColour;
-inline int16_t& textCursorColumn = display.textCursorColumn;
-inline int16_t& textCursorRow = display.textCursorRow;
-inline int16_t& outputColumn = display.outputColumn;
-inline int16_t& drawnColumn = display.drawnColumn;
-inline int16_t& drawnRow = display.drawnRow;
-inline int16_t& drawnAttribute = display.drawnAttribute;
 extern const uint8_t PALETTE_TABLE[32];
 
 void initGraphicsScreen();

@@ -65,7 +65,7 @@ void viewGameFile() {
 }
 
 void showBoardNumbers() {
-  if (displayKind != DISPLAY_VGA) return;
+  if (display.displayKind != DISPLAY_VGA) return;
   drawBoardNumbers();
   waitMouseRelease();
   while (pollKey() == 0 && pollMouse() == 0) {

@@ -15,7 +15,7 @@ void waitForSpace() { waitSpaceAtStop(stopText); }
 
 void dumpList(const PieceList& list, const char* label, int16_t (*lookUp)(int16_t, int16_t)) {
   for (int16_t i = 0; i < list.count; ++i) {
-    outputColumn = 0;
+    display.outputColumn = 0;
     putLabelNumber(label, i);
     putLabelNumber(",", list.squares[i]);
     putLabelNumber(",", list.kinds[i]);

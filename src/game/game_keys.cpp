@@ -26,7 +26,7 @@ const char MENU_TEXT[] =
 void keyStep(int16_t index, int16_t* column, int16_t* row) {
   *column = KEY_STEP_COLUMN[index];
   *row = KEY_STEP_ROW[index];
-  if (boardInverted) {
+  if (display.boardInverted) {
     *column = static_cast<int16_t>(-*column);
     *row = static_cast<int16_t>(-*row);
   }

@@ -168,13 +168,13 @@ static void dispatch(int16_t key) {
   }
   if (key == '*') showInformationPages();
   if (key == 'm') {
-    paletteScheme = static_cast<int16_t>(16 - paletteScheme);
+    display.paletteScheme = static_cast<int16_t>(16 - display.paletteScheme);
     applyPalette();
   }
   if (key == SCAN_F6) {
-    boardInverted = static_cast<int16_t>(1 - boardInverted);
+    display.boardInverted = static_cast<int16_t>(1 - display.boardInverted);
     redrawBoard();
-    showSwitch("Invert ", boardInverted);
+    showSwitch("Invert ", display.boardInverted);
   }
   if (key == SCAN_F9) {
     game.cursorOn = !game.cursorOn;

@@ -13,10 +13,10 @@
 int16_t pointToSquare(int16_t x, int16_t y) {
   // Truncating division: the thin margins left of and above the board count as
   // column 1 and row 1.
-  int16_t column = static_cast<int16_t>((x - layout.boardLeft * 8) / (layout.squareWidth * 8) + 1);
-  int16_t row = static_cast<int16_t>((y - layout.boardTop) / layout.squareHeight + 1);
+  int16_t column = static_cast<int16_t>((x - display.layout.boardLeft * 8) / (display.layout.squareWidth * 8) + 1);
+  int16_t row = static_cast<int16_t>((y - display.layout.boardTop) / display.layout.squareHeight + 1);
   if (column < 1 || column > gameVariant.width || row < 1 || row > gameVariant.height) return 0;
-  if (boardInverted) {
+  if (display.boardInverted) {
     column = static_cast<int16_t>(gameVariant.width + 1 - column);
     row = static_cast<int16_t>(gameVariant.height + 1 - row);
   }
@@ -60,7 +60,7 @@ void drawMenu(int16_t menuWidth, int16_t itemCount, const char* items) {
   }
   setTextCursor(2, static_cast<int16_t>(itemCount + 2));
   putSpaces(menuWidth);
-  int16_t h = static_cast<int16_t>((itemCount + 2) * layout.rowHeight);
+  int16_t h = static_cast<int16_t>((itemCount + 2) * display.layout.rowHeight);
   fillPattern(0, 0, 1, h, 0xC0, 1);
   fillPattern(static_cast<int16_t>(menuWidth + 1), 0, 1, h, 0x03, 1);
   fillPattern(0, 0, static_cast<int16_t>(menuWidth + 2), 1, 0xFF, 1);
@@ -82,16 +82,16 @@ static void markItem(int16_t item, char mark) {
 
 int16_t pullDownMenu(int16_t menuWidth, int16_t itemCount, const char* items) {
   setTextColour(10);
-  int16_t savedColumn = textCursorColumn;
-  int16_t savedRow = textCursorRow;
+  int16_t savedColumn = display.textCursorColumn;
+  int16_t savedRow = display.textCursorRow;
   mouseHide();
   drawMenu(menuWidth, itemCount, items);
   mouseShow();
   setTextColour(15);
   int16_t selected = 0;
   while (pollMouse() == 2) {
-    int16_t candidate = static_cast<int16_t>(mouse.mouseY / layout.rowHeight);
-    if (mouse.mouseX > menuWidth * 8 || mouse.mouseY > (itemCount + 1) * layout.rowHeight - 2) candidate = 0;
+    int16_t candidate = static_cast<int16_t>(mouse.mouseY / display.layout.rowHeight);
+    if (mouse.mouseX > menuWidth * 8 || mouse.mouseY > (itemCount + 1) * display.layout.rowHeight - 2) candidate = 0;
     if (candidate != selected) {
       mouseHide();
       if (selected != 0) markItem(selected, ' ');
@@ -108,6 +108,6 @@ int16_t pullDownMenu(int16_t menuWidth, int16_t itemCount, const char* items) {
   }
   setTextCursor(savedColumn, savedRow);
   fillPattern(0, 0, static_cast<int16_t>(menuWidth + 2),
-              static_cast<int16_t>((itemCount + 2) * layout.rowHeight + 1), 0, 0);
+              static_cast<int16_t>((itemCount + 2) * display.layout.rowHeight + 1), 0, 0);
   return selected;
 }

@@ -15,7 +15,7 @@
 #include "platform/screen.h"
 #include "platform/sound.h"
 
-static bool onVga() { return displayKind == DISPLAY_VGA; }
+static bool onVga() { return display.displayKind == DISPLAY_VGA; }
 
 void waitContinue() {
   makeNoise();
@@ -43,10 +43,10 @@ void showNotice(int16_t mode) {
     lastKey = k;
     if (k > 96) k = static_cast<int16_t>(k - 32);
     if (pollMouse() == 1) k = ' ';
-    displayKind = findChar("CEV ", k);
-  } while (displayKind == -1);
+    display.displayKind = findChar("CEV ", k);
+  } while (display.displayKind == -1);
   mouseClickWanted(false);
-  if (displayKind == 3) displayKind = DISPLAY_VGA;
+  if (display.displayKind == 3) display.displayKind = DISPLAY_VGA;
 }
 
 void helpPagePause() {
@@ -65,7 +65,7 @@ void showHelp() {
   selectSpriteSet(1);
   setTextCursor(1, 3);
   if (onVga()) {
-    drawnAttribute = 25;
+    display.drawnAttribute = 25;
     setTextCursor(29, 5);
     putDrawnString(HELP_BANNER);
     setTextCursor(1, 7);
@@ -88,7 +88,7 @@ void showMakerPages() {
     screenCurtain(true);
     printPage(MAKER_PAGES[i]);
     setTextColour(15);
-    setTextCursor(1, layout.screenRows);
+    setTextCursor(1, display.layout.screenRows);
     screenCurtain(false);
     waitContinue();
   }
@@ -101,7 +101,7 @@ int16_t showMakerSummary() {
   setTextColour(15);
   applyPalette();
   makeNoise();
-  setTextCursor(1, layout.screenRows);
+  setTextCursor(1, display.layout.screenRows);
   putString(SUMMARY_PROMPT);
   waitMouseRelease();
   mouseClickWanted(true);
@@ -117,8 +117,8 @@ int16_t showMakerSummary() {
 
 // Moves the text cursor for an arrow key; it stays on the 80 x 25 text screen.
 static void stepTypingCursor(int16_t key) {
-  int16_t x = textCursorColumn;
-  int16_t y = textCursorRow;
+  int16_t x = display.textCursorColumn;
+  int16_t y = display.textCursorRow;
   if (key == -75) setTextCursor(static_cast<int16_t>(x - 1), y);
   if (key == -77) setTextCursor(static_cast<int16_t>(x + 1), y);
   if (key == -72) setTextCursor(x, static_cast<int16_t>(y - 1));
@@ -128,7 +128,7 @@ static void stepTypingCursor(int16_t key) {
 // The typing itself, with the text cursor shown where the next character goes.
 static int16_t typeOnPage() {
   for (;;) {
-    showTextCursor(textCursorColumn, textCursorRow);
+    showTextCursor(display.textCursorColumn, display.textCursorRow);
     lastKey = pollKey();
     if (lastKey == KEY_EXTENDED) lastKey = static_cast<int16_t>(-pollKey());
     if (pollMouse() != 0) return 0;

@@ -24,13 +24,13 @@ const char* modeLine() {
 }  // namespace
 
 void drawStatusPanel() {
-  const int16_t column = layout.panelColumn;
-  drawnColumn = column;
-  drawnRow = PANEL_TITLE;
-  drawnAttribute = 19;
+  const int16_t column = display.layout.panelColumn;
+  display.drawnColumn = column;
+  display.drawnRow = PANEL_TITLE;
+  display.drawnAttribute = 19;
   // The title stops at the right edge: from column 64 its trailing blanks would wrap
   // into the board's top-left corner.
-  for (const char* c = "   BRELLOWICKSEN   "; *c && drawnRow == PANEL_TITLE; ++c) putDrawnChar(*c);
+  for (const char* c = "   BRELLOWICKSEN   "; *c && display.drawnRow == PANEL_TITLE; ++c) putDrawnChar(*c);
 
   setTextColour(12);
   putPanelText(modeLine(), PANEL_MODE);

@@ -36,7 +36,7 @@ void showRootProgress(int32_t elapsed) {
   putPanelText("Eval: ", PANEL_EVAL);
   putNumber(bestValue[1]);
   putString("     ");
-  setTextCursor(1, layout.screenRows);
+  setTextCursor(1, display.layout.screenRows);
   showBestLine();
   putPanelText("(", PANEL_SEARCHED);
   putNumber(cmove);
@@ -60,7 +60,7 @@ void showBestLine() {
                                                                        : BEST_LINE_SIZE - 1;
   int16_t k = 1;
   for (; k < length && bestLine[1][k] != 0; ++k) {
-    outputColumn = 0;
+    display.outputColumn = 0;
     putNumber(squareNumber[bestLine[1][k] & 0xFF]);
     putNumber(squareNumber[bestLine[1][k] >> 8]);
     padToColumn(5);

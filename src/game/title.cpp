@@ -16,7 +16,7 @@
 #include "rules/board.h"
 #include "rules/random.h"
 
-static int16_t tileRows() { return displayKind == DISPLAY_VGA ? 25 : 19; }
+static int16_t tileRows() { return display.displayKind == DISPLAY_VGA ? 25 : 19; }
 
 static int16_t randomBelow(int16_t n) { return static_cast<int16_t>(drawRandom() % n); }
 
@@ -54,7 +54,7 @@ static constexpr const char* MODE_NAMES[3] = {"Normal  ", "Kamikazi", "KingRace"
 void showSettingsLine() {
   const GameVariant& v = gameVariant;
   setTextColour(11);
-  setTextCursor(6, static_cast<int16_t>(layout.screenRows - 4));
+  setTextCursor(6, static_cast<int16_t>(display.layout.screenRows - 4));
   // A leading space keeps the line's right end in place until a dimension reaches 10.
   if (v.width < 10 && v.height < 10) putChar(' ');
   putLabelNumber("Corn:", v.corner);
@@ -67,20 +67,20 @@ void showSettingsLine() {
 }
 
 static void buildTitleScreen() {
-  bool vga = displayKind == DISPLAY_VGA;
+  bool vga = display.displayKind == DISPLAY_VGA;
   screenCurtain(true);
   selectSpriteSet(1);
   setTextCursor(25, vga ? 5 : 3);
   setTextColour(15);
-  drawnColumn = 27;
-  drawnRow = 4;
-  drawnAttribute = 25;
+  display.drawnColumn = 27;
+  display.drawnRow = 4;
+  display.drawnAttribute = 25;
   putDrawnString(TITLE_BANNER);
   setTextCursor(1, vga ? 9 : 7);
   setTextColour(10);
   putString(TITLE_DESCRIPTION);
   setTextColour(15);
-  setTextCursor(10, static_cast<int16_t>(layout.screenRows - 6));
+  setTextCursor(10, static_cast<int16_t>(display.layout.screenRows - 6));
   putString(TITLE_PROMPT);
   showSettingsLine();
   drawTitleBorder();

@@ -56,7 +56,7 @@ void showViewerStart() {
       ++length;
     }
     line[length] = 0;
-    setTextCursor(1, layout.screenRows);
+    setTextCursor(1, display.layout.screenRows);
     putString(line);
     setTextCursor(1, 1);
   }

@@ -34,7 +34,7 @@ class ComputerTurn : public ::testing::Test {
     game.reset();     // the computer's counters start again, as in a new game
     positionCount = 0;
     sound.soundOn = 1;
-    displayKind = DISPLAY_VGA;
+    display.displayKind = DISPLAY_VGA;
     gameVariant = GameVariant{};
     setupBoard();
     initGraphicsScreen();
@@ -59,7 +59,7 @@ std::string panelRow(int16_t row) {
   size_t start = 0;
   for (int16_t r = 1; r < row; ++r) start = grid.find('\n', start) + 1;
   const std::string line = grid.substr(start, grid.find('\n', start) - start);
-  const size_t column = static_cast<size_t>(layout.panelColumn - 1);
+  const size_t column = static_cast<size_t>(display.layout.panelColumn - 1);
   return line.size() > column ? line.substr(column) : "";
 }
 
@@ -249,7 +249,7 @@ TEST_F(ComputerTurn, BestLineStateFillsTheBottomRow) {
     const std::string want = on ? "Best-line ON. (CTRL-B disables)" : "Best-line OFF. (CTRL-B enables)";
     size_t last = grid.rfind('\n', grid.size() - 2);
     EXPECT_EQ(grid.substr(last + 1), want + "\n");
-    EXPECT_EQ(textCursorRow, layout.screenRows);
+    EXPECT_EQ(display.textCursorRow, display.layout.screenRows);
   }
 }
 

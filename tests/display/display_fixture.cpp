@@ -10,7 +10,7 @@ void prepareScreen(int16_t kind, int16_t width, int16_t height) {
   position.reset();
   geometry.reset();
   gameVariant = GameVariant{};
-  displayKind = kind;
+  display.displayKind = kind;
   gameVariant.width = width;
   gameVariant.height = height;
   gameVariant.corner = 1;
@@ -44,7 +44,7 @@ std::string gridText(int row, int from, int to) {
 }
 
 void DisplayTest::TearDown() {
-  displayKind = DISPLAY_VGA;
-  textColour = 15;
-  boardInverted = 1;
+  display.displayKind = DISPLAY_VGA;
+  display.textColour = 15;
+  display.boardInverted = 1;
 }

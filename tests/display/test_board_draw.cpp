@@ -9,7 +9,7 @@
 namespace {
 
 // The pixel colour of the screen at (p, l) on either display kind (CGA: 0 or 1).
-int pixelAt(int p, int l) { return displayKind == DISPLAY_VGA ? vgaColour(p, l) : cgaPixel(p, l); }
+int pixelAt(int p, int l) { return display.displayKind == DISPLAY_VGA ? vgaColour(p, l) : cgaPixel(p, l); }
 
 // Every pixel of the rectangle in byte columns and lines holds `colour`.
 bool filled(int x, int y, int widthBytes, int lines, int colour) {
@@ -39,14 +39,14 @@ TEST_F(BoardDraw, SquarePlacementInBothViews) {
     SCOPED_TRACE(testing::Message() << c.kind << " " << c.width << "x" << c.height << " inverted "
                                     << c.inverted << " square " << c.column << "," << c.row);
     prepareScreen(c.kind, c.width, c.height);
-    boardInverted = c.inverted;
+    display.boardInverted = c.inverted;
     const int lit = c.kind == DISPLAY_VGA ? 9 : 1;
     paintSquare(c.column, c.row, c.kind == DISPLAY_VGA ? DRAW_LIGHT : DRAW_HIGHLIGHT);
-    EXPECT_TRUE(filled(c.x, c.y, layout.squareWidth, layout.squareHeight, lit));
+    EXPECT_TRUE(filled(c.x, c.y, display.layout.squareWidth, display.layout.squareHeight, lit));
     EXPECT_EQ(pixelAt(c.x * 8 - 1, c.y), 0);
     EXPECT_EQ(pixelAt(c.x * 8, c.y - 1), 0);
-    EXPECT_EQ(pixelAt((c.x + layout.squareWidth) * 8, c.y), 0);
-    EXPECT_EQ(pixelAt(c.x * 8, c.y + layout.squareHeight), 0);
+    EXPECT_EQ(pixelAt((c.x + display.layout.squareWidth) * 8, c.y), 0);
+    EXPECT_EQ(pixelAt(c.x * 8, c.y + display.layout.squareHeight), 0);
   }
 }
 
@@ -54,9 +54,9 @@ TEST_F(BoardDraw, DrawCodesFromTheBoard) {
   for (int16_t kind : {DISPLAY_VGA, DISPLAY_CGA}) {
     SCOPED_TRACE(kind);
     prepareScreen(kind, 8, 8);
-    boardInverted = 0;
+    display.boardInverted = 0;
     const bool vga = kind == DISPLAY_VGA;
-    const int sw = layout.squareWidth, sh = layout.squareHeight;
+    const int sw = display.layout.squareWidth, sh = display.layout.squareHeight;
     std::memset(vga ? screen.planes[0] : screen.mono, 0xFF, SCREEN_BYTES_PER_LINE * 200);
     board[1 * stride + 3] = WHITE_KING;
     drawCell(1, 1, DRAW_FROM_BOARD);   // empty playable square
@@ -73,10 +73,10 @@ TEST_F(BoardDraw, DrawCodesFromTheBoard) {
       }
     }
     // The border cell is drawn as a light square one square left of the board.
-    EXPECT_EQ(pixelAt(0, layout.boardTop + 5), vga ? 9 : 1);
+    EXPECT_EQ(pixelAt(0, display.layout.boardTop + 5), vga ? 9 : 1);
     // Square (3, 1) shows the king sprite byte for byte.
-    const uint8_t* king = activeSprites + 3 * layout.spriteBytes;
-    const int x = 1 + 2 * sw, y = layout.boardTop;
+    const uint8_t* king = activeSprites + 3 * display.layout.spriteBytes;
+    const int x = 1 + 2 * sw, y = display.layout.boardTop;
     for (int l = 0; l < sh; ++l)
       for (int b = 0; b < sw; ++b) {
         const uint8_t shown = vga ? screen.planes[2][(y + l) * 80 + x + b] : screen.mono[(y + l) * 80 + x + b];
@@ -120,7 +120,7 @@ TEST_F(BoardDraw, FrameLines) {
 
 TEST_F(BoardDraw, RedrawBoardShowsEverySquare) {
   prepareScreen(DISPLAY_VGA, 6, 5);
-  boardInverted = 0;
+  display.boardInverted = 0;
   board[1 * stride + 1] = WHITE_MAN;
   board[5 * stride + 6] = BLACK_KING;
   redrawBoard();
@@ -155,7 +155,7 @@ TEST_F(BoardDraw, RedrawCornerStaysOnTheBoard) {
 TEST_F(BoardDraw, TilesIgnoreTheHalfTurn) {
   prepareScreen(DISPLAY_VGA, 8, 8);
   selectSpriteSet(1);
-  boardInverted = 1;
+  display.boardInverted = 1;
   drawTile(2, 1, 2);
   EXPECT_EQ(vgaColour(4 * 8, 18), 8);
   EXPECT_EQ(vgaColour(4 * 8 + 10, 18 + 8), 15);

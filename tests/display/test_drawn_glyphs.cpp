@@ -49,16 +49,16 @@ TEST_F(DrawnText, GlyphShadowAndBackground) {
 
 TEST_F(DrawnText, CellsAdvanceAndLandOnTheGrid) {
   prepareScreen(DISPLAY_VGA, 8, 8);
-  drawnColumn = 78;
-  drawnRow = 2;
-  drawnAttribute = 25;
+  display.drawnColumn = 78;
+  display.drawnRow = 2;
+  display.drawnAttribute = 25;
   putDrawnString("ab\r\ncd");
   EXPECT_EQ(gridText(2, 79, 80), "ab");
   // Past byte column 79 the writer wraps to row 3; the line feed then moves it to row 4.
   EXPECT_EQ(gridText(3, 1, 3), "___");
   EXPECT_EQ(gridText(4, 1, 3), "cd_");
-  EXPECT_EQ(drawnRow, 4);
-  EXPECT_EQ(drawnColumn, 2);
+  EXPECT_EQ(display.drawnRow, 4);
+  EXPECT_EQ(display.drawnColumn, 2);
 
   // On the two-colour screen the characters go through the cursor writer, in the
   // drawn position's own text column, limited to row 25.
@@ -70,7 +70,7 @@ TEST_F(DrawnText, CellsAdvanceAndLandOnTheGrid) {
 
 TEST_F(DrawnText, BoardNumbers) {
   prepareScreen(DISPLAY_VGA, 8, 8);
-  boardInverted = 1;
+  display.boardInverted = 1;
   redrawBoard();
   std::memset(screen.grid, 'x', sizeof screen.grid);
   drawBoardNumbers();

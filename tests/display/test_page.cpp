@@ -44,16 +44,16 @@ TEST_F(Page, PlainTextPrintsLikeAString) {
 
 TEST_F(Page, ColourCodes) {
   printFromHome(DISPLAY_VGA, "a\x80" "jb");
-  EXPECT_EQ(textColour, 10);
+  EXPECT_EQ(display.textColour, 10);
   EXPECT_EQ(gridText(1, 1, 3), "ab_");
   printFromHome(DISPLAY_VGA, "\x80" "m");
-  EXPECT_EQ(textColour, 13);
+  EXPECT_EQ(display.textColour, 13);
   // A code cut off by the end of the page ends it.
   printFromHome(DISPLAY_VGA, "x\x80");
   EXPECT_EQ(gridText(1, 1, 2), "x_");
 
   printFromHome(DISPLAY_CGA, "\x80" "b");
-  const int16_t before = textColour;
+  const int16_t before = display.textColour;
   printPage("\x80" "n");
-  EXPECT_EQ(textColour, before);
+  EXPECT_EQ(display.textColour, before);
 }

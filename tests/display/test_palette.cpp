@@ -37,17 +37,17 @@ TEST_F(Palette, SixteenColoursOfBothSchemes) {
   alternative[6] = {30, 15, 2};
   alternative[9] = {0, 25, 25};
   alternative[14] = {45, 22, 2};
-  paletteScheme = 16;
+  display.paletteScheme = 16;
   applyPalette();
   for (int i = 0; i < 16; ++i) EXPECT_EQ(shownColour(i), alternative[i]) << "index " << i;
-  paletteScheme = 0;
+  display.paletteScheme = 0;
   applyPalette();
   for (int i = 0; i < 16; ++i) EXPECT_EQ(shownColour(i), normal[i]) << "back, index " << i;
 }
 
 TEST_F(Palette, CurtainHidesTheScreenUntilItOpens) {
   prepareScreen(DISPLAY_VGA, 8, 8);
-  boardInverted = 0;
+  display.boardInverted = 0;
   screenCurtain(true);
   redrawBoard();   // a full redraw applies the palette, which opens the curtain too
   EXPECT_EQ(shownColour(9), (Rgb{0, 35, 35}));
@@ -63,7 +63,7 @@ TEST_F(Palette, TwoColourScreenIgnoresThePalette) {
   for (int16_t kind : {DISPLAY_CGA, DISPLAY_EGA}) {
     SCOPED_TRACE(kind);
     prepareScreen(kind, 8, 8);
-    boardInverted = 0;
+    display.boardInverted = 0;
     uint8_t registers[16], dac[64][3];
     std::memcpy(registers, screen.paletteRegisters, sizeof registers);
     std::memcpy(dac, screen.dac, sizeof dac);

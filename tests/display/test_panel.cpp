@@ -32,7 +32,7 @@ using Panel = DisplayTest;
 TEST_F(Panel, ShowPanelLineBlanksTheRestOfTheRow) {
   for (int16_t width : {int16_t{8}, int16_t{10}}) {
     prepareScreen(DISPLAY_CGA, width, 8);   // panel at column 60 or 64
-    const int column = layout.panelColumn;
+    const int column = display.layout.panelColumn;
     fillRow(12, 'X');
     showPanelLine("Hi", 12);
     EXPECT_EQ(gridText(12, column - 1, 80),
@@ -59,7 +59,7 @@ TEST_F(Panel, MoveTextIsPaddedToFiveCharacters) {
     setTextCursor(60, 21);
     putMoveText(c.from, static_cast<int16_t>(c.to - c.from));
     EXPECT_EQ(gridText(21, 60, 65), std::string(c.text) + "X");
-    EXPECT_GE(outputColumn, 5);
+    EXPECT_GE(display.outputColumn, 5);
   }
 }
 

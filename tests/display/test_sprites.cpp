@@ -19,7 +19,7 @@ int planarPixel(const uint8_t* data, int w, int h, int p, int l) {
 int monoPixel(const uint8_t* data, int w, int p, int l) {
   return (data[l * w + p / 8] >> (7 - p % 8)) & 1;
 }
-const uint8_t* vgaSprite(int k) { return activeSprites + k * layout.spriteBytes; }
+const uint8_t* vgaSprite(int k) { return activeSprites + k * display.layout.spriteBytes; }
 
 }  // namespace
 
@@ -38,9 +38,9 @@ TEST_F(Sprites, SetChosenByDisplayKindAndBoardSize) {
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.kind << ": " << c.width << "x" << c.height);
     prepareScreen(c.kind, c.width, c.height);
-    EXPECT_EQ(layout.squareWidth, c.squareWidth);
-    EXPECT_EQ(layout.squareHeight, c.squareHeight);
-    EXPECT_EQ(layout.spriteBytes, c.spriteBytes);
+    EXPECT_EQ(display.layout.squareWidth, c.squareWidth);
+    EXPECT_EQ(display.layout.squareHeight, c.squareHeight);
+    EXPECT_EQ(display.layout.spriteBytes, c.spriteBytes);
   }
 }
 
@@ -124,9 +124,9 @@ TEST_F(Sprites, CroppedSetsAreTheCentresOfTheFullOnes) {
 TEST_F(Sprites, TitleTiles) {
   prepareScreen(DISPLAY_VGA, 8, 8);
   selectSpriteSet(1);
-  EXPECT_EQ(layout.squareWidth, 3);
-  EXPECT_EQ(layout.squareHeight, 18);
-  EXPECT_EQ(layout.spriteBytes, 216);
+  EXPECT_EQ(display.layout.squareWidth, 3);
+  EXPECT_EQ(display.layout.squareHeight, 18);
+  EXPECT_EQ(display.layout.spriteBytes, 216);
   const int frames[] = {8, 7, 8, 7, 15, 7, 8, 7};
   const int centres[] = {8, 7, 15};
   for (int tile = 0; tile < 3; ++tile) {
@@ -142,8 +142,8 @@ TEST_F(Sprites, TitleTiles) {
 
   prepareScreen(DISPLAY_CGA, 8, 8);
   selectSpriteSet(1);
-  EXPECT_EQ(layout.squareHeight, 10);
-  EXPECT_EQ(layout.spriteBytes, 30);
+  EXPECT_EQ(display.layout.squareHeight, 10);
+  EXPECT_EQ(display.layout.spriteBytes, 30);
   EXPECT_EQ(std::vector<uint8_t>(activeSprites + 4 * 3, activeSprites + 5 * 3),
             (std::vector<uint8_t>{0xaa, 0xb8, 0xaa}));
   EXPECT_EQ(std::vector<uint8_t>(activeSprites + 60 + 3 * 3, activeSprites + 60 + 4 * 3),
@@ -163,12 +163,12 @@ TEST_F(Sprites, PanelColumnFollowsTheSquareSize) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.kind << ": " << c.width << "x" << c.height);
-    displayKind = c.kind;
+    display.displayKind = c.kind;
     gameVariant.width = c.width;
     gameVariant.height = c.height;
     selectSpriteSet(1);   // the title tiles first, as the title screen leaves them
     selectSpriteSet(0);
     initGraphicsScreen();
-    EXPECT_EQ(layout.panelColumn, c.panelColumn);
+    EXPECT_EQ(display.layout.panelColumn, c.panelColumn);
   }
 }

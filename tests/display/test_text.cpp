@@ -19,11 +19,11 @@ std::string gridRow(int row) {
 struct TextTest : ::testing::Test {
   void SetUp() override {
     headlessReset();
-    displayKind = DISPLAY_VGA;
-    textColour = 15;   // a colour set on another screen stays on the two-colour one
+    display.displayKind = DISPLAY_VGA;
+    display.textColour = 15;   // a colour set on another screen stays on the two-colour one
     setTextMode();
   }
-  void TearDown() override { displayKind = DISPLAY_VGA; }
+  void TearDown() override { display.displayKind = DISPLAY_VGA; }
 };
 
 TEST_F(TextTest, NumbersHaveNoPaddingAndKeepTheirSign) {
@@ -32,10 +32,10 @@ TEST_F(TextTest, NumbersHaveNoPaddingAndKeepTheirSign) {
       {-2147483647 - 1, "-2147483648"}};
   for (auto c : cases) {
     setTextMode();
-    outputColumn = 0;
+    display.outputColumn = 0;
     putNumber(c.value);
     EXPECT_EQ(gridRow(1), c.text);
-    EXPECT_EQ(outputColumn, int16_t(std::strlen(c.text)));
+    EXPECT_EQ(display.outputColumn, int16_t(std::strlen(c.text)));
   }
   setTextMode();
   putLabelNumber("IQ:", 20);
@@ -57,7 +57,7 @@ TEST_F(TextTest, ControlCharactersMoveTheCursor) {
   putChar('e');                // BACKSPACE stops at column 1
   EXPECT_EQ(gridRow(4), "ec");
   putChar(0);                  // a zero shows as a space
-  EXPECT_EQ(textCursorColumn, 3);
+  EXPECT_EQ(display.textCursorColumn, 3);
 }
 
 TEST_F(TextTest, APanelLineStopsAtTheRightEdge) {
@@ -80,10 +80,10 @@ TEST_F(TextTest, CursorOutsideTheScreenIsRefused) {
   setTextCursor(0, 7);
   setTextCursor(81, 7);
   setTextCursor(3, 0);
-  EXPECT_EQ(textCursorColumn, 5);
-  EXPECT_EQ(textCursorRow, 5);
+  EXPECT_EQ(display.textCursorColumn, 5);
+  EXPECT_EQ(display.textCursorRow, 5);
   setTextCursor(80, 30);
-  EXPECT_EQ(textCursorColumn, 80);
+  EXPECT_EQ(display.textCursorColumn, 80);
 }
 
 TEST_F(TextTest, WritingPastTheLastRowScrollsTheScreen) {
@@ -96,8 +96,8 @@ TEST_F(TextTest, WritingPastTheLastRowScrollsTheScreen) {
   EXPECT_EQ(gridRow(1), "2");
   EXPECT_EQ(gridRow(24), std::string("25") + std::string(77, ' ') + "X");
   EXPECT_EQ(gridRow(25), "");
-  EXPECT_EQ(textCursorRow, 25);
-  EXPECT_EQ(textCursorColumn, 1);
+  EXPECT_EQ(display.textCursorRow, 25);
+  EXPECT_EQ(display.textCursorColumn, 1);
   EXPECT_EQ(screen.textChar[0], '2');
   EXPECT_EQ(screen.textChar[24 * 80], ' ');
 }
@@ -135,10 +135,10 @@ TEST_F(TextTest, VgaCellsTakeTheTextColourOverBlack) {
 }
 
 TEST_F(TextTest, CgaCellsAreWhiteEightByEight) {
-  displayKind = DISPLAY_CGA;
+  display.displayKind = DISPLAY_CGA;
   initGraphicsScreen();
   setTextColour(4);            // no effect on the two-colour screen
-  EXPECT_EQ(textColour, 15);
+  EXPECT_EQ(display.textColour, 15);
   setTextCursor(1, 25);
   putChar('B');
   for (int y = 0; y < 8; ++y) EXPECT_EQ(screen.mono[(192 + y) * 80], FONT_8X8['B'][y]);
@@ -149,13 +149,13 @@ TEST_F(TextTest, CgaCellsAreWhiteEightByEight) {
 }
 
 TEST_F(TextTest, PadToColumnCountsFromTheLastSetting) {
-  outputColumn = 52;
+  display.outputColumn = 52;
   setTextCursor(52, 3);
   padToColumn(80);
-  EXPECT_EQ(outputColumn, 80);
-  EXPECT_EQ(textCursorColumn, 80);
+  EXPECT_EQ(display.outputColumn, 80);
+  EXPECT_EQ(display.textCursorColumn, 80);
   padToColumn(10);             // already past it
-  EXPECT_EQ(outputColumn, 80);
+  EXPECT_EQ(display.outputColumn, 80);
 }
 
 TEST(Font, GlyphsOfCodePage437) {

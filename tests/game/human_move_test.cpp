@@ -18,7 +18,7 @@ namespace {
 void whiteManWithTwoJumps() {
   headlessReset();
   gameVariant = GameVariant{};
-  displayKind = DISPLAY_VGA;
+  display.displayKind = DISPLAY_VGA;
   initGraphicsScreen();
   selectSpriteSet(0);
   setupBoard();
@@ -28,7 +28,7 @@ void whiteManWithTwoJumps() {
   board[squareIndex(2, 2)] = BLACK_MAN;
   board[squareIndex(4, 2)] = BLACK_MAN;
   color = WHITE;
-  boardInverted = 1;
+  display.boardInverted = 1;
   game.cursorColumn = 3;
   game.cursorRow = 1;
 }

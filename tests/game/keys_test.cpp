@@ -24,7 +24,7 @@ const Direction DIRECTIONS[] = {
 
 TEST(GameKeys, DirectionKeysStepTheCursorInBothViews) {
   for (int16_t inverted = 0; inverted <= 1; ++inverted) {
-    boardInverted = inverted;
+    display.boardInverted = inverted;
     for (const Direction& d : DIRECTIONS) {
       int16_t index = findChar(GAME_KEYS, d.key);
       ASSERT_GE(index, 0) << d.key;
@@ -38,7 +38,7 @@ TEST(GameKeys, DirectionKeysStepTheCursorInBothViews) {
       EXPECT_EQ(row, sign * d.row) << d.key << " inverted " << inverted;
     }
   }
-  boardInverted = 1;
+  display.boardInverted = 1;
 }
 
 TEST(GameKeys, CommandKeysAreFoundAndOthersIgnored) {

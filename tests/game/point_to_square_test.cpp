@@ -16,10 +16,10 @@ struct Case {
 TEST(PointToSquare, VgaEightByEight) {
   gameVariant = GameVariant{};
   setupBoard();
-  layout.boardLeft = 1;
-  layout.boardTop = 18;
-  layout.squareWidth = 6;
-  layout.squareHeight = 48;
+  display.layout.boardLeft = 1;
+  display.layout.boardTop = 18;
+  display.layout.squareWidth = 6;
+  display.layout.squareHeight = 48;
   const Case cases[] = {
       {10, 20, 1, 8, 8},    // top-left square of the turned board
       {10, 20, 0, 1, 1},
@@ -31,11 +31,11 @@ TEST(PointToSquare, VgaEightByEight) {
       {57, 66, 1, 7, 7},
   };
   for (const Case& c : cases) {
-    boardInverted = c.inverted;
+    display.boardInverted = c.inverted;
     int16_t expected = c.column ? squareIndex(c.column, c.row) : 0;
     EXPECT_EQ(pointToSquare(c.x, c.y), expected) << c.x << "," << c.y << " inverted " << c.inverted;
   }
-  boardInverted = 1;
+  display.boardInverted = 1;
 }
 
 }  // namespace

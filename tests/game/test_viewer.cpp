@@ -294,7 +294,7 @@ TEST(LoadGame, ThePanelMovesBesideTheLoadedBoard) {
                         Case{DISPLAY_CGA, 10, 8, 60}, Case{DISPLAY_CGA, 8, 10, 64}}) {
     for (const auto& bytes : {startFile({}, c.toWidth, c.toWidth, 1, 12),
                               positionFile({}, emptyCells(c.toWidth, c.toWidth, 1), c.toWidth, c.toWidth, 1, WHITE, 12)}) {
-      displayKind = c.display;
+      display.displayKind = c.display;
       gameVariant = GameVariant{};
       gameVariant.width = c.fromWidth;
       gameVariant.height = c.fromWidth;
@@ -302,10 +302,10 @@ TEST(LoadGame, ThePanelMovesBesideTheLoadedBoard) {
       selectSpriteSet(0);
       initGraphicsScreen();
       ASSERT_EQ(loadGameBytes(bytes.data()), 1);
-      EXPECT_EQ(layout.panelColumn, c.column)
+      EXPECT_EQ(display.layout.panelColumn, c.column)
           << (c.display == DISPLAY_VGA ? "VGA " : "CGA ") << c.fromWidth << " to " << c.toWidth;
     }
   }
-  displayKind = DISPLAY_VGA;
+  display.displayKind = DISPLAY_VGA;
   standardGame();
 }

@@ -62,9 +62,9 @@ class ViewerFlow : public ::testing::Test {
     cply = 0;
     engineParams = EngineParams{};
     game.twoPlayer = false;
-    boardInverted = 1;
+    display.boardInverted = 1;
     game.cursorOn = true;
-    displayKind = DISPLAY_VGA;
+    display.displayKind = DISPLAY_VGA;
     selectSpriteSet(0);
     initGraphicsScreen();
     applyPalette();
@@ -222,7 +222,7 @@ TEST_F(ViewerFlow, PanelTextsStayOffTheBoard) {
   for (const Case& c : {Case{DISPLAY_CGA, 10, "abcdefghijkl", 0}, Case{DISPLAY_VGA, 9, "abcdefghijkl", 0},
                         Case{DISPLAY_CGA, 10, "ten.gam", 1}, Case{DISPLAY_VGA, 10, "ten.gam", 1}}) {
     headlessReset();
-    displayKind = c.display;
+    display.displayKind = c.display;
     gameVariant = GameVariant{};
     gameVariant.width = gameVariant.height = c.width;
     gameVariant.menPerSide = defaultMenPerSide(c.width, c.width);
@@ -235,9 +235,9 @@ TEST_F(ViewerFlow, PanelTextsStayOffTheBoard) {
     }
     play();
     // Not even a blank: a space written there would wipe a square of the board.
-    for (int row = 0; row < layout.screenRows; ++row) {
+    for (int row = 0; row < display.layout.screenRows; ++row) {
       std::string left;
-      for (int column = 0; column < layout.panelColumn - 1; ++column)
+      for (int column = 0; column < display.layout.panelColumn - 1; ++column)
         if (screen.grid[row][column] != 0) left += screen.grid[row][column];
       EXPECT_EQ(left, "") << c.name << " on a " << c.width << "-wide board, row " << row + 1;
     }

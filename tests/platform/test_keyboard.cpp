@@ -68,8 +68,8 @@ TEST_F(KeyboardTest, EditLineEchoesOnTheScreenAndClearsTheMark) {
   editWith("", "ab\bc\r", 12);
   EXPECT_TRUE(headlessGridContains("ac"));
   EXPECT_FALSE(headlessGridContains("_"));
-  EXPECT_EQ(textCursorRow, 4);
-  EXPECT_EQ(textCursorColumn, 1);
+  EXPECT_EQ(display.textCursorRow, 4);
+  EXPECT_EQ(display.textCursorColumn, 1);
 }
 
 TEST(FindChar, FirstMatchOrMinusOne) {
