@@ -1,6 +1,6 @@
 # Installing as a desktop game: the three programs, the desktop entry, icons drawn from
-# the game's own pictures, the manual pages and the AppStream metadata with a screenshot
-# taken by the headless runner. `cmake --install BUILD --prefix P`.
+# the game's own pictures, the manual pages and the AppStream metadata.
+# `cmake --install BUILD --prefix P`.
 include(GNUInstallDirs)
 set(APP_ID org.brellowicksen.Brellowicksen)
 set(DATA_DIR ${CMAKE_CURRENT_SOURCE_DIR}/data)
@@ -13,15 +13,8 @@ add_custom_command(
   COMMAND brello_icon_gen ${GENERATED_DATA}/icons brellowicksen
   DEPENDS brello_icon_gen
   COMMENT "Drawing the desktop icons")
-add_custom_command(
-  OUTPUT ${GENERATED_DATA}/screenshot.png
-  COMMAND ${CMAKE_COMMAND} -E make_directory ${GENERATED_DATA}
-  COMMAND brellowicksen-headless ${DATA_DIR}/screenshot.script
-  WORKING_DIRECTORY ${GENERATED_DATA}
-  DEPENDS brellowicksen-headless ${DATA_DIR}/screenshot.script
-  COMMENT "Taking the screenshot of the desktop metadata")
 add_custom_target(brello_desktop_data ALL
-  DEPENDS ${GENERATED_DATA}/icons/48x48/apps/brellowicksen.png ${GENERATED_DATA}/screenshot.png)
+  DEPENDS ${GENERATED_DATA}/icons/48x48/apps/brellowicksen.png)
 configure_file(${DATA_DIR}/${APP_ID}.metainfo.xml.in ${GENERATED_DATA}/${APP_ID}.metainfo.xml @ONLY)
 
 set(PROGRAMS brellowicksen-headless brellowicksen-tool)
@@ -32,8 +25,6 @@ install(TARGETS ${PROGRAMS} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(FILES ${DATA_DIR}/${APP_ID}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${GENERATED_DATA}/${APP_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 install(DIRECTORY ${GENERATED_DATA}/icons/ DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor)
-install(FILES ${GENERATED_DATA}/screenshot.png DESTINATION ${CMAKE_INSTALL_DATADIR}/brellowicksen/screenshots
-        RENAME game.png)
 install(FILES ${DATA_DIR}/man/brellowicksen.6 DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
 install(FILES ${DATA_DIR}/man/brellowicksen-tool.1 ${DATA_DIR}/man/brellowicksen-headless.1
         DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)

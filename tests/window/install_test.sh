@@ -28,8 +28,10 @@ for size in 16 32 48 64 128 256; do
   [ -f "$file" ] || fail "no ${size}px icon"
   head -c 24 "$file" | od -An -tx1 | tr -d ' \n' | grep -q "^89504e470d0a1a0a" || fail "${size}px icon is no PNG"
 done
-appstreamcli validate --no-net "$prefix"/share/metainfo/*.metainfo.xml || fail "AppStream metadata"
-[ -s "$prefix/share/brellowicksen/screenshots/game.png" ] || fail "no screenshot"
+# With the network checks: an address in the metadata that cannot be fetched fails it.
+metainfo=$(ls "$prefix"/share/metainfo/*.metainfo.xml)
+appstreamcli validate "$metainfo" || fail "AppStream metadata"
+grep -q '<project_license>MIT</project_license>' "$metainfo" || fail "AppStream licence"
 [ -f "$prefix/share/man/man6/brellowicksen.6" ] || fail "no brellowicksen(6)"
 for page in brellowicksen-tool brellowicksen-headless; do
   [ -f "$prefix/share/man/man1/$page.1" ] || fail "no $page(1)"
