@@ -2,7 +2,8 @@
 # Installs what is missing, builds, and runs every unit and end-to-end test; then builds
 # the same suite with AddressSanitizer and UndefinedBehaviorSanitizer into a second build
 # directory and runs it again. No display is needed: the tests run over the headless
-# backend, so the sanitizer build leaves out the SDL executable.
+# backend, so the sanitizer build leaves out the SDL executable. In between it builds and
+# checks the Debian package when it can.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup-deps.sh
@@ -10,6 +11,19 @@ scripts/setup-deps.sh
 werror=-DBRELLO_WERROR=$([ "${WERROR:-0}" = 1 ] && echo ON || echo OFF)
 scripts/build.sh "$werror"
 ctest --test-dir "${BUILD_DIR:-build}" --output-on-failure -j "${JOBS:-4}"
+
+# The Debian package: built, lint-clean, installed and its programs run. It needs the
+# packaging tools, which scripts/setup-deps.sh installs only as root. PACKAGE=0 leaves it out.
+if [ "${PACKAGE:-1}" != 0 ]; then
+  packaging_tools() { command -v dh && command -v dpkg-buildpackage && command -v lintian; } >/dev/null
+  if [ "$(id -u)" -eq 0 ] || packaging_tools; then
+    deb_dir=${BUILD_DIR:-build}/deb
+    OUT_DIR=$deb_dir scripts/package.sh
+    bash tests/package/deb_test.sh "$deb_dir"/brellowicksen_*.deb
+  else
+    echo "SKIP: the Debian package: not root, and debhelper, dpkg-dev or lintian is missing"
+  fi
+fi
 
 if [ "${SANITIZE:-1}" != 0 ]; then
   BUILD_DIR=${SANITIZE_BUILD_DIR:-build-asan} scripts/build.sh -DBRELLO_SANITIZE=ON -DBRELLO_SDL=OFF "$werror"
