@@ -25,7 +25,8 @@ void showCandidates(int16_t flag) {
 }
 
 // One flicker cycle of the candidates; a key read at its start skips the tone and the
-// waits. Returns the key read.
+// waits, and so does a click, which is left for the destination's read. Returns the key
+// read.
 static int16_t flickerCandidates() {
   int16_t key = pollKey();
   waitRetrace();
@@ -34,7 +35,7 @@ static int16_t flickerCandidates() {
   putPanelText("Select Direction", PANEL_CURSOR);
   putPanelText("(Hit 1,3,7,9)", PANEL_ENTRY);
   mouseShow();
-  if (key == 0 && pollMouse() != 1) {
+  if (key == 0 && peekMouse() != 1) {
     playTone(static_cast<int16_t>((game.cursorColumn + game.cursorRow) * 50 + 100), 3);
     waitFrames(4);
   }
@@ -43,7 +44,7 @@ static int16_t flickerCandidates() {
   showPanelLine("", PANEL_CURSOR);
   showPanelLine("", PANEL_ENTRY);
   mouseShow();
-  if (key == 0 && pollMouse() != 1) waitFrames(7);
+  if (key == 0 && peekMouse() != 1) waitFrames(7);
   return key;
 }
 

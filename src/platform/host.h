@@ -29,6 +29,8 @@ void hostMouseVisible(bool visible);
 void hostPointerWanted(bool wanted);
 // The text mode's blinking cursor at a 1-based cell; column 0 hides it.
 void hostTextCursor(int16_t column, int16_t row);
-int16_t hostMouseRead(int16_t* x, int16_t* y);
+// The buttons held now and the pointer; `pressed` gets the buttons pressed since the last
+// read, held or already released.
+int16_t hostMouseRead(int16_t* x, int16_t* y, int16_t* pressed);
 int32_t hostFreeBytes();
 void hostScreenChanged();            // a mode change is about to clear the screen

@@ -21,13 +21,21 @@ void mouseClickWanted(bool wanted) {
   if (mouse.mousePresent) hostPointerWanted(wanted);
 }
 
-int16_t pollMouse() {
+int16_t peekMouse() {
   mouse.mouseButtons = 0;
   if (mouse.mousePresent) {
-    int16_t x = mouse.mouseX, y = mouse.mouseY;
-    mouse.mouseButtons = hostMouseRead(&x, &y);
+    int16_t x = mouse.mouseX, y = mouse.mouseY, pressed = 0;
+    int16_t held = hostMouseRead(&x, &y, &pressed);
+    mouse.pressesUnread = int16_t(mouse.pressesUnread | pressed);
+    mouse.mouseButtons = int16_t(held | mouse.pressesUnread);
     mouse.mouseX = x;
     mouse.mouseY = y;
   }
   return mouse.mouseButtons;
+}
+
+int16_t pollMouse() {
+  int16_t buttons = peekMouse();
+  mouse.pressesUnread = 0;
+  return buttons;
 }

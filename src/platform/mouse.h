@@ -8,6 +8,9 @@ struct MouseState {
   int16_t mouseButtons = 0;              // bit 1 left, bit 2 right
   int16_t mouseX = 0;
   int16_t mouseY = 0;
+  // A press is kept until a loop that acts on it consumes it, so that a click whose press
+  // and release come between two reads still counts.
+  int16_t pressesUnread = 0;
 
   void reset() { *this = MouseState{}; }
 };
@@ -16,6 +19,10 @@ extern MouseState mouse;
 void mouseReset();
 void mouseShow();
 void mouseHide();
+// The buttons held, or pressed and not yet consumed; the position. The loop that acts on
+// a click reads with pollMouse, which consumes the press; a loop that only watches (to cut
+// a wait short) reads with peekMouse and leaves the press to the one that acts.
 int16_t pollMouse();
+int16_t peekMouse();
 // Around a wait that a left click ends: the pointer is shown while it lasts.
 void mouseClickWanted(bool wanted);

@@ -13,6 +13,8 @@ void headlessQueueText(const char* text);     // each character as an ordinary k
 void headlessQueueExtended(int16_t scan);     // KEY_EXTENDED, then the scan code
 int headlessQueuedKeys();
 void headlessSetMouse(int16_t x, int16_t y, int16_t buttons);
+// A quick click: the buttons pressed and released again before the program's next read.
+void headlessClickMouse(int16_t x, int16_t y, int16_t buttons);
 void headlessSetMousePresent(bool present);
 bool headlessMouseVisible();
 bool headlessPointerWanted();                 // a screen waits for a click

@@ -29,6 +29,7 @@ struct HeadlessState {
   bool pointerWanted = false;
   int16_t textCursorColumn = 0, textCursorRow = 0;
   int16_t mouseX = 0, mouseY = 0, mouseButtons = 0;
+  int16_t mousePresses = 0;   // a quick click's buttons, until the program reads them
   // The sound log's newest lines; older ones are only counted, so a script that never
   // asks for the log cannot make it grow without bound.
   std::deque<std::string> soundLines;
@@ -78,6 +79,11 @@ void headlessSetMouse(int16_t x, int16_t y, int16_t buttons) {
   state.mouseX = x;
   state.mouseY = y;
   state.mouseButtons = buttons;
+}
+
+void headlessClickMouse(int16_t x, int16_t y, int16_t buttons) {
+  headlessSetMouse(x, y, 0);
+  state.mousePresses = buttons;
 }
 
 void headlessSetMousePresent(bool present) { state.mousePresent = present; }
@@ -196,10 +202,12 @@ void hostTextCursor(int16_t column, int16_t row) {
   state.textCursorRow = row;
 }
 
-int16_t hostMouseRead(int16_t* x, int16_t* y) {
+int16_t hostMouseRead(int16_t* x, int16_t* y, int16_t* pressed) {
   headlessMouseReadFlag = true;
   *x = state.mouseX;
   *y = state.mouseY;
+  *pressed = state.mousePresses;
+  state.mousePresses = 0;
   return state.mouseButtons;
 }
 

@@ -22,7 +22,7 @@ extern bool headlessMouseReadFlag;
 
 namespace {
 
-enum CommandKind { TYPE, KEY, CODE, SCAN, WAIT, WAITFOR, MOUSE, TEXT, SHOT, BOARD, SOUND };
+enum CommandKind { TYPE, KEY, CODE, SCAN, WAIT, WAITFOR, MOUSE, CLICK, TEXT, SHOT, BOARD, SOUND };
 
 struct Command {
   CommandKind kind;
@@ -114,8 +114,8 @@ bool parseLine(const std::string& raw, int line, std::string& error) {
   } else if (word == "code" || word == "scan" || word == "wait") {
     c.kind = word == "code" ? CODE : word == "scan" ? SCAN : WAIT;
     ok = parseNumbers(args, 1, c.n) && c.n[0] >= 0 && c.n[0] <= (c.kind == WAIT ? WAIT_LIMIT : 255);
-  } else if (word == "mouse") {
-    c.kind = MOUSE;
+  } else if (word == "mouse" || word == "click") {
+    c.kind = word == "mouse" ? MOUSE : CLICK;
     ok = parseNumbers(args, 3, c.n) && c.n[2] >= 0 && c.n[2] <= 3;
   } else if (word == "key") {
     c.kind = KEY;
@@ -133,6 +133,8 @@ bool parseLine(const std::string& raw, int line, std::string& error) {
   commands.push_back(c);
   return true;
 }
+
+bool isMouse(const Command& c) { return c.kind == MOUSE || c.kind == CLICK; }
 
 void execute(const Command& c) {
   switch (c.kind) {
@@ -153,7 +155,9 @@ void execute(const Command& c) {
       waitforStart = elapsedTicks();
       break;
     case MOUSE:
-      headlessSetMouse(int16_t(c.n[0]), int16_t(c.n[1]), int16_t(c.n[2]));
+    case CLICK:
+      if (c.kind == MOUSE) headlessSetMouse(int16_t(c.n[0]), int16_t(c.n[1]), int16_t(c.n[2]));
+      else headlessClickMouse(int16_t(c.n[0]), int16_t(c.n[1]), int16_t(c.n[2]));
       headlessMouseReadFlag = false;
       mouseSetAt = elapsedTicks();
       break;
@@ -234,7 +238,7 @@ void scriptAtScreenPoll() {
     }
     if (elapsedTicks() < waitUntil || headlessQueuedKeys() > 0) return;
     // A new mouse state waits until the program has seen the one before it.
-    bool mouseNext = nextCommand < commands.size() && commands[nextCommand].kind == MOUSE;
+    bool mouseNext = nextCommand < commands.size() && isMouse(commands[nextCommand]);
     const bool used = nextCommand == commands.size();
     if ((used || mouseNext) && !headlessMouseReadFlag) {
       // A screen that never reads the mouse (the file-name prompt) must not hang the run.
@@ -246,7 +250,7 @@ void scriptAtScreenPoll() {
       }
     }
     if (used) headlessExit(0);
-    if (commands[nextCommand].kind == MOUSE) lastMouse = nextCommand;
+    if (isMouse(commands[nextCommand])) lastMouse = nextCommand;
     execute(commands[nextCommand++]);
   }
 }

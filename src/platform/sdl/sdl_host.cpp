@@ -43,8 +43,8 @@ int queueHead = 0, queueCount = 0;
 
 int16_t pointerX = 0, pointerY = 0;
 int16_t buttonsDown = 0;
-// A press is kept until the game has read it once, so that a click whose press and
-// release come between two reads still counts; the release shows at the next read.
+// The presses since the game last read the mouse: a click whose press and release come
+// between two reads still counts.
 int16_t pressesUnread = 0;
 bool gameShowsPointer = false;
 bool clickWanted = false;
@@ -267,13 +267,13 @@ void hostPointerWanted(bool wanted) {
 
 void hostTextCursor(int16_t column, int16_t row) { sdlSetTextCursor(column, row); }
 
-int16_t hostMouseRead(int16_t* x, int16_t* y) {
+int16_t hostMouseRead(int16_t* x, int16_t* y, int16_t* pressed) {
   serviceFrame();
   *x = pointerX;
   *y = pointerY;
-  int16_t buttons = int16_t(buttonsDown | pressesUnread);
+  *pressed = pressesUnread;
   pressesUnread = 0;
-  return buttons;
+  return buttonsDown;
 }
 
 int32_t hostFreeBytes() { return systemFreeBytes(); }
