@@ -151,8 +151,10 @@ int64_t restLength() {
 }
 
 // Nothing to do until the screen loop would see something new: sleep in the event wait,
-// so that input wakes the program at once.
+// so that input wakes the program at once. What the game drew since this frame was shown
+// (the menu's marker moved to the pointer) is shown first, not after the rest.
 void restUntilChange() {
+  sdlPresent();
   int64_t rest = restLength();
   framesRead = ticksRead = false;
   SDL_Event e;
