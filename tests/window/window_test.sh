@@ -130,7 +130,43 @@ xdotool windowclose "$win" 2>/dev/null || key ctrl+c
 wait_until 5 bash -c "! kill -0 $game_pid 2>/dev/null" || fail "the program did not end when its window closed"
 [ ! -s "$work/stdout" ] || fail "closing the window printed: $(head -1 "$work/stdout")"
 
-# 7. The two-colour screen at 5 x 480 / 200: each of its pixels 5 wide and 12 tall.
+# 7. Quick clicks at twice 640 x 480, each press and release at once: two players move
+# four men with a click on the man and one on its destination, and none is lost while the
+# candidates flicker between the two. Then the menu's marker follows the held right button
+# within a frame, not at the end of the program's longest rest (a second).
+start_game --window-scale 2
+[ "$(geometry)" = 1280x960 ] || fail "--window-scale 2 opened $(geometry)"
+board_shown() { shot now; [ "$(pixel now 64 372)" = 'srgb(0,141,141)' ]; }
+for _ in $(seq 20); do board_shown && break; xdotool mousemove --window "$win" 640 480 click 1; sleep 0.7; done
+board_shown || fail "no board at --window-scale 2"
+key F5
+sleep 0.5
+# A man, then its destination, in the view's pixels: white 12-16, black 1-5, white 9-13, black 4-8.
+for move in "80 291 32 243" "32 147 80 195" "368 291 320 243" "320 147 368 195"; do
+  read -r fx fy tx ty <<<"$move"
+  shot before_move
+  xdotool mousemove --window "$win" $((fx * 2)) $((fy * 2)) click 1
+  sleep 0.7
+  xdotool mousemove --window "$win" $((tx * 2)) $((ty * 2)) click 1
+  destination_taken() { shot now; [ "$(pixel now $((tx * 2)) $((ty * 2)))" != "$(pixel before_move $((tx * 2)) $((ty * 2)))" ]; }
+  wait_until 3 destination_taken || fail "a quick click on the destination ($tx, $ty) was lost"
+done
+# The marker's cell of a menu item: 16 x 32 window pixels at the left, a row of 32 each.
+marker_at() { import -window "$win" -crop "16x32+16+$(( $1 * 32 ))" +repage "$work/marker.png"
+              convert "$work/marker.png" -format %c histogram:info: | grep -qv ' #000000 '; }
+xdotool mousemove --window "$win" 80 48 mousedown 3
+wait_until 3 marker_at 1 || fail "no menu marker at the first item"
+for item in 3 1 3; do
+  xdotool mousemove --window "$win" 80 $(( item * 32 + 16 ))
+  start=$(date +%s%N)
+  wait_until 3 marker_at "$item" || fail "no menu marker at item $item"
+  late=$(( ($(date +%s%N) - start) / 1000000 ))
+  [ "$late" -lt 500 ] || fail "the menu marker reached item $item $late ms after the pointer"
+done
+xdotool mouseup 3
+kill "$game_pid"
+
+# 8. The two-colour screen at 5 x 480 / 200: each of its pixels 5 wide and 12 tall.
 start_game --window-scale 5 --fullscreen
 wait_until 5 bash -c "xdotool getwindowgeometry --shell $win | grep -q WIDTH=3200" || fail "--fullscreen"
 sleep 0.5
@@ -144,7 +180,7 @@ shot cga
 [ "$(colours cga)" -eq 2 ] || fail "the two-colour game shows $(colours cga) colours"
 blocks_exact cga 640 200 || fail "the two-colour screen is not drawn in whole 5 x 12 blocks"
 
-# 8. The exit pages: the typing page's cursor blinks; the final notice is printed.
+# 9. The exit pages: the typing page's cursor blinks; the final notice is printed.
 key Escape; sleep 1
 key Escape; sleep 1
 key space; sleep 1
