@@ -166,7 +166,14 @@ done
 xdotool mouseup 3
 kill "$game_pid"
 
-# 8. The two-colour screen at 5 x 480 / 200: each of its pixels 5 wide and 12 tall.
+# 8. A scale too large for the desktop is lowered to the largest that fits, with a note.
+start_game --window-scale 6
+[ "$(geometry)" = 2560x1920 ] || fail "--window-scale 6 on 3200 x 2400 opened $(geometry), not 2560x1920"
+grep -q 'window scale 6 does not fit the desktop; the window opens at scale 4' "$work/stderr" ||
+  fail "no note of the lowered scale: $(head -1 "$work/stderr")"
+kill "$game_pid"
+
+# 9. The two-colour screen at 5 x 480 / 200: each of its pixels 5 wide and 12 tall.
 start_game --window-scale 5 --fullscreen
 wait_until 5 bash -c "xdotool getwindowgeometry --shell $win | grep -q WIDTH=3200" || fail "--fullscreen"
 sleep 0.5
@@ -180,7 +187,7 @@ shot cga
 [ "$(colours cga)" -eq 2 ] || fail "the two-colour game shows $(colours cga) colours"
 blocks_exact cga 640 200 || fail "the two-colour screen is not drawn in whole 5 x 12 blocks"
 
-# 9. The exit pages: the typing page's cursor blinks; the final notice is printed.
+# 10. The exit pages: the typing page's cursor blinks; the final notice is printed.
 key Escape; sleep 1
 key Escape; sleep 1
 key space; sleep 1

@@ -43,14 +43,26 @@ int64_t cursorSince = 0;         // when the cursor last moved: it blinks from t
 
 int64_t nowMicroseconds() { return int64_t(SDL_GetTicks64()) * 1000; }
 
-// The whole multiple of 640 x 480 that fits the usable desktop, in the window's pixels.
+// The largest whole multiple of 640 x 480 that fits the usable desktop, in the window's
+// pixels; 0 when the desktop does not say how large it is.
 int fittingScale(double pixelsPerPoint) {
   SDL_Rect usable;
   int display = SDL_GetWindowDisplayIndex(window);
-  if (SDL_GetDisplayUsableBounds(display < 0 ? 0 : display, &usable) != 0) return 1;
+  if (SDL_GetDisplayUsableBounds(display < 0 ? 0 : display, &usable) != 0) return 0;
   int width = int(usable.w * pixelsPerPoint);
   int height = int((usable.h - FRAME_ALLOWANCE) * pixelsPerPoint);
   return std::max(1, std::min(width / VIEW_WIDTH, height / VIEW_HEIGHT));
+}
+
+// The scale asked for, lowered with a note when the window would not fit the desktop (its
+// title bar off the screen); the largest that fits when none was asked for.
+int windowScale(int asked, double pixelsPerPoint) {
+  int fits = fittingScale(pixelsPerPoint);
+  if (asked == 0) return std::max(fits, 1);
+  if (fits == 0 || asked <= fits) return asked;
+  std::fprintf(stderr, "brellowicksen: window scale %d does not fit the desktop; the window opens at scale %d\n",
+               asked, fits);
+  return fits;
 }
 
 // The letterbox in the window and the taps for the current mode; everything is drawn
@@ -199,7 +211,7 @@ bool sdlOpenWindow(const WindowOptions& options) {
   SDL_GetWindowSize(window, &pointsWide, &pointsHigh);
   SDL_GetWindowSizeInPixels(window, &pixelsWide, &pixelsHigh);
   double pixelsPerPoint = std::max(1.0, double(pixelsWide) / std::max(pointsWide, 1));
-  int scale = options.scale > 0 ? options.scale : fittingScale(pixelsPerPoint);
+  int scale = windowScale(options.scale, pixelsPerPoint);
   SDL_SetWindowSize(window, int(VIEW_WIDTH * scale / pixelsPerPoint + 0.5),
                     int(VIEW_HEIGHT * scale / pixelsPerPoint + 0.5));
   SDL_SetWindowPosition(window, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
