@@ -2,13 +2,18 @@
 # Makes sure the Debian packages the build needs are installed: as root it installs the
 # missing ones with apt-get, otherwise it names them and fails. With --fuzz also clang and
 # its libFuzzer runtime, for fuzz/run.sh; with --package the Debian packaging tools, for
-# scripts/package.sh.
+# scripts/package.sh; with --web emscripten, chromium and npm, for scripts/web.sh.
 set -euo pipefail
 packages=(build-essential cmake pkg-config libsdl2-dev libcli11-dev libpng-dev zlib1g-dev
           libgtest-dev googletest console-data
           xvfb x11-utils xdotool imagemagick openbox desktop-file-utils appstream)
 [ "${1:-}" = --fuzz ] && packages+=(clang libclang-rt-14-dev)
 [ "${1:-}" = --package ] && packages+=(debhelper dpkg-dev lintian)
+# npm comes with some builds of node itself.
+if [ "${1:-}" = --web ]; then
+  packages+=(emscripten chromium)
+  command -v npm >/dev/null || packages+=(npm)
+fi
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
