@@ -46,7 +46,7 @@ void putBitmap(int16_t x, int16_t y, int16_t width, int16_t height, const uint8_
   forEachByte(x, y, width, height, [&](int offset, int16_t row, int16_t byte) {
     const int source = row * width + byte;
     if (vga()) {
-      for (int plane = 0; plane < 4; ++plane)
+      for (int plane = 0; plane < VGA_PLANES; ++plane)
         screen.planes[plane][offset] = data[plane * planeSize + source];
     } else {
       screen.mono[offset] = data[source];
@@ -58,11 +58,11 @@ void fillPattern(int16_t x, int16_t y, int16_t width, int16_t height, uint8_t pa
                  uint8_t planeMask) {
   if (width <= 0 || height <= 0) return;
   blankGridCells(x, y, width, height);
-  // Pattern bits become colour 15 without the masked planes, clear bits colour 0.
-  const int colour = 15 & ~planeMask;
+  // Pattern bits become white without the masked planes, clear bits black.
+  const int colour = COLOUR_WHITE & ~planeMask;
   forEachByte(x, y, width, height, [&](int offset, int16_t, int16_t) {
     if (vga()) {
-      for (int plane = 0; plane < 4; ++plane)
+      for (int plane = 0; plane < VGA_PLANES; ++plane)
         screen.planes[plane][offset] = (colour & (1 << plane)) ? pattern : 0;
     } else {
       screen.mono[offset] = pattern;

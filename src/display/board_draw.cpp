@@ -41,7 +41,7 @@ void paintSquare(int16_t column, int16_t row, int16_t code) {
   const int16_t y = squareY(screenRow(row));
   switch (code) {
     case EMPTY:
-      if (vga()) fillSquare(x, y, 0xFF, 12);   // colour 3
+      if (vga()) fillSquare(x, y, 0xFF, planesMaskedFor(COLOUR_CYAN));
       else fillSquare(x, y, 0x00, 0);
       break;
     case BLACK_MAN:
@@ -51,8 +51,8 @@ void paintSquare(int16_t column, int16_t row, int16_t code) {
       putBitmap(x, y, display.layout.squareWidth, display.layout.squareHeight, sprite(static_cast<int16_t>(code - 2)));
       break;
     case DRAW_LIGHT:
-      if (vga()) fillSquare(x, y, 0xFF, 6);    // colour 9
-      else fillSquare(x, y, 0xAA, 0);          // every other pixel
+      if (vga()) fillSquare(x, y, 0xFF, planesMaskedFor(COLOUR_LIGHT_BLUE));
+      else fillSquare(x, y, 0xAA, 0);   // every other pixel
       break;
     case DRAW_HIGHLIGHT:
       if (vga()) putBitmap(x, y, display.layout.squareWidth, display.layout.squareHeight, sprite(4));

@@ -21,7 +21,7 @@ void drawGlyph(int16_t x, int16_t y, int c, int16_t attribute) {
     // into the cell's leftmost pixel column.
     const uint8_t above = glyph[row == 0 ? 0 : row - 1];
     const uint8_t shadowed = static_cast<uint8_t>(~(above >> 1) | bits | 0x80);
-    for (int plane = 0; plane < 4; ++plane) {
+    for (int plane = 0; plane < VGA_PLANES; ++plane) {
       uint8_t byte = bits;
       if (attribute & (1 << plane)) byte = (attribute & GLYPH_SHADOW) ? shadowed : 0xFF;
       screen.planes[plane][line * SCREEN_BYTES_PER_LINE + x] = byte;

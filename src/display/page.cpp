@@ -15,7 +15,7 @@ void printPage(const char* text) {
       if (handled == '+') {
         if (display.displayKind < DISPLAY_VGA) shown = static_cast<int16_t>(1 - shown);
       } else {
-        setTextColour(static_cast<int16_t>(handled & 15));
+        setTextColour(static_cast<Colour>(handled % COLOURS));
       }
     } else if (shown) {
       putChar(handled);

@@ -62,7 +62,7 @@ void putMoveText(int16_t from, int16_t step) {
 }
 
 void showSwitch(const char* label, int16_t value) {
-  setTextColour(12);
+  setTextColour(COLOUR_LIGHT_RED);
   showPanelLine(label, PANEL_MESSAGE);
   if (value == 0) putString("Off");
   else if (value == 1) putString("On");

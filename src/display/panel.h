@@ -4,8 +4,6 @@
 #include <cstdint>
 #include "display/video.h"
 
-constexpr int16_t GLYPH_SHADOW = 16;
-
 // The status panel's rows, shared by the screens that write them.
 enum PanelRow : int16_t {
   PANEL_TITLE = 1,

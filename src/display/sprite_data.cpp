@@ -3,11 +3,12 @@
 #include "display/sprite_data.h"
 
 #include <cstring>
+#include "display/video.h"
 
 namespace {
 
 // VGA man, lines 8 to 39 and pixels 8 to 39 of the 48 x 48 square. '.' is the dark square
-// (colour 3) so a piece stands on its own square's colour, 'k' the black outline, 'h' the
+// (cyan) so a piece stands on its own square's colour, 'k' the black outline, 'h' the
 // rim and 'b' the body; rim and body colours depend on the side.
 const char* const VGA_MAN_MAP[32] = {
     ".............kkkkkk.............",  // 8
@@ -61,14 +62,14 @@ const MapLine VGA_KING_LINES[] = {
 
 constexpr int16_t VGA_MAP_FIRST = 8;      // first line and first pixel of the map
 constexpr int16_t VGA_MAP_SIZE = 32;
-constexpr uint8_t DARK_SQUARE = 3;
+constexpr uint8_t DARK_SQUARE = COLOUR_CYAN;
 
 struct PieceColours {
   uint8_t rim;
   uint8_t body;
 };
-constexpr PieceColours BLACK_PIECE = {14, 6};
-constexpr PieceColours WHITE_PIECE = {15, 7};
+constexpr PieceColours BLACK_PIECE = {COLOUR_YELLOW, COLOUR_BROWN};
+constexpr PieceColours WHITE_PIECE = {COLOUR_WHITE, COLOUR_LIGHT_GREY};
 
 // CGA pieces, 56 x 23: the listed lines as 7 bytes in hexadecimal, all others black.
 // The black man is a disc drawn in every other pixel (grey), the white man the same
@@ -119,8 +120,9 @@ const char* const CGA_TILE_LINES[3][10] = {
 
 // VGA title tiles, 24 x 18: nested frames by the distance from the nearest edge, then a
 // centre of its own colour per tile.
-constexpr uint8_t VGA_TILE_FRAMES[8] = {8, 7, 8, 7, 15, 7, 8, 7};
-constexpr uint8_t VGA_TILE_CENTRES[3] = {8, 7, 15};
+constexpr uint8_t VGA_TILE_FRAMES[] = {COLOUR_DARK_GREY,  COLOUR_LIGHT_GREY, COLOUR_DARK_GREY,  COLOUR_LIGHT_GREY,
+                                      COLOUR_WHITE,      COLOUR_LIGHT_GREY, COLOUR_DARK_GREY,  COLOUR_LIGHT_GREY};
+constexpr uint8_t VGA_TILE_CENTRES[] = {COLOUR_DARK_GREY, COLOUR_LIGHT_GREY, COLOUR_WHITE};
 
 int16_t hexDigit(char c) {
   if (c >= '0' && c <= '9') return static_cast<int16_t>(c - '0');
@@ -146,19 +148,19 @@ int16_t edgeDistance(int16_t line, int16_t pixel, int16_t width, int16_t height)
 // into four planes one after another, plane 0 first.
 void packPlanes(const uint8_t* colours, int16_t widthBytes, int16_t height, uint8_t* out) {
   const int16_t planeSize = static_cast<int16_t>(widthBytes * height);
-  std::memset(out, 0, static_cast<size_t>(4 * planeSize));
+  std::memset(out, 0, static_cast<size_t>(VGA_PLANES * planeSize));
   for (int16_t line = 0; line < height; ++line)
     for (int16_t pixel = 0; pixel < widthBytes * 8; ++pixel) {
       const uint8_t colour = colours[line * widthBytes * 8 + pixel];
       const uint8_t bit = static_cast<uint8_t>(0x80 >> (pixel % 8));
-      for (int16_t plane = 0; plane < 4; ++plane)
+      for (int16_t plane = 0; plane < VGA_PLANES; ++plane)
         if (colour & (1 << plane)) out[plane * planeSize + line * widthBytes + pixel / 8] |= bit;
     }
 }
 
 uint8_t mapColour(char c, PieceColours piece) {
   switch (c) {
-    case 'k': return 0;
+    case 'k': return COLOUR_BLACK;
     case 'h': return piece.rim;
     case 'b': return piece.body;
     default: return DARK_SQUARE;
@@ -190,8 +192,8 @@ void buildVgaHighlight(uint8_t* out) {
       const int16_t d = edgeDistance(line, pixel, size, size);
       const bool diagonal = line == pixel || line == size - 1 - pixel;
       uint8_t colour = DARK_SQUARE;
-      if (d == 0 || d == 7) colour = 8;
-      else if (d <= 6) colour = diagonal ? 15 : 7;
+      if (d == 0 || d == 7) colour = COLOUR_DARK_GREY;
+      else if (d <= 6) colour = diagonal ? COLOUR_WHITE : COLOUR_LIGHT_GREY;
       colours[line * size + pixel] = colour;
     }
   packPlanes(colours, VGA_SPRITE_WIDTH, VGA_SPRITE_HEIGHT, out);

@@ -12,7 +12,7 @@ static void endPanelLine() {
   display.pastEdge = 0;
 }
 
-void setTextColour(int16_t colour) {
+void setTextColour(Colour colour) {
   if (display.displayKind == DISPLAY_CGA) return;
   display.textColour = colour;
 }
@@ -42,7 +42,7 @@ static void drawCell(int column, int row, uint8_t c) {
     case VIDEO_VGA:
       for (int y = 0; y < 16; ++y) {
         int offset = ((row - 1) * 16 + y) * SCREEN_BYTES_PER_LINE + column - 1;
-        for (int p = 0; p < 4; ++p) screen.planes[p][offset] = (display.textColour >> p) & 1 ? FONT_8X16[c][y] : 0;
+        for (int p = 0; p < VGA_PLANES; ++p) screen.planes[p][offset] = (display.textColour >> p) & 1 ? FONT_8X16[c][y] : 0;
       }
       break;
     case VIDEO_CGA:

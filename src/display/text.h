@@ -4,7 +4,7 @@
 #include <cstdint>
 #include "display/video.h"
 
-void setTextColour(int16_t colour);
+void setTextColour(Colour colour);
 void setTextCursor(int16_t column, int16_t row);
 // As setTextCursor, but the line written from there stops at column 80 instead of running
 // onto the next row, until the cursor is set again or returns to column 1.

@@ -6,7 +6,7 @@
 
 DisplayState display;
 
-const uint8_t PALETTE_TABLE[32] = {0, 1, 2, 3, 4, 5, 6, 7, 56, 57, 58, 59, 60, 61, 62, 63,
+const uint8_t PALETTE_TABLE[2 * PALETTE_REGISTERS] = {0, 1, 2, 3, 4, 5, 6, 7, 56, 57, 58, 59, 60, 61, 62, 63,
                                    0, 1, 2, 3, 4, 5, 6, 7, 56, 57, 58, 59, 60, 61, 62, 63};
 
 // The DAC entries the game sets, in the order they are written, for scheme 0 and 16.
@@ -14,7 +14,7 @@ struct DacSetting {
   uint8_t entry;
   uint8_t rgb[2][3];
 };
-static const DacSetting GAME_DAC[6] = {
+static const DacSetting GAME_DAC[] = {
     {6, {{40, 20, 5}, {30, 15, 2}}},  {62, {{58, 29, 7}, {45, 22, 2}}},
     {3, {{0, 25, 25}, {0, 15, 15}}},  {57, {{0, 35, 35}, {0, 25, 25}}},
     {61, {{58, 40, 20}, {58, 40, 20}}}, {63, {{60, 60, 60}, {60, 60, 60}}},
@@ -35,7 +35,7 @@ void initGraphicsScreen() {
     display.layout.screenRows = 30;
     display.layout.rowHeight = 16;
     setVideoMode(VIDEO_VGA);
-    display.textColour = 15;
+    display.textColour = COLOUR_WHITE;
     display.layout.boardTop = 18;
   } else {
     setVideoMode(VIDEO_CGA);
@@ -55,26 +55,27 @@ void screenCurtain(bool close) {
 
 void applyPalette() {
   if (display.displayKind != DISPLAY_VGA) return;
-  for (int16_t i = 0; i < 16; ++i) setPaletteRegister(i, PALETTE_TABLE[(display.paletteScheme + i) & 31]);
-  int scheme = display.paletteScheme == 16 ? 1 : 0;
+  for (int16_t i = 0; i < PALETTE_REGISTERS; ++i)
+    setPaletteRegister(i, PALETTE_TABLE[(display.paletteScheme + i) & (2 * PALETTE_REGISTERS - 1)]);
+  int scheme = display.paletteScheme == PALETTE_ALTERNATIVE ? 1 : 0;
   for (const DacSetting& d : GAME_DAC) setDacRegister(d.entry, d.rgb[scheme][0], d.rgb[scheme][1], d.rgb[scheme][2]);
 }
 
 void blankPalette() {
   if (display.displayKind != DISPLAY_VGA) return;
-  for (int16_t i = 0; i < 16; ++i) setPaletteRegister(i, 0);
+  for (int16_t i = 0; i < PALETTE_REGISTERS; ++i) setPaletteRegister(i, COLOUR_BLACK);
 }
 
 void setPaletteRegister(int16_t index, int16_t value) {
-  if (display.displayKind != DISPLAY_VGA || index < 0 || index > 15) return;
-  screen.paletteRegisters[index] = uint8_t(value & 63);
+  if (display.displayKind != DISPLAY_VGA || index < 0 || index >= PALETTE_REGISTERS) return;
+  screen.paletteRegisters[index] = uint8_t(value & DAC_MAX);
 }
 
 void setDacRegister(int16_t index, int16_t red, int16_t green, int16_t blue) {
-  if (display.displayKind != DISPLAY_VGA || index < 0 || index > 63) return;
-  screen.dac[index][0] = uint8_t(red & 63);
-  screen.dac[index][1] = uint8_t(green & 63);
-  screen.dac[index][2] = uint8_t(blue & 63);
+  if (display.displayKind != DISPLAY_VGA || index < 0 || index >= DAC_ENTRIES) return;
+  screen.dac[index][0] = uint8_t(red & DAC_MAX);
+  screen.dac[index][1] = uint8_t(green & DAC_MAX);
+  screen.dac[index][2] = uint8_t(blue & DAC_MAX);
 }
 
 void setTextMode() {

@@ -19,7 +19,7 @@
 
 void showMoves() {
   listLegalMoves();
-  setTextColour(12);
+  setTextColour(COLOUR_LIGHT_RED);
   showPanelLine("Try THESE!", PANEL_MESSAGE);
   showPanelLine("Hit SPACE...", PANEL_PROMPT);
   for (int16_t i = 1; i <= moveCount; ++i) drawSquare(brd[i], DRAW_HIGHLIGHT);
@@ -49,7 +49,7 @@ void clearLoadMessage() {
 }
 
 void viewGameFile() {
-  setTextColour(12);
+  setTextColour(COLOUR_LIGHT_RED);
   showPanelLine("View:", PANEL_CURSOR);
   sweepSound();
   inputLine(gameFileName, 12);

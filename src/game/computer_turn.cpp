@@ -75,7 +75,7 @@ void abandonMove() {
 }
 
 void showMoveStatistics(int16_t from, int16_t to) {
-  setTextColour(2);
+  setTextColour(COLOUR_GREEN);
   showPanelNumber("#Mov: ", game.computerMoveCount + 1, PANEL_MOVE_NUMBER);
   showPanelLine("#Sec: ", PANEL_TIME_SPENT);
   putNumber(game.computerSeconds);
@@ -83,7 +83,7 @@ void showMoveStatistics(int16_t from, int16_t to) {
   putNumber(game.moveSeconds);
   showPanelLine("Pos: ", PANEL_POSITIONS);
   putNumber(positionCount);
-  setTextColour(7);
+  setTextColour(COLOUR_LIGHT_GREY);
   showPanelLine("Best: ", PANEL_BEST);
   putMoveText(from, static_cast<int16_t>(to - from));
   putChar(' ');
@@ -98,7 +98,7 @@ void showBestLineState() {
   const char* text = game.bestLineOn == 1 ? "Best-line ON. (CTRL-B disables)"
                                      : "Best-line OFF. (CTRL-B enables)";
   setTextCursor(1, display.layout.screenRows);
-  setTextColour(2);
+  setTextColour(COLOUR_GREEN);
   int16_t written = 0;
   for (; text[written] != 0; ++written) putChar(text[written]);
   for (; written < BEST_LINE_ROW_WIDTH; ++written) putChar(' ');
@@ -109,7 +109,7 @@ void computerTurn() {
   showBestLineState();
   showPanelLine("", PANEL_MESSAGE);
   showPanelLine("", PANEL_PROMPT);
-  setTextColour(2);
+  setTextColour(COLOUR_GREEN);
   countPieces();
   computeTimeBudget(game.computerMoveCount, game.computerSeconds);
   prepareRootList();

@@ -48,7 +48,7 @@ static void startGame() {
   screenCurtain(true);
   mouseReset();
   redrawBoard();
-  setTextColour(14);
+  setTextColour(COLOUR_YELLOW);
   screenCurtain(false);
 }
 
@@ -168,7 +168,7 @@ static void dispatch(int16_t key) {
   }
   if (key == '*') showInformationPages();
   if (key == 'm') {
-    display.paletteScheme = static_cast<int16_t>(16 - display.paletteScheme);
+    display.paletteScheme = static_cast<int16_t>(PALETTE_ALTERNATIVE - display.paletteScheme);
     applyPalette();
   }
   if (key == SCAN_F6) {

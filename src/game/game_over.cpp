@@ -29,7 +29,7 @@ int16_t checkGameOver() {
     winner = opponent(color);  // the side that cannot move loses...
     if (gameVariant.mode == KAMIKAZI) winner = color;      // ...or, in KAMIKAZI, wins
   }
-  setTextColour(12);
+  setTextColour(COLOUR_LIGHT_RED);
   showPanelLine(winner == WHITE ? "White Wins!" : "Black Wins!", PANEL_MESSAGE);
   showPanelLine("Hit ESC..", PANEL_PROMPT);
   game.autoPlay = false;

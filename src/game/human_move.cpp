@@ -78,7 +78,7 @@ static int16_t chooseDisplacement(int16_t from) {
 int16_t enterHumanMove() {
   int16_t from = static_cast<int16_t>(game.cursorRow * stride + game.cursorColumn);
   if (findLegalMove(from, -1) == 0) {
-    setTextColour(12);
+    setTextColour(COLOUR_LIGHT_RED);
     showPanelLine(captureFound ? "YOU MUST JUMP!" : "BAD MOVE!", PANEL_ENTRY);
     return 0;
   }

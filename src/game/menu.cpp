@@ -81,13 +81,13 @@ static void markItem(int16_t item, char mark) {
 }
 
 int16_t pullDownMenu(int16_t menuWidth, int16_t itemCount, const char* items) {
-  setTextColour(10);
+  setTextColour(COLOUR_LIGHT_GREEN);
   int16_t savedColumn = display.textCursorColumn;
   int16_t savedRow = display.textCursorRow;
   mouseHide();
   drawMenu(menuWidth, itemCount, items);
   mouseShow();
-  setTextColour(15);
+  setTextColour(COLOUR_WHITE);
   int16_t selected = 0;
   while (pollMouse() == 2) {
     int16_t candidate = static_cast<int16_t>(mouse.mouseY / display.layout.rowHeight);

@@ -24,8 +24,8 @@ void waitContinue() {
 }
 
 void showNotice(int16_t mode) {
-  colourTextScreen(14, 0);
-  colourTextScreen(15, 25);
+  colourTextScreen(COLOUR_YELLOW, 0);
+  colourTextScreen(COLOUR_WHITE, 25);
   putString(NOTICE_TEXT);
   if (mode == NOTICE_ABOUT) {
     waitContinue();
@@ -51,13 +51,13 @@ void showNotice(int16_t mode) {
 
 void helpPagePause() {
   drawTitleBorder();
-  setTextColour(15);
+  setTextColour(COLOUR_WHITE);
   screenCurtain(false);
   setTextCursor(6, onVga() ? 26 : 22);
   waitContinue();
   screenCurtain(true);
   setTextCursor(1, onVga() ? 5 : 3);
-  setTextColour(14);
+  setTextColour(COLOUR_YELLOW);
 }
 
 void showHelp() {
@@ -65,19 +65,19 @@ void showHelp() {
   selectSpriteSet(1);
   setTextCursor(1, 3);
   if (onVga()) {
-    display.drawnAttribute = 25;
+    display.drawnAttribute = GLYPH_SHADOW | COLOUR_LIGHT_BLUE;
     setTextCursor(29, 5);
     putDrawnString(HELP_BANNER);
     setTextCursor(1, 7);
   }
-  setTextColour(14);
+  setTextColour(COLOUR_YELLOW);
   putString(HELP_RULES);
   helpPagePause();
   putString(HELP_CONTROLS);
   helpPagePause();
-  setTextColour(15);
+  setTextColour(COLOUR_WHITE);
   putString(HELP_SUMMARY_TITLE);
-  setTextColour(10);
+  setTextColour(COLOUR_LIGHT_GREEN);
   putString(HELP_SUMMARY);
   helpPagePause();
   selectSpriteSet(0);
@@ -87,7 +87,7 @@ void showMakerPages() {
   for (int i = 0; i < 2; ++i) {
     screenCurtain(true);
     printPage(MAKER_PAGES[i]);
-    setTextColour(15);
+    setTextColour(COLOUR_WHITE);
     setTextCursor(1, display.layout.screenRows);
     screenCurtain(false);
     waitContinue();
@@ -98,7 +98,7 @@ int16_t showMakerSummary() {
   initGraphicsScreen();
   blankPalette();
   printPage(MAKER_PAGES[2]);
-  setTextColour(15);
+  setTextColour(COLOUR_WHITE);
   applyPalette();
   makeNoise();
   setTextCursor(1, display.layout.screenRows);
@@ -145,7 +145,7 @@ static int16_t typeOnPage() {
 }
 
 int16_t showTypingPage() {
-  colourTextScreen(14, 0);
+  colourTextScreen(COLOUR_YELLOW, 0);
   putString(TYPING_PAGE);
   setTextCursor(1, 10);
   waitMouseRelease();

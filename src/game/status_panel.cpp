@@ -27,16 +27,16 @@ void drawStatusPanel() {
   const int16_t column = display.layout.panelColumn;
   display.drawnColumn = column;
   display.drawnRow = PANEL_TITLE;
-  display.drawnAttribute = 19;
+  display.drawnAttribute = GLYPH_SHADOW | COLOUR_CYAN;
   // The title stops at the right edge: from column 64 its trailing blanks would wrap
   // into the board's top-left corner.
   for (const char* c = "   BRELLOWICKSEN   "; *c && display.drawnRow == PANEL_TITLE; ++c) putDrawnChar(*c);
 
-  setTextColour(12);
+  setTextColour(COLOUR_LIGHT_RED);
   putPanelText(modeLine(), PANEL_MODE);
 
   // These rows are not cleared first: their trailing spaces blank a longer old value.
-  setTextColour(10);
+  setTextColour(COLOUR_LIGHT_GREEN);
   setPanelCursor(column, PANEL_IQ);
   putLabelNumber("IQ:", engineParams.iqLevel);
   putString("    ");
@@ -46,12 +46,12 @@ void drawStatusPanel() {
   putPanelText("F1 for SHOW/PASS.", PANEL_KEYS);
   putPanelText("F10 for HELP.", PANEL_HELP);
 
-  setTextColour(15);
+  setTextColour(COLOUR_WHITE);
   setPanelCursor(column, PANEL_SIDE);
   putString(color == WHITE ? "WHITE move." : "BLACK move.");
 
   // The whole row: a file name typed after "View:" may have been longer than this line.
-  setTextColour(14);
+  setTextColour(COLOUR_YELLOW);
   showPanelLine("Cursor:", PANEL_CURSOR);
   putSquareName(game.cursorColumn, game.cursorRow);
   const int16_t number = numberOfSquare(game.cursorRow * stride + game.cursorColumn);

@@ -53,7 +53,7 @@ static constexpr const char* MODE_NAMES[3] = {"Normal  ", "Kamikazi", "KingRace"
 
 void showSettingsLine() {
   const GameVariant& v = gameVariant;
-  setTextColour(11);
+  setTextColour(COLOUR_LIGHT_CYAN);
   setTextCursor(6, static_cast<int16_t>(display.layout.screenRows - 4));
   // A leading space keeps the line's right end in place until a dimension reaches 10.
   if (v.width < 10 && v.height < 10) putChar(' ');
@@ -71,15 +71,15 @@ static void buildTitleScreen() {
   screenCurtain(true);
   selectSpriteSet(1);
   setTextCursor(25, vga ? 5 : 3);
-  setTextColour(15);
+  setTextColour(COLOUR_WHITE);
   display.drawnColumn = 27;
   display.drawnRow = 4;
-  display.drawnAttribute = 25;
+  display.drawnAttribute = GLYPH_SHADOW | COLOUR_LIGHT_BLUE;
   putDrawnString(TITLE_BANNER);
   setTextCursor(1, vga ? 9 : 7);
-  setTextColour(10);
+  setTextColour(COLOUR_LIGHT_GREEN);
   putString(TITLE_DESCRIPTION);
-  setTextColour(15);
+  setTextColour(COLOUR_WHITE);
   setTextCursor(10, static_cast<int16_t>(display.layout.screenRows - 6));
   putString(TITLE_PROMPT);
   showSettingsLine();

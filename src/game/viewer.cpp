@@ -45,7 +45,7 @@ bool waitSpaceOrEscape() {
 void showViewerStart() {
   screenCurtain(true);
   redrawBoard();
-  setTextColour(11);
+  setTextColour(COLOUR_LIGHT_CYAN);
   if (gameVariant.height != 10) {
     // Only what fits the bottom row: a longer comment, or a line break in it, would wrap
     // and scroll the whole screen, board and all.
@@ -61,7 +61,7 @@ void showViewerStart() {
     setTextCursor(1, 1);
   }
   screenCurtain(false);
-  setTextColour(10);
+  setTextColour(COLOUR_LIGHT_GREEN);
 }
 
 }  // namespace
@@ -96,7 +96,7 @@ void replayRecord(int16_t show) {
 
   for (int16_t i = 1; i <= n; ++i) {
     if (show == 1) {
-      setTextColour(10);
+      setTextColour(COLOUR_LIGHT_GREEN);
       showPanelLine("Hit SPACE/ESC..    ", PANEL_LEVEL);
       showPanelLine("(CTRL-P =Printout) ", PANEL_HINT);
     }

@@ -9,11 +9,11 @@ ScreenMemory screen;
 static constexpr int PICTURE_WIDTH = 640;   // every mode's picture is 640 pixels wide
 
 // The power-up palette registers of the sixteen-colour and text modes.
-static const uint8_t DEFAULT_PALETTE[16] = {0, 1, 2, 3, 4, 5, 20, 7, 56, 57, 58, 59, 60, 61, 62, 63};
+static const uint8_t DEFAULT_PALETTE[PALETTE_REGISTERS] = {0, 1, 2, 3, 4, 5, 20, 7, 56, 57, 58, 59, 60, 61, 62, 63};
 
 void resetDac() {
   // The 64 standard entries: bits 0-2 add two thirds of blue, green, red, bits 3-5 one third.
-  for (int i = 0; i < 64; ++i) {
+  for (int i = 0; i < DAC_ENTRIES; ++i) {
     screen.dac[i][0] = uint8_t(((i >> 2) & 1) * 42 + ((i >> 5) & 1) * 21);
     screen.dac[i][1] = uint8_t(((i >> 1) & 1) * 42 + ((i >> 4) & 1) * 21);
     screen.dac[i][2] = uint8_t((i & 1) * 42 + ((i >> 3) & 1) * 21);
@@ -36,13 +36,14 @@ int screenTextRows() { return screen.mode == VIDEO_VGA ? GRID_ROWS : TEXT_ROWS; 
 
 // The sixteen colours the palette registers give now, in 8-bit RGB.
 struct Colours {
-  uint8_t rgb[16][3];
+  uint8_t rgb[PALETTE_REGISTERS][3];
 };
 
 static Colours currentColours() {
   Colours c;
-  for (int i = 0; i < 16; ++i)
-    for (int k = 0; k < 3; ++k) c.rgb[i][k] = uint8_t(screen.dac[screen.paletteRegisters[i] & 63][k] * 255 / 63);
+  for (int i = 0; i < PALETTE_REGISTERS; ++i)
+    for (int k = 0; k < 3; ++k)
+      c.rgb[i][k] = uint8_t(screen.dac[screen.paletteRegisters[i] % DAC_ENTRIES][k] * 255 / DAC_MAX);
   return c;
 }
 
@@ -54,12 +55,12 @@ static void renderVga(uint8_t* rgb, int first, int end, int left, int right) {
   for (int y = first; y < end; ++y)
     for (int column = left / 8; column < right / 8; ++column) {
       int offset = y * SCREEN_BYTES_PER_LINE + column;
-      uint8_t bits[4];
-      for (int p = 0; p < 4; ++p) bits[p] = screen.planes[p][offset];
+      uint8_t bits[VGA_PLANES];
+      for (int p = 0; p < VGA_PLANES; ++p) bits[p] = screen.planes[p][offset];
       uint8_t* out = pixelAt(rgb, y, column * 8);
       for (int bit = 7; bit >= 0; --bit, out += 3) {
         int index = 0;
-        for (int p = 0; p < 4; ++p) index |= ((bits[p] >> bit) & 1) << p;
+        for (int p = 0; p < VGA_PLANES; ++p) index |= ((bits[p] >> bit) & 1) << p;
         std::memcpy(out, colours.rgb[index], 3);
       }
     }

@@ -15,15 +15,19 @@ constexpr int CGA_LINES = 200;
 constexpr int TEXT_COLUMNS = 80;
 constexpr int TEXT_ROWS = 25;
 constexpr int GRID_ROWS = 30;        // enough for the 30 text rows of the VGA screen
+constexpr int VGA_PLANES = 4;
+constexpr int PALETTE_REGISTERS = 16;
+constexpr int DAC_ENTRIES = 64;
+constexpr int DAC_MAX = 63;          // the brightest of a colour entry's 6-bit values
 
 struct ScreenMemory {
   VideoMode mode;
-  uint8_t planes[4][VGA_LINES * SCREEN_BYTES_PER_LINE];  // VGA: plane p gives colour bit 1 << p
+  uint8_t planes[VGA_PLANES][VGA_LINES * SCREEN_BYTES_PER_LINE];  // VGA: plane p gives colour bit 1 << p
   uint8_t mono[CGA_LINES * SCREEN_BYTES_PER_LINE];       // CGA: 1 bits are white
   uint8_t textChar[TEXT_ROWS * TEXT_COLUMNS];            // text mode cells
   uint8_t textAttr[TEXT_ROWS * TEXT_COLUMNS];
-  uint8_t paletteRegisters[16];                          // colour index -> DAC entry
-  uint8_t dac[64][3];                                    // 6-bit red, green, blue
+  uint8_t paletteRegisters[PALETTE_REGISTERS];           // colour index -> DAC entry
+  uint8_t dac[DAC_ENTRIES][3];                           // 6-bit red, green, blue
   char grid[GRID_ROWS][TEXT_COLUMNS];                    // character shown in each text cell, 0 none
 };
 

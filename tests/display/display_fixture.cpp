@@ -45,6 +45,6 @@ std::string gridText(int row, int from, int to) {
 
 void DisplayTest::TearDown() {
   display.displayKind = DISPLAY_VGA;
-  display.textColour = 15;
+  display.textColour = COLOUR_WHITE;
   display.boardInverted = 1;
 }

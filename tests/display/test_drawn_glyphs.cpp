@@ -51,7 +51,7 @@ TEST_F(DrawnText, CellsAdvanceAndLandOnTheGrid) {
   prepareScreen(DISPLAY_VGA, 8, 8);
   display.drawnColumn = 78;
   display.drawnRow = 2;
-  display.drawnAttribute = 25;
+  display.drawnAttribute = GLYPH_SHADOW | COLOUR_LIGHT_BLUE;
   putDrawnString("ab\r\ncd");
   EXPECT_EQ(gridText(2, 79, 80), "ab");
   // Past byte column 79 the writer wraps to row 3; the line feed then moves it to row 4.

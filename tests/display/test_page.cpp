@@ -44,10 +44,10 @@ TEST_F(Page, PlainTextPrintsLikeAString) {
 
 TEST_F(Page, ColourCodes) {
   printFromHome(DISPLAY_VGA, "a\x80" "jb");
-  EXPECT_EQ(display.textColour, 10);
+  EXPECT_EQ(display.textColour, COLOUR_LIGHT_GREEN);
   EXPECT_EQ(gridText(1, 1, 3), "ab_");
   printFromHome(DISPLAY_VGA, "\x80" "m");
-  EXPECT_EQ(display.textColour, 13);
+  EXPECT_EQ(display.textColour, COLOUR_LIGHT_MAGENTA);
   // A code cut off by the end of the page ends it.
   printFromHome(DISPLAY_VGA, "x\x80");
   EXPECT_EQ(gridText(1, 1, 2), "x_");

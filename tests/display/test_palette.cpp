@@ -37,10 +37,10 @@ TEST_F(Palette, SixteenColoursOfBothSchemes) {
   alternative[6] = {30, 15, 2};
   alternative[9] = {0, 25, 25};
   alternative[14] = {45, 22, 2};
-  display.paletteScheme = 16;
+  display.paletteScheme = PALETTE_ALTERNATIVE;
   applyPalette();
   for (int i = 0; i < 16; ++i) EXPECT_EQ(shownColour(i), alternative[i]) << "index " << i;
-  display.paletteScheme = 0;
+  display.paletteScheme = PALETTE_NORMAL;
   applyPalette();
   for (int i = 0; i < 16; ++i) EXPECT_EQ(shownColour(i), normal[i]) << "back, index " << i;
 }

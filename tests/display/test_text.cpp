@@ -20,7 +20,7 @@ struct TextTest : ::testing::Test {
   void SetUp() override {
     headlessReset();
     display.displayKind = DISPLAY_VGA;
-    display.textColour = 15;   // a colour set on another screen stays on the two-colour one
+    display.textColour = COLOUR_WHITE;   // a colour set on another screen stays on the two-colour one
     setTextMode();
   }
   void TearDown() override { display.displayKind = DISPLAY_VGA; }
@@ -103,8 +103,8 @@ TEST_F(TextTest, WritingPastTheLastRowScrollsTheScreen) {
 }
 
 TEST_F(TextTest, TextModeKeepsTheCellAttributes) {
-  colourTextScreen(14, 0);
-  colourTextScreen(15, 25);
+  colourTextScreen(COLOUR_YELLOW, 0);
+  colourTextScreen(COLOUR_WHITE, 25);
   putString("Hi");
   EXPECT_EQ(screen.textChar[0], 'H');
   EXPECT_EQ(screen.textAttr[0], 14);
@@ -115,7 +115,7 @@ TEST_F(TextTest, TextModeKeepsTheCellAttributes) {
 TEST_F(TextTest, VgaCellsTakeTheTextColourOverBlack) {
   initGraphicsScreen();
   std::memset(screen.planes[0], 0xFF, sizeof screen.planes[0]);   // something under the text
-  setTextColour(10);           // planes 1 and 3
+  setTextColour(COLOUR_LIGHT_GREEN);   // planes 1 and 3
   setTextCursor(3, 2);
   putChar('A');
   for (int y = 0; y < 16; ++y) {
@@ -137,8 +137,8 @@ TEST_F(TextTest, VgaCellsTakeTheTextColourOverBlack) {
 TEST_F(TextTest, CgaCellsAreWhiteEightByEight) {
   display.displayKind = DISPLAY_CGA;
   initGraphicsScreen();
-  setTextColour(4);            // no effect on the two-colour screen
-  EXPECT_EQ(display.textColour, 15);
+  setTextColour(COLOUR_RED);   // no effect on the two-colour screen
+  EXPECT_EQ(display.textColour, COLOUR_WHITE);
   setTextCursor(1, 25);
   putChar('B');
   for (int y = 0; y < 8; ++y) EXPECT_EQ(screen.mono[(192 + y) * 80], FONT_8X8['B'][y]);
