@@ -56,6 +56,11 @@ start_game() {   # start_game ARGS...: sets game_pid and win
   done
   [ -n "$win" ] || fail "no window"
 }
+# Ends the game and waits for its window to go, so the next start finds its own.
+end_game() {
+  kill "$game_pid"
+  wait_until 5 bash -c "! xdotool search --name '^BRELLOWICKSEN\$' >/dev/null 2>&1" || fail "the window stayed after the game ended"
+}
 # The window's inside as it shows on the screen (a window manager's frame left out).
 shot() {
   local x y w h
@@ -164,14 +169,14 @@ for item in 3 1 3; do
   [ "$late" -lt 500 ] || fail "the menu marker reached item $item $late ms after the pointer"
 done
 xdotool mouseup 3
-kill "$game_pid"
+end_game
 
 # 8. A scale too large for the desktop is lowered to the largest that fits, with a note.
 start_game --window-scale 6
 [ "$(geometry)" = 2560x1920 ] || fail "--window-scale 6 on 3200 x 2400 opened $(geometry), not 2560x1920"
 grep -q 'window scale 6 does not fit the desktop; the window opens at scale 4' "$work/stderr" ||
   fail "no note of the lowered scale: $(head -1 "$work/stderr")"
-kill "$game_pid"
+end_game
 
 # 9. The two-colour screen at 5 x 480 / 200: each of its pixels 5 wide and 12 tall.
 start_game --window-scale 5 --fullscreen
