@@ -6,7 +6,7 @@
 set -euo pipefail
 packages=(build-essential cmake pkg-config libsdl2-dev libcli11-dev libpng-dev zlib1g-dev
           libgtest-dev googletest console-data
-          xvfb x11-utils xdotool imagemagick openbox desktop-file-utils appstream)
+          xvfb x11-utils xdotool imagemagick openbox desktop-file-utils appstream strace)
 [ "${1:-}" = --fuzz ] && packages+=(clang libclang-rt-14-dev)
 [ "${1:-}" = --package ] && packages+=(debhelper dpkg-dev lintian)
 # npm comes with some builds of node itself.

@@ -2,6 +2,7 @@
 #include "commands.h"
 #include "game/hooks.h"
 #include "platform/command_line.h"
+#include "platform/standard_output.h"
 
 int toolStatus = 0;
 
@@ -24,9 +25,10 @@ int main(int argc, char** argv) {
     app.parse(argc, argv);
   } catch (const CLI::ParseError& e) {
     // Malformed options are refused with a one-line message and status 2.
-    if (e.get_exit_code() == 0) return app.exit(e);
+    if (e.get_exit_code() == 0) return checkedExitStatus(app.exit(e));
     std::fprintf(stderr, "%s\n", oneLine(e.what()).c_str());
     return 2;
   }
-  return toolStatus;
+  // A result that could not be written is a failure, whatever the command decided.
+  return checkedExitStatus(toolStatus);
 }

@@ -12,6 +12,7 @@
 #include "platform/keyboard.h"
 #include "platform/memory.h"
 #include "platform/screen.h"
+#include "platform/standard_output.h"
 
 bool scriptActive = false;
 bool headlessMouseReadFlag = true;   // the program has read the state the script last set
@@ -139,9 +140,9 @@ void headlessUseRealClock(bool real) {
 
 [[noreturn]] void headlessExit(int status) {
   if (state.logScreens) printGrid();
-  std::fflush(stdout);
+  const int checked = checkedExitStatus(status);
   std::fflush(stderr);
-  std::exit(status);
+  std::exit(checked);
 }
 
 [[noreturn]] void endProgram(int status) { headlessExit(status); }

@@ -11,6 +11,7 @@
 #include "platform/headless/headless.h"
 #include "platform/headless/script.h"
 #include "platform/memory.h"
+#include "platform/standard_output.h"
 
 int main(int argc, char** argv) {
   CLI::App app{"brellowicksen-headless: the game driven by an input script, without a display"};
@@ -29,10 +30,13 @@ int main(int argc, char** argv) {
   try {
     app.parse(argc, argv);
   } catch (const CLI::ParseError& e) {
-    if (e.get_exit_code() == 0) return app.exit(e);
+    if (e.get_exit_code() == 0) return checkedExitStatus(app.exit(e));
     std::fprintf(stderr, "%s\n", oneLine(e.what()).c_str());
     return 2;
   }
+  // Each line goes out as it is finished, so a run stopped by a signal (a test's timeout,
+  // CTRL-C) has written all it printed so far.
+  std::setvbuf(stdout, nullptr, _IOLBF, 0);
   headlessReset(startTicks);
   headlessSetFreeBytes(freeBytes);
   headlessSetLogScreens(logScreens);
