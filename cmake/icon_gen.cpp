@@ -1,9 +1,11 @@
 // Draws the desktop icons from the game's own pictures: a white king on a dark square of
 // the colour screen, at its own 48 x 48 pixels, enlarged by whole numbers (with a clear
 // margin) for the larger sizes and averaged down for the smaller ones.
-// Usage: brello_icon_gen DIRECTORY NAME  ->  DIRECTORY/<N>x<N>/apps/NAME.png
+// Usage: brello_icon_gen DIRECTORY NAME HEADER  ->  DIRECTORY/<N>x<N>/apps/NAME.png, and
+// the window's own icon (the 64 x 64 one) as bytes in HEADER for the game to give its window.
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 #include "display/board_draw.h"
@@ -17,6 +19,7 @@ namespace {
 
 constexpr int ICON_SIZES[] = {16, 22, 24, 32, 48, 64, 128, 256};
 constexpr int SQUARE_PIXELS = 48;   // a VGA square of the 8 x 8 board
+constexpr int WINDOW_ICON_SIZE = 64;
 
 using Image = std::vector<uint8_t>;   // RGBA rows
 
@@ -78,11 +81,24 @@ bool writePng(const std::string& path, const Image& image, int size) {
   return written.ok();
 }
 
+// The icon's RGBA rows as a constexpr array the SDL backend includes.
+bool writeHeader(const std::string& path, const Image& image) {
+  std::filesystem::create_directories(std::filesystem::path(path).parent_path());
+  std::ofstream out(path);
+  out << "// Drawn by cmake/icon_gen.cpp: the window's icon, " << WINDOW_ICON_SIZE << " x " << WINDOW_ICON_SIZE
+      << " RGBA pixels, rows top first.\n#pragma once\n#include <cstdint>\n"
+      << "constexpr int WINDOW_ICON_SIZE = " << WINDOW_ICON_SIZE << ";\n"
+      << "constexpr uint8_t WINDOW_ICON_RGBA[] = {";
+  for (size_t i = 0; i < image.size(); ++i) out << (i % 16 == 0 ? "\n    " : " ") << int(image[i]) << ",";
+  out << "\n};\n";
+  return bool(out);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 3) {
-    std::fprintf(stderr, "usage: brello_icon_gen DIRECTORY NAME\n");
+  if (argc != 4) {
+    std::fprintf(stderr, "usage: brello_icon_gen DIRECTORY NAME HEADER\n");
     return 2;
   }
   Image square = squareImage();
@@ -93,6 +109,10 @@ int main(int argc, char** argv) {
       std::fprintf(stderr, "brello_icon_gen: cannot write %s\n", dir.c_str());
       return 1;
     }
+  }
+  if (!writeHeader(argv[3], resized(square, WINDOW_ICON_SIZE))) {
+    std::fprintf(stderr, "brello_icon_gen: cannot write %s\n", argv[3]);
+    return 1;
   }
   return 0;
 }

@@ -8,11 +8,16 @@ set(GENERATED_DATA ${CMAKE_CURRENT_BINARY_DIR}/data)
 
 add_executable(brello_icon_gen ${CMAKE_CURRENT_LIST_DIR}/icon_gen.cpp)
 target_link_libraries(brello_icon_gen PRIVATE brello_game brello_headless PNG::PNG)
+# The window shows the same icon: its bytes go into a header the SDL backend includes.
+set(WINDOW_ICON_HEADER ${CMAKE_CURRENT_BINARY_DIR}/generated/platform/sdl/window_icon.h)
 add_custom_command(
-  OUTPUT ${GENERATED_DATA}/icons/48x48/apps/brellowicksen.png
-  COMMAND brello_icon_gen ${GENERATED_DATA}/icons brellowicksen
+  OUTPUT ${GENERATED_DATA}/icons/48x48/apps/brellowicksen.png ${WINDOW_ICON_HEADER}
+  COMMAND brello_icon_gen ${GENERATED_DATA}/icons brellowicksen ${WINDOW_ICON_HEADER}
   DEPENDS brello_icon_gen
   COMMENT "Drawing the desktop icons")
+if(BRELLO_SDL)
+  target_sources(brello_sdl PRIVATE ${WINDOW_ICON_HEADER})
+endif()
 add_custom_target(brello_desktop_data ALL
   DEPENDS ${GENERATED_DATA}/icons/48x48/apps/brellowicksen.png)
 configure_file(${DATA_DIR}/${APP_ID}.metainfo.xml.in ${GENERATED_DATA}/${APP_ID}.metainfo.xml @ONLY)

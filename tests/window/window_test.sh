@@ -91,6 +91,16 @@ shows_colour() { shot now; [ "$(pixel now "$1" "$2")" = "$3" ]; }
 # with room for the frame: 4 times.
 start_game
 [ "$(geometry)" = 2560x1920 ] || fail "window size $(geometry), expected 2560x1920"
+# The window's class is the desktop entry's StartupWMClass, and its icon (_NET_WM_ICON:
+# width, height, then ARGB pixels) the entry's 64 x 64 icon that the build drew.
+entry=$(dirname "$0")/../../data/org.brellowicksen.Brellowicksen.desktop
+class=$(sed -n 's/^StartupWMClass=//p' "$entry")
+[ -n "$class" ] && [ "$(xprop -id "$win" WM_CLASS)" = "WM_CLASS(STRING) = \"$class\", \"$class\"" ] ||
+  fail "the window's class $(xprop -id "$win" WM_CLASS) is not the desktop entry's '$class'"
+icon_png=$(dirname "$game")/data/icons/64x64/apps/brellowicksen.png
+window_icon() { printf '%08x\n' $(xprop -id "$win" -notype -f _NET_WM_ICON 32x ' $0+' _NET_WM_ICON | tr -d ' ' | tr ',' '\n' | sed 's/^_NET_WM_ICON//'); }
+drawn_icon() { printf '%08x\n%08x\n' 64 64; convert "$icon_png" -depth 8 rgba:- | od -An -v -tx1 -w4 | awk '{print $4 $1 $2 $3}'; }
+[ -f "$icon_png" ] && [ "$(window_icon)" = "$(drawn_icon)" ] || fail "the window's icon is not $icon_png"
 # The notice is yellow text; the free-memory line before it is grey.
 notice_shown() { shot notice; convert "$work/notice.png" -format %c histogram:info: | grep -q '#FFFF55'; }
 wait_until 5 notice_shown || fail "the start notice never showed"

@@ -25,6 +25,8 @@ constexpr int64_t FRAMES_PER_SECOND = 60;
 constexpr int64_t SECONDS_PER_DAY = 86400;
 constexpr int64_t MICROSECONDS_PER_DAY = MICROSECONDS_PER_SECOND * SECONDS_PER_DAY;
 constexpr int VIEW_HEIGHT = 480;
+// The desktop entry's name without ".desktop".
+constexpr const char* WINDOW_CLASS = "org.brellowicksen.Brellowicksen";
 // A rest ends by this at the latest, whatever else would wake it.
 constexpr int64_t LONGEST_REST_MICROSECONDS = 1000000;
 
@@ -175,6 +177,10 @@ int32_t ticksSinceMidnightNow() {
 }  // namespace
 
 bool sdlStart(const WindowOptions& options) {
+  // The window's class (X11) and application id (Wayland) name the desktop entry, so the
+  // desktop shows the entry's name and icon for the window; a class set outside wins.
+  SDL_setenv("SDL_VIDEO_X11_WMCLASS", WINDOW_CLASS, 0);
+  SDL_setenv("SDL_VIDEO_WAYLAND_WMCLASS", WINDOW_CLASS, 0);
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
     std::fprintf(stderr, "brellowicksen: cannot open the display: %s\n", SDL_GetError());
     return false;

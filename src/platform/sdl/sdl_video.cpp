@@ -7,6 +7,7 @@
 #include <vector>
 #include "platform/screen.h"
 #include "platform/sdl/sdl_backend.h"
+#include "platform/sdl/window_icon.h"
 
 namespace {
 
@@ -197,6 +198,18 @@ void drawCursor(const CursorCell& cell) {
   }
 }
 
+// The desktop icon's picture on the window, for the task bar and the window switcher.
+void setWindowIcon() {
+  constexpr int BYTES_PER_PIXEL = 4;
+  // SDL only reads the pixels; its surface type has no const.
+  void* pixels = const_cast<uint8_t*>(WINDOW_ICON_RGBA);
+  SDL_Surface* icon = SDL_CreateRGBSurfaceWithFormatFrom(pixels, WINDOW_ICON_SIZE, WINDOW_ICON_SIZE, 32,
+                                                         WINDOW_ICON_SIZE * BYTES_PER_PIXEL, SDL_PIXELFORMAT_RGBA32);
+  if (!icon) return;
+  SDL_SetWindowIcon(window, icon);
+  SDL_FreeSurface(icon);
+}
+
 }  // namespace
 
 bool sdlOpenWindow(const WindowOptions& options) {
@@ -206,6 +219,7 @@ bool sdlOpenWindow(const WindowOptions& options) {
   window = SDL_CreateWindow("BRELLOWICKSEN", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, VIEW_WIDTH,
                             VIEW_HEIGHT, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN);
   if (!window) return false;
+  setWindowIcon();
   // On a high-DPI desktop the window has more pixels than points.
   int pointsWide = VIEW_WIDTH, pointsHigh = VIEW_HEIGHT, pixelsWide = VIEW_WIDTH, pixelsHigh = VIEW_HEIGHT;
   SDL_GetWindowSize(window, &pointsWide, &pointsHigh);
