@@ -87,7 +87,7 @@ int runRecord() {
 ToolCommand recordCommand([](CLI::App& app) {
   CLI::App* command = app.add_subcommand("record", "write a stored-game file for the game's viewer");
   addVariantOptions(command, variantOptions);
-  command->add_option("--moves", movesText, "the turns, e.g. \"22-18 11-15 18x11\"")->required();
+  command->add_option("--moves", movesText, "the turns, e.g. \"22-18 11-14 18x11\"")->required();
   command->add_option("--comment", commentText, "shown under the board while the viewer runs");
   command->add_option("--out", outName, "the file to write")->required();
   command->callback([] { runRecord(); });
