@@ -11,6 +11,7 @@
 #include "notation/pdn_read.h"
 #include "notation/pdn_tags.h"
 #include "rules/board.h"
+#include "rules/game_end.h"
 #include "rules/game_file.h"
 #include "rules/moves.h"
 #include "rules/record.h"
@@ -77,18 +78,7 @@ std::string federationNote(const std::vector<LegalTurn>& legal, size_t played) {
 
 // "1-0", "0-1" or "*" for the position on board, by the mode's game-over rule.
 std::string resultText(int16_t mode) {
-  resetMoveStack();
-  buildPieceLists();
-  captureFound = 0;
-  generateMoves(color);
-  bool whiteKing = false, blackKing = false;
-  for (int16_t i = 0; i <= lastSquare; ++i) {
-    whiteKing = whiteKing || board[i] == WHITE_KING;
-    blackKing = blackKing || board[i] == BLACK_KING;
-  }
-  int16_t winner = 0;
-  if (mode == KING_RACE && (whiteKing || blackKing)) winner = whiteKing ? WHITE : BLACK;
-  else if (moveCount == 0) winner = mode == KAMIKAZI ? color : opponent(color);
+  const int16_t winner = gameWinner(mode);
   if (winner == 0) return "*";
   return winner == WHITE ? "1-0" : "0-1";
 }

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "rules/game_end.h"
 #include "rules/moves.h"
 #include "rules/perft.h"
 #include "rules/record.h"
@@ -198,6 +199,12 @@ WrittenGameResult playWrittenTurns(const std::vector<WrittenTurn>& turns, int ma
   WrittenGameResult result;
   Player player{turns, maxEntries};
   for (size_t at = 0; at < turns.size(); ++at) {
+    // The game's end ends the record: in a king race the first king decides it.
+    if (const int16_t winner = gameWinner(gameVariant.mode); winner != 0) {
+      result.failedTurn = static_cast<int>(at);
+      result.reason = std::string("comes after the game's end: ") + (winner == WHITE ? "white" : "black") + " has won";
+      return result;
+    }
     const std::vector<LegalTurn> found = candidatesFor(turns[at]);
     if (found.empty()) {
       result.failedTurn = static_cast<int>(at);

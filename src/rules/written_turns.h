@@ -36,7 +36,8 @@ struct WrittenGameResult {
 // different results is settled by the rest of the game: the candidate after which more of
 // the following turns stay legal; when that cannot decide, the first in generation order,
 // noted in unsettled. Stops before a turn that would take the record
-// beyond maxEntries entries.
+// beyond maxEntries entries, and before any turn after the game's end by the rules of
+// gameVariant.mode (in a king race, the first king).
 WrittenGameResult playWrittenTurns(const std::vector<WrittenTurn>& turns, int maxEntries);
 
 // A legal turn of color as board indexes: the from-square, then every landing square.

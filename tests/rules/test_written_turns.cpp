@@ -145,3 +145,36 @@ TEST(WrittenTurns, StopsBeforeATurnThatPassesTheEntryLimit) {
   EXPECT_TRUE(result.tooLong);
   EXPECT_EQ(recordCount, 2);
 }
+
+TEST(WrittenTurns, TheGamesEndEndsTheRecord) {
+  struct Case {
+    int16_t width, height, men, corner, mode;
+    const char* position;   // nullptr: the variant's start
+    std::initializer_list<const char*> turns;
+    int played;             // turns played before the refused one
+    const char* reason;
+  };
+  const Case cases[] = {
+      // White crowns at 3-1 and has won the race; black's 4-6 comes after it.
+      {5, 4, 2, 1, KING_RACE, nullptr, {"9-6", "1-4", "6-3", "2-5", "3-1", "4-6", "1-3"}, 5,
+       "comes after the game's end: white has won"},
+      // 23x14x5 takes black's last men: black, without a move, has lost.
+      {8, 8, 12, 1, NORMAL, ".........b........b...w.........", {"23x14x5", "5-1"}, 1,
+       "comes after the game's end: white has won"},
+      // The same in kamikazi mode: black, without a move, has won.
+      {8, 8, 12, 1, KAMIKAZI, ".........b........b...w.........", {"23x14x5", "5-1"}, 1,
+       "comes after the game's end: black has won"},
+  };
+  for (const Case& c : cases) {
+    useVariant(c.width, c.height, c.men, c.corner);
+    gameVariant.mode = c.mode;
+    if (c.position != nullptr) setPosition(c.position, WHITE);
+    recordCount = 0;
+    continuingSquare = 0;
+    const WrittenGameResult result = playWrittenTurns(written(c.turns), ENTRY_LIMIT);
+    EXPECT_EQ(result.failedTurn, c.played) << *c.turns.begin();
+    EXPECT_EQ(result.reason, c.reason) << *c.turns.begin();
+    EXPECT_EQ(recordCount, c.played + (c.position != nullptr ? 1 : 0)) << *c.turns.begin();
+  }
+  gameVariant.mode = NORMAL;
+}

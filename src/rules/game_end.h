@@ -1,0 +1,8 @@
+// The end of a game in each of the three modes: NORMAL play is lost by the side left
+// without a move, KAMIKAZI won by it, and KING_RACE goes to the first side to crown a king.
+#pragma once
+#include <cstdint>
+
+// The winner of the position on board with color to move, WHITE or BLACK, or 0 while the
+// game goes on. The move stack is left holding color's moves.
+int16_t gameWinner(int16_t mode);
