@@ -4,6 +4,7 @@
 
 #include "display/board_draw.h"
 #include "display/video.h"
+#include "platform/font.h"
 #include "platform/screen.h"
 
 namespace {
@@ -27,7 +28,7 @@ void forEachByte(int16_t x, int16_t y, int16_t width, int16_t height, Put put) {
 
 }  // namespace
 
-int16_t gridRowHeight() { return vga() ? 16 : 8; }
+int16_t gridRowHeight() { return vga() ? TALL_GLYPH_LINES : SHORT_GLYPH_LINES; }
 
 void blankGridCells(int16_t x, int16_t y, int16_t width, int16_t height) {
   if (width <= 0 || height <= 0) return;

@@ -12,8 +12,8 @@
 void drawGlyph(int16_t x, int16_t y, int c, int16_t attribute) {
   if (display.displayKind != DISPLAY_VGA || x < 0 || x >= SCREEN_BYTES_PER_LINE) return;
   const uint8_t* glyph = FONT_8X16[c & 0xFF];
-  blankGridCells(x, y, 1, 16);
-  for (int16_t row = 0; row < 16; ++row) {
+  blankGridCells(x, y, 1, TALL_GLYPH_LINES);
+  for (int16_t row = 0; row < TALL_GLYPH_LINES; ++row) {
     const int line = y + row;
     if (line < 0 || line >= VGA_LINES) continue;
     const uint8_t bits = glyph[row];
@@ -28,24 +28,24 @@ void drawGlyph(int16_t x, int16_t y, int c, int16_t attribute) {
     }
   }
   // The grid records the glyph in the text row that holds most of it.
-  const int gridRow = (y + 8) / 16;
+  const int gridRow = (y + TALL_GLYPH_LINES / 2) / TALL_GLYPH_LINES;
   if (gridRow >= 0 && gridRow < GRID_ROWS)
     screen.grid[gridRow][x] = (c & 0xFF) == 0 ? ' ' : static_cast<char>(c);
 }
 
 void putDrawnChar(int c) {
-  if (c == 10) {
+  if (c == CHAR_LINE_FEED) {
     ++display.drawnRow;
     return;
   }
-  if (c == 13) {
+  if (c == CHAR_RETURN) {
     display.drawnColumn = 0;
     return;
   }
   if (display.displayKind == DISPLAY_VGA) {
-    drawGlyph(display.drawnColumn, static_cast<int16_t>((display.drawnRow - 1) * 16), c, display.drawnAttribute);
+    drawGlyph(display.drawnColumn, static_cast<int16_t>((display.drawnRow - 1) * TALL_GLYPH_LINES), c, display.drawnAttribute);
   } else {
-    if (display.drawnRow > 25) display.drawnRow = 25;
+    if (display.drawnRow > TEXT_ROWS) display.drawnRow = TEXT_ROWS;
     // Column 0 cannot take the cursor: the character then lands wherever it stands.
     setTextCursor(display.drawnColumn, display.drawnRow);
     putChar(c);

@@ -21,6 +21,6 @@ void printPage(const char* text) {
       putChar(handled);
     }
     // A hidden line feed still returns to column 1, so shown text starts a line cleanly.
-    if (handled == 10) putChar(13);
+    if (handled == CHAR_LINE_FEED) putChar(CHAR_RETURN);
   }
 }

@@ -37,7 +37,7 @@ void showPanelLine(const char* s, int16_t row) {
   // Blank the rest of the row first, so a shorter text leaves nothing of a longer one.
   setPanelCursor(display.layout.panelColumn, row);
   display.outputColumn = display.layout.panelColumn;
-  padToColumn(80);
+  padToColumn(TEXT_COLUMNS);
   setPanelCursor(display.layout.panelColumn, row);
   putString(s);
 }

@@ -40,14 +40,14 @@ static void drawCell(int column, int row, uint8_t c) {
       screen.textChar[(row - 1) * TEXT_COLUMNS + column - 1] = c;   // the attribute stays
       break;
     case VIDEO_VGA:
-      for (int y = 0; y < 16; ++y) {
-        int offset = ((row - 1) * 16 + y) * SCREEN_BYTES_PER_LINE + column - 1;
+      for (int y = 0; y < TALL_GLYPH_LINES; ++y) {
+        int offset = ((row - 1) * TALL_GLYPH_LINES + y) * SCREEN_BYTES_PER_LINE + column - 1;
         for (int p = 0; p < VGA_PLANES; ++p) screen.planes[p][offset] = (display.textColour >> p) & 1 ? FONT_8X16[c][y] : 0;
       }
       break;
     case VIDEO_CGA:
-      for (int y = 0; y < 8; ++y)
-        screen.mono[((row - 1) * 8 + y) * SCREEN_BYTES_PER_LINE + column - 1] = FONT_8X8[c][y];
+      for (int y = 0; y < SHORT_GLYPH_LINES; ++y)
+        screen.mono[((row - 1) * SHORT_GLYPH_LINES + y) * SCREEN_BYTES_PER_LINE + column - 1] = FONT_8X8[c][y];
       break;
   }
 }
@@ -69,10 +69,10 @@ static void scrollUp() {
       std::memmove(screen.textAttr, screen.textAttr + TEXT_COLUMNS, (TEXT_ROWS - 1) * TEXT_COLUMNS);
       break;
     case VIDEO_VGA:
-      for (auto& plane : screen.planes) scrollLines(plane, VGA_LINES, 16);
+      for (auto& plane : screen.planes) scrollLines(plane, VGA_LINES, TALL_GLYPH_LINES);
       break;
     case VIDEO_CGA:
-      scrollLines(screen.mono, CGA_LINES, 8);
+      scrollLines(screen.mono, CGA_LINES, SHORT_GLYPH_LINES);
       break;
   }
 }
@@ -91,9 +91,9 @@ void putChar(int c) {
   uint8_t ch = uint8_t(c);
   if (ch == 0) ch = ' ';
   switch (ch) {
-    case 13: display.textCursorColumn = 1; endPanelLine(); return;
-    case 10: lineFeed(); return;
-    case 8:
+    case CHAR_RETURN: display.textCursorColumn = 1; endPanelLine(); return;
+    case CHAR_LINE_FEED: lineFeed(); return;
+    case CHAR_BACKSPACE:
       if (display.pastEdge > 0) --display.pastEdge;
       else if (display.textCursorColumn > 1) --display.textCursorColumn;
       return;
@@ -116,7 +116,7 @@ void putChar(int c) {
 void putString(const char* s) {
   for (; *s; ++s) {
     putChar(*s);
-    if (*s == 10) putChar(13);
+    if (*s == CHAR_LINE_FEED) putChar(CHAR_RETURN);
   }
 }
 

@@ -4,6 +4,11 @@
 #include <cstdint>
 #include "display/video.h"
 
+// The control characters the writers act on.
+constexpr int CHAR_BACKSPACE = 8;
+constexpr int CHAR_LINE_FEED = 10;
+constexpr int CHAR_RETURN = 13;
+
 void setTextColour(Colour colour);
 void setTextCursor(int16_t column, int16_t row);
 // As setTextCursor, but the line written from there stops at column 80 instead of running

@@ -10,8 +10,8 @@ const char GAME_KEYS[] =
 const char DIRECTION_KEYS[] = "12346789OPQKMGHI";
 
 // Row +1 is toward row `height`.
-const int16_t KEY_STEP_COLUMN[8] = {-1, 0, 1, -1, 1, -1, 0, 1};
-const int16_t KEY_STEP_ROW[8] = {1, 1, 1, 0, 0, -1, -1, -1};
+const int16_t KEY_STEP_COLUMN[DIRECTIONS] = {-1, 0, 1, -1, 1, -1, 0, 1};
+const int16_t KEY_STEP_ROW[DIRECTIONS] = {1, 1, 1, 0, 0, -1, -1, -1};
 
 const char MENU_TEXT[] =
     " Help Screen (F10)[D]"

@@ -8,8 +8,9 @@
 extern const char GAME_KEYS[];
 // The 16 direction keys alone.
 extern const char DIRECTION_KEYS[];
-extern const int16_t KEY_STEP_COLUMN[8];
-extern const int16_t KEY_STEP_ROW[8];
+constexpr int DIRECTIONS = 8;
+extern const int16_t KEY_STEP_COLUMN[DIRECTIONS];
+extern const int16_t KEY_STEP_ROW[DIRECTIONS];
 // Eight menu items: an 18-character label, "[", the key the item sends, "]".
 extern const char MENU_TEXT[];
 constexpr int16_t MENU_WIDTH = 20;

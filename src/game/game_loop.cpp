@@ -76,7 +76,7 @@ static void moveCursorTo(int16_t square) {
 // opens the menu. Returns false when the menu's "Q U I T" ends the game.
 static bool readMouse() {
   int16_t buttons = pollMouse();
-  if (buttons == 1) {
+  if (buttons == MOUSE_LEFT) {
     int16_t square = pointToSquare(mouse.mouseX, mouse.mouseY);
     if (square != 0) {
       moveCursorTo(square);
@@ -84,7 +84,7 @@ static bool readMouse() {
       loop.commandKey = KEY_RETURN;
       loop.leftClick = true;
     }
-  } else if (buttons == 2) {
+  } else if (buttons == MOUSE_RIGHT) {
     int16_t item = pullDownMenu(MENU_WIDTH, MENU_ITEMS, MENU_TEXT);
     redrawCorner(20, 12);
     if (item != 0) {
@@ -196,9 +196,9 @@ void playGame() {
     if (!waitForCommand()) return;
     mouseHide();
     clearLoadMessage();
-    if (loop.keyIndex > 7) loop.keyIndex = static_cast<int16_t>(loop.keyIndex - 8);  // keypad to digits
+    if (loop.keyIndex >= DIRECTIONS) loop.keyIndex = static_cast<int16_t>(loop.keyIndex - DIRECTIONS);  // keypad to digits
     drawCell(game.cursorColumn, game.cursorRow, DRAW_FROM_BOARD);
-    if (loop.keyIndex < 8 && !game.autoPlay) {
+    if (loop.keyIndex < DIRECTIONS && !game.autoPlay) {
       moveCursor(loop.keyIndex);
       continue;
     }

@@ -58,7 +58,7 @@ static int16_t chooseDisplacement(int16_t from) {
     lastKey = flickerCandidates();
     if (lastKey == KEY_ESC || lastKey == KEY_RETURN) return 0;
     int16_t k = findChar(DIRECTION_KEYS, lastKey);
-    if (pollMouse() == 1) {
+    if (pollMouse() == MOUSE_LEFT) {
       int16_t square = pointToSquare(mouse.mouseX, mouse.mouseY);
       if (square != 0 && square != from) {  // a click on the piece itself is ignored
         lastKey = -1;
@@ -66,7 +66,7 @@ static int16_t chooseDisplacement(int16_t from) {
       }
     }
     if (k != -1) {
-      if (k > 7) k = static_cast<int16_t>(k - 8);
+      if (k >= DIRECTIONS) k = static_cast<int16_t>(k - DIRECTIONS);   // keypad to digits
       int16_t dc, dr;
       keyStep(k, &dc, &dr);
       int16_t displacement = static_cast<int16_t>(dr * stride + dc);

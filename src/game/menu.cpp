@@ -37,7 +37,7 @@ void waitMouseRelease() {
 void waitSpaceOrClick() {
   waitMouseRelease();
   mouseClickWanted(true);
-  while (pollKey() != ' ' && pollMouse() != 1) {
+  while (pollKey() != ' ' && pollMouse() != MOUSE_LEFT) {
   }
   mouseClickWanted(false);
 }
@@ -89,7 +89,7 @@ int16_t pullDownMenu(int16_t menuWidth, int16_t itemCount, const char* items) {
   mouseShow();
   setTextColour(COLOUR_WHITE);
   int16_t selected = 0;
-  while (pollMouse() == 2) {
+  while (pollMouse() == MOUSE_RIGHT) {
     int16_t candidate = static_cast<int16_t>(mouse.mouseY / display.layout.rowHeight);
     if (mouse.mouseX > menuWidth * 8 || mouse.mouseY > (itemCount + 1) * display.layout.rowHeight - 2) candidate = 0;
     if (candidate != selected) {

@@ -42,7 +42,7 @@ void showNotice(int16_t mode) {
     int16_t k = pollKey();
     lastKey = k;
     if (k > 96) k = static_cast<int16_t>(k - 32);
-    if (pollMouse() == 1) k = ' ';
+    if (pollMouse() == MOUSE_LEFT) k = ' ';
     display.displayKind = findChar("CEV ", k);
   } while (display.displayKind == -1);
   mouseClickWanted(false);
@@ -109,7 +109,7 @@ int16_t showMakerSummary() {
   while (result < 0) {
     lastKey = pollKey();
     if (lastKey == KEY_ESC) result = 1;
-    else if (lastKey == ' ' || pollMouse() == 1) result = 0;
+    else if (lastKey == ' ' || pollMouse() == MOUSE_LEFT) result = 0;
   }
   mouseClickWanted(false);
   return result;
@@ -119,10 +119,10 @@ int16_t showMakerSummary() {
 static void stepTypingCursor(int16_t key) {
   int16_t x = display.textCursorColumn;
   int16_t y = display.textCursorRow;
-  if (key == -75) setTextCursor(static_cast<int16_t>(x - 1), y);
-  if (key == -77) setTextCursor(static_cast<int16_t>(x + 1), y);
-  if (key == -72) setTextCursor(x, static_cast<int16_t>(y - 1));
-  if (key == -80 && y < TEXT_ROWS) setTextCursor(x, static_cast<int16_t>(y + 1));
+  if (key == -SCAN_LEFT) setTextCursor(static_cast<int16_t>(x - 1), y);
+  if (key == -SCAN_RIGHT) setTextCursor(static_cast<int16_t>(x + 1), y);
+  if (key == -SCAN_UP) setTextCursor(x, static_cast<int16_t>(y - 1));
+  if (key == -SCAN_DOWN && y < TEXT_ROWS) setTextCursor(x, static_cast<int16_t>(y + 1));
 }
 
 // The typing itself, with the text cursor shown where the next character goes.

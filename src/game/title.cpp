@@ -138,7 +138,7 @@ void titleScreen() {
     }
     lastKey = pollKey();
     if (lastKey == KEY_CTRL_C) break;
-    if (pollMouse() == 1) lastKey = ' ';
+    if (pollMouse() == MOUSE_LEFT) lastKey = ' ';
     if (lastKey == SCAN_F10) {
       showHelp();
       buildTitleScreen();

@@ -3,5 +3,9 @@
 #pragma once
 #include <cstdint>
 
-extern const uint8_t FONT_8X16[256][16];
-extern const uint8_t FONT_8X8[256][8];
+constexpr int FONT_CHARACTERS = 256;
+constexpr int TALL_GLYPH_LINES = 16;    // the sixteen-colour and text screens' characters
+constexpr int SHORT_GLYPH_LINES = 8;    // the two-colour screen's
+
+extern const uint8_t FONT_8X16[FONT_CHARACTERS][TALL_GLYPH_LINES];
+extern const uint8_t FONT_8X8[FONT_CHARACTERS][SHORT_GLYPH_LINES];

@@ -2,10 +2,14 @@
 #pragma once
 #include <cstdint>
 
+// The button bits.
+constexpr int16_t MOUSE_LEFT = 1;
+constexpr int16_t MOUSE_RIGHT = 2;
+
 // What the driver reported last.
 struct MouseState {
   int16_t mousePresent = 1;
-  int16_t mouseButtons = 0;              // bit 1 left, bit 2 right
+  int16_t mouseButtons = 0;              // MOUSE_LEFT, MOUSE_RIGHT
   int16_t mouseX = 0;
   int16_t mouseY = 0;
   // A press is kept until a loop that acts on it consumes it, so that a click whose press
