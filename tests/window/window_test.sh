@@ -44,6 +44,9 @@ openbox >"$work/wm.log" 2>&1 &
 pids+=($!)
 sleep 1
 unset SDL_AUDIODRIVER SDL_VIDEODRIVER
+# The window's kept settings go to the test's own folder, which starts empty.
+export XDG_CONFIG_HOME=$work/config
+settings=$XDG_CONFIG_HOME/brellowicksen/window.conf
 
 start_game() {   # start_game ARGS...: sets game_pid and win
   "$game" "$@" >"$work/stdout" 2>"$work/stderr" &
@@ -141,11 +144,27 @@ key alt+Return
 wait_until 5 bash -c "xdotool getwindowgeometry --shell $win | grep -q WIDTH=1000" || fail "Alt+Enter did not leave fullscreen"
 
 # 6. Closing the window ends the program at once, leaving nothing on standard output.
-xdotool windowclose "$win" 2>/dev/null || key ctrl+c
+# Alt+F4 is the window manager's close, which asks the program (windowclose would destroy
+# the window under it).
+close_window() { xdotool windowactivate --sync "$win" key alt+F4; }
+close_window
 wait_until 5 bash -c "! kill -0 $game_pid 2>/dev/null" || fail "the program did not end when its window closed"
 [ ! -s "$work/stdout" ] || fail "closing the window printed: $(head -1 "$work/stdout")"
 
-# 7. Quick clicks at twice 640 x 480, each press and release at once: two players move
+# 7. The window is kept as it was left: 1000 x 700 holds 640 x 480 once, not fullscreen.
+# Kept fullscreen at 3 times opens fullscreen, and leaving it gives 3 times; so closed, the
+# window is kept at 3 times, not fullscreen.
+grep -qx 'scale=1' "$settings" && grep -qx 'fullscreen=0' "$settings" || fail "kept settings: $(cat "$settings" 2>&1)"
+printf 'scale=3\nfullscreen=1\n' >"$settings"
+start_game
+wait_until 5 bash -c "xdotool getwindowgeometry --shell $win | grep -q WIDTH=3200" || fail "the kept fullscreen: $(geometry)"
+key alt+Return
+wait_until 5 bash -c "xdotool getwindowgeometry --shell $win | grep -q WIDTH=1920" || fail "the kept scale 3: $(geometry)"
+close_window
+wait_until 5 bash -c "! kill -0 $game_pid 2>/dev/null" || fail "the program did not end when its window closed"
+grep -qx 'scale=3' "$settings" && grep -qx 'fullscreen=0' "$settings" || fail "kept settings: $(cat "$settings")"
+
+# 8. Quick clicks at twice 640 x 480, each press and release at once: two players move
 # four men with a click on the man and one on its destination, and none is lost while the
 # candidates flicker between the two. Then the menu's marker follows the held right button
 # within a frame, not at the end of the program's longest rest (a second).
@@ -181,14 +200,18 @@ done
 xdotool mouseup 3
 end_game
 
-# 8. A scale too large for the desktop is lowered to the largest that fits, with a note.
+# 9. A scale too large for the desktop is lowered to the largest that fits, with a note; a
+# malformed settings file is ignored with a note, and the command line wins over it.
+echo 'scale=many' >"$settings"
 start_game --window-scale 6
 [ "$(geometry)" = 2560x1920 ] || fail "--window-scale 6 on 3200 x 2400 opened $(geometry), not 2560x1920"
 grep -q 'window scale 6 does not fit the desktop; the window opens at scale 4' "$work/stderr" ||
   fail "no note of the lowered scale: $(head -1 "$work/stderr")"
+grep -q "the window settings in $settings are ignored: line 1 " "$work/stderr" ||
+  fail "no note of the malformed settings: $(cat "$work/stderr")"
 end_game
 
-# 9. The two-colour screen at 5 x 480 / 200: each of its pixels 5 wide and 12 tall.
+# 10. The two-colour screen at 5 x 480 / 200: each of its pixels 5 wide and 12 tall.
 start_game --window-scale 5 --fullscreen
 wait_until 5 bash -c "xdotool getwindowgeometry --shell $win | grep -q WIDTH=3200" || fail "--fullscreen"
 sleep 0.5
@@ -202,7 +225,7 @@ shot cga
 [ "$(colours cga)" -eq 2 ] || fail "the two-colour game shows $(colours cga) colours"
 blocks_exact cga 640 200 || fail "the two-colour screen is not drawn in whole 5 x 12 blocks"
 
-# 10. The exit pages: the typing page's cursor blinks; the final notice is printed.
+# 11. The exit pages: the typing page's cursor blinks; the final notice is printed.
 key Escape; sleep 1
 key Escape; sleep 1
 key space; sleep 1

@@ -2,6 +2,7 @@
 #pragma once
 #include <SDL.h>
 #include <cstdint>
+#include "platform/window_settings.h"
 
 // How the window opens: the command line's choices.
 struct WindowOptions {
@@ -12,6 +13,10 @@ struct WindowOptions {
 // Reads the command line. Returns -1 to go on and start the game, else the exit status
 // after --help, --version or a bad argument has been answered.
 int sdlParseOptions(int argc, char** argv, WindowOptions* options);
+
+// The window as it was left last time, where the command line did not choose (a note on
+// stderr when the kept settings are unreadable).
+void sdlApplyKeptSettings(WindowOptions* options);
 
 // Opens the window and the audio device; false (with a message on stderr) when there is
 // no display to open a window on.
@@ -26,6 +31,9 @@ SDL_Window* sdlWindow();
 void sdlPresent();
 void sdlWindowEvent(const SDL_WindowEvent& event);
 void sdlToggleFullscreen();
+// The window's scale (the whole multiple of 640 x 480 its windowed size holds) and whether
+// it is fullscreen, to keep for the next run.
+WindowSettings sdlWindowSettings();
 // A window position (SDL's coordinates) as a point of the 640 x 480 view, kept inside it.
 void sdlWindowToView(int x, int y, int* viewX, int* viewY);
 void sdlSetTextCursor(int16_t column, int16_t row);

@@ -208,8 +208,20 @@ bool sdlStart(const WindowOptions& options) {
   return true;
 }
 
+void sdlApplyKeptSettings(WindowOptions* options) {
+  std::string note;
+  WindowSettings kept = loadWindowSettings(note);
+  if (!note.empty()) std::fprintf(stderr, "brellowicksen: %s\n", note.c_str());
+  if (options->scale == 0) options->scale = kept.scale;
+  if (!options->fullscreen) options->fullscreen = kept.fullscreen;
+}
+
 [[noreturn]] void endProgram(int status) {
   hostToneOff();
+  if (sdlWindow()) {
+    FileWriteResult kept = saveWindowSettings(sdlWindowSettings());
+    if (!kept.ok()) std::fprintf(stderr, "brellowicksen: %s\n", kept.message.c_str());
+  }
   sdlCloseAudio();
   sdlCloseWindow();
   SDL_Quit();

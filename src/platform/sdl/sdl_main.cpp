@@ -7,6 +7,7 @@ int main(int argc, char** argv) {
   WindowOptions options;
   int status = sdlParseOptions(argc, argv, &options);
   if (status >= 0) return status;
+  sdlApplyKeptSettings(&options);
   if (!sdlStart(options)) return 1;
   return programMain();
 }

@@ -5,11 +5,11 @@
 #include <cstring>
 #include <string>
 #include "platform/sdl/sdl_backend.h"
+#include "platform/window_settings.h"
 
 namespace {
 
 constexpr int STATUS_BAD_ARGUMENT = 2;
-constexpr int MAX_WINDOW_SCALE = 16;
 
 const char HELP_TEXT[] =
     "Usage: brellowicksen [--fullscreen] [--window-scale N]\n"
@@ -17,8 +17,8 @@ const char HELP_TEXT[] =
     "old PC screens.\n"
     "\n"
     "  --fullscreen        start in fullscreen (F11 or Alt+Enter switch at any time)\n"
-    "  --window-scale N    open the window at N times 640 x 480 (1 to 16; by default the\n"
-    "                      largest that fits the desktop)\n"
+    "  --window-scale N    open the window at N times 640 x 480 (1 to 16; by default as\n"
+    "                      it was left, else the largest that fits the desktop)\n"
     "  --help              show this help and exit\n"
     "  --version           show the version and exit\n"
     "\n"

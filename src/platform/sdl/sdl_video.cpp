@@ -25,6 +25,7 @@ constexpr int CURSOR_LAST_LINE = 14;
 constexpr int64_t CURSOR_BLINK_MICROSECONDS = 266667;   // 16 frames on, 16 off
 
 SDL_Window* window = nullptr;
+int windowedScale = 1;           // what the window holds when not fullscreen
 SDL_Surface* frame = nullptr;    // the whole window's picture, letterbox included
 int frameLines = 0;              // the picture height the taps were built for
 SDL_Rect target{0, 0, VIEW_WIDTH, VIEW_HEIGHT};   // the picture's place in the window
@@ -226,6 +227,7 @@ bool sdlOpenWindow(const WindowOptions& options) {
   SDL_GetWindowSizeInPixels(window, &pixelsWide, &pixelsHigh);
   double pixelsPerPoint = std::max(1.0, double(pixelsWide) / std::max(pointsWide, 1));
   int scale = windowScale(options.scale, pixelsPerPoint);
+  windowedScale = scale;
   SDL_SetWindowSize(window, int(VIEW_WIDTH * scale / pixelsPerPoint + 0.5),
                     int(VIEW_HEIGHT * scale / pixelsPerPoint + 0.5));
   SDL_SetWindowPosition(window, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
@@ -281,9 +283,20 @@ void sdlPresent() {
   SDL_UpdateWindowSurfaceRects(window, rects.data(), int(rects.size()));
 }
 
+// The whole multiple of 640 x 480 a window of the user's size holds, at least 1.
+void noteWindowedScale() {
+  if (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP) return;
+  int width = VIEW_WIDTH, height = VIEW_HEIGHT;
+  SDL_GetWindowSizeInPixels(window, &width, &height);
+  windowedScale = std::clamp(std::min(width / VIEW_WIDTH, height / VIEW_HEIGHT), 1, MAX_WINDOW_SCALE);
+}
+
 void sdlWindowEvent(const SDL_WindowEvent& event) {
   switch (event.event) {
     case SDL_WINDOWEVENT_SIZE_CHANGED:
+      noteWindowedScale();
+      windowStale = true;
+      break;
     case SDL_WINDOWEVENT_RESIZED:
     case SDL_WINDOWEVENT_EXPOSED:
     case SDL_WINDOWEVENT_SHOWN:
@@ -299,6 +312,13 @@ void sdlToggleFullscreen() {
   bool full = (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
   SDL_SetWindowFullscreen(window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
   windowStale = true;
+}
+
+WindowSettings sdlWindowSettings() {
+  WindowSettings settings;
+  settings.scale = windowedScale;
+  settings.fullscreen = window && (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+  return settings;
 }
 
 void sdlWindowToView(int x, int y, int* viewX, int* viewY) {
