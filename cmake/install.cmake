@@ -1,6 +1,6 @@
 # Installing as a desktop game: the three programs, the desktop entry, icons drawn from
-# the game's own pictures, the manual pages and the AppStream metadata.
-# `cmake --install BUILD --prefix P`.
+# the game's own pictures, the manual pages, the AppStream metadata and VESK.DOC, the
+# rules the help pages send the player to. `cmake --install BUILD --prefix P`.
 include(GNUInstallDirs)
 set(APP_ID org.brellowicksen.Brellowicksen)
 set(DATA_DIR ${CMAKE_CURRENT_SOURCE_DIR}/data)
@@ -33,3 +33,8 @@ install(DIRECTORY ${GENERATED_DATA}/icons/ DESTINATION ${CMAKE_INSTALL_DATADIR}/
 install(FILES ${DATA_DIR}/man/brellowicksen.6 DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
 install(FILES ${DATA_DIR}/man/brellowicksen-tool.1 ${DATA_DIR}/man/brellowicksen-headless.1
         DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+
+# VESK.DOC lies beside the programs in the build folder too, for a player who starts the
+# game from there.
+configure_file(${CMAKE_CURRENT_SOURCE_DIR}/VESK.DOC ${CMAKE_CURRENT_BINARY_DIR}/VESK.DOC COPYONLY)
+install(FILES ${CMAKE_CURRENT_SOURCE_DIR}/VESK.DOC DESTINATION ${CMAKE_INSTALL_DOCDIR})

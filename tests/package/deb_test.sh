@@ -18,6 +18,7 @@ for path in usr/games/brellowicksen usr/games/brellowicksen-headless usr/games/b
             usr/share/man/man6/brellowicksen.6.gz usr/share/doc/brellowicksen/copyright; do
   grep -qx "./$path" <<<"$contents" || fail "the package lacks /$path"
 done
+grep -qx './usr/share/doc/brellowicksen/VESK.DOC' <<<"$contents" || fail "the package lacks VESK.DOC (uncompressed)"
 dpkg-deb --fsys-tarfile "$deb" | tar -xO ./usr/share/doc/brellowicksen/copyright |
   grep -qx 'License: MIT' || fail "the copyright file does not give the MIT licence"
 dpkg-deb -I "$deb" control | grep -q '^Depends:.*libsdl2' || fail "no dependency on the SDL library"

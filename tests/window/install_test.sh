@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # `cmake --install` into a fresh prefix: the programs, the desktop entry, the icons, the
-# manual pages and the AppStream metadata, each where a desktop looks for it and valid
-# for the desktop's own validators. Skipped (status 77) without the validators.
+# manual pages, the AppStream metadata and VESK.DOC, each where a desktop looks for it
+# and valid for the desktop's own validators. Skipped (status 77) without the validators.
 # Usage: install_test.sh BUILD_DIR
 set -euo pipefail
 build=$1
@@ -33,6 +33,7 @@ metainfo=$(ls "$prefix"/share/metainfo/*.metainfo.xml)
 appstreamcli validate "$metainfo" || fail "AppStream metadata"
 grep -q '<project_license>MIT</project_license>' "$metainfo" || fail "AppStream licence"
 [ -f "$prefix/share/man/man6/brellowicksen.6" ] || fail "no brellowicksen(6)"
+[ -s "$prefix/share/doc/brellowicksen/VESK.DOC" ] || fail "no VESK.DOC"
 for page in brellowicksen-tool brellowicksen-headless; do
   [ -f "$prefix/share/man/man1/$page.1" ] || fail "no $page(1)"
 done
