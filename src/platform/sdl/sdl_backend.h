@@ -21,6 +21,9 @@ void sdlApplyKeptSettings(WindowOptions* options);
 // Opens the window and the audio device; false (with a message on stderr) when there is
 // no display to open a window on.
 bool sdlStart(const WindowOptions& options);
+// Settles the video driver before SDL starts (sdl_display.cpp): false when no display
+// can be reached at all, and SDL need not try.
+bool sdlChooseVideoDriver();
 
 // The window (sdl_video.cpp).
 bool sdlOpenWindow(const WindowOptions& options);

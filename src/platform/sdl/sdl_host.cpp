@@ -174,6 +174,9 @@ int32_t ticksSinceMidnightNow() {
   return int32_t(seconds * TICKS_PER_DAY / SECONDS_PER_DAY);
 }
 
+constexpr const char* NO_DISPLAY_TEXT =
+    "brellowicksen: cannot open the display (no X11 or Wayland display found)\n";
+
 }  // namespace
 
 bool sdlStart(const WindowOptions& options) {
@@ -181,16 +184,24 @@ bool sdlStart(const WindowOptions& options) {
   // desktop shows the entry's name and icon for the window; a class set outside wins.
   SDL_setenv("SDL_VIDEO_X11_WMCLASS", WINDOW_CLASS, 0);
   SDL_setenv("SDL_VIDEO_WAYLAND_WMCLASS", WINDOW_CLASS, 0);
+  const bool named = SDL_getenv("SDL_VIDEODRIVER") != nullptr;
+  if (!sdlChooseVideoDriver()) {
+    std::fputs(NO_DISPLAY_TEXT, stderr);
+    return false;
+  }
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-    std::fprintf(stderr, "brellowicksen: cannot open the display: %s\n", SDL_GetError());
+    if (named)
+      std::fprintf(stderr, "brellowicksen: cannot open the display: %s\n", SDL_GetError());
+    else
+      std::fputs(NO_DISPLAY_TEXT, stderr);
     return false;
   }
   // Without a display SDL falls back to drivers that show nothing; a game nobody can see
   // would wait for keys forever, so refuse them unless they were asked for by name.
   const char* driver = SDL_GetCurrentVideoDriver();
-  if (!SDL_getenv("SDL_VIDEODRIVER") && driver &&
+  if (!named && driver &&
       (SDL_strcmp(driver, "offscreen") == 0 || SDL_strcmp(driver, "dummy") == 0)) {
-    std::fprintf(stderr, "brellowicksen: cannot open the display (no X11 or Wayland display found)\n");
+    std::fputs(NO_DISPLAY_TEXT, stderr);
     SDL_Quit();
     return false;
   }
