@@ -10,7 +10,9 @@ namespace {
 // VGA man, lines 8 to 39 and pixels 8 to 39 of the 48 x 48 square. '.' is the dark square
 // (cyan) so a piece stands on its own square's colour, 'k' the black outline, 'h' the
 // rim and 'b' the body; rim and body colours depend on the side.
-const char* const VGA_MAN_MAP[32] = {
+constexpr int16_t VGA_MAP_FIRST = 8;      // first line and first pixel of the map
+constexpr int16_t VGA_MAP_SIZE = 32;
+const char* const VGA_MAN_MAP[VGA_MAP_SIZE] = {
     ".............kkkkkk.............",  // 8
     "..........kkkhhhhhhkkk..........",  // 9
     "........kkhhhbbbbbbhhhkk........",  // 10
@@ -60,8 +62,6 @@ const MapLine VGA_KING_LINES[] = {
     {27, ".kbbbbhkbbbbbbkkkkbbbbbbkhbbbbk."},
 };
 
-constexpr int16_t VGA_MAP_FIRST = 8;      // first line and first pixel of the map
-constexpr int16_t VGA_MAP_SIZE = 32;
 constexpr uint8_t DARK_SQUARE = COLOUR_CYAN;
 
 struct PieceColours {
@@ -112,7 +112,7 @@ const HexLine CGA_KING_LINES[] = {
 
 // CGA title tiles, 24 x 10, lines 0 to 9 as 3 bytes in hexadecimal: a grey field with a
 // small mark, a solid box with a drop shadow, a hollow box with a drop shadow.
-const char* const CGA_TILE_LINES[3][10] = {
+const char* const CGA_TILE_LINES[TITLE_TILES][CGA_TILE_HEIGHT] = {
     {"aaaaaa", "aaaaaa", "aaaaaa", "aaaaaa", "aab8aa", "aaaaaa", "aaaaaa", "aaaaaa", "aaaaaa", "aaaaaa"},
     {"aaaaaa", "aaaaaa", "abffaa", "abff8a", "abff8a", "abff8a", "abff8a", "abff8a", "aa000a", "aaaaaa"},
     {"aaaaaa", "aaaaaa", "abffaa", "ab018a", "ab018a", "ab018a", "ab018a", "abff8a", "aa000a", "aaaaaa"},
@@ -122,7 +122,7 @@ const char* const CGA_TILE_LINES[3][10] = {
 // centre of its own colour per tile.
 constexpr uint8_t VGA_TILE_FRAMES[] = {COLOUR_DARK_GREY,  COLOUR_LIGHT_GREY, COLOUR_DARK_GREY,  COLOUR_LIGHT_GREY,
                                       COLOUR_WHITE,      COLOUR_LIGHT_GREY, COLOUR_DARK_GREY,  COLOUR_LIGHT_GREY};
-constexpr uint8_t VGA_TILE_CENTRES[] = {COLOUR_DARK_GREY, COLOUR_LIGHT_GREY, COLOUR_WHITE};
+constexpr uint8_t VGA_TILE_CENTRES[TITLE_TILES] = {COLOUR_DARK_GREY, COLOUR_LIGHT_GREY, COLOUR_WHITE};
 
 int16_t hexDigit(char c) {
   if (c >= '0' && c <= '9') return static_cast<int16_t>(c - '0');

@@ -82,7 +82,7 @@ void selectSpriteSet(int16_t forTitle) {
   buildStoredSets();
   if (forTitle) {
     if (display.displayKind == DISPLAY_VGA)
-      useSet(stored.vgaTiles, TITLE_TILES, TILE_WIDTH, VGA_TILE_HEIGHT, 4);
+      useSet(stored.vgaTiles, TITLE_TILES, TILE_WIDTH, VGA_TILE_HEIGHT, VGA_PLANES);
     else
       useSet(stored.cgaTiles, TITLE_TILES, TILE_WIDTH, CGA_TILE_HEIGHT, 1);
     return;

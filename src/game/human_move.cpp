@@ -35,7 +35,7 @@ static int16_t flickerCandidates() {
   putPanelText("Select Direction", PANEL_CURSOR);
   putPanelText("(Hit 1,3,7,9)", PANEL_ENTRY);
   mouseShow();
-  if (key == 0 && peekMouse() != 1) {
+  if (key == 0 && peekMouse() != MOUSE_LEFT) {
     playTone(static_cast<int16_t>((game.cursorColumn + game.cursorRow) * 50 + 100), 3);
     waitFrames(4);
   }
@@ -44,7 +44,7 @@ static int16_t flickerCandidates() {
   showPanelLine("", PANEL_CURSOR);
   showPanelLine("", PANEL_ENTRY);
   mouseShow();
-  if (key == 0 && peekMouse() != 1) waitFrames(7);
+  if (key == 0 && peekMouse() != MOUSE_LEFT) waitFrames(7);
   return key;
 }
 

@@ -99,7 +99,9 @@ inline constexpr const char* HELP_SUMMARY =
     "        u  - Undo a move - do this TWICE to get back to your last move.\n"
     "        v  - View (Load & Replay) a game on disk - type filename..\n";
 
-inline constexpr const char* MAKER_PAGES[3] = {
+// The maker's pages: two shown one after the other, then the summary.
+constexpr int MAKER_SUMMARY = 2;
+inline constexpr const char* MAKER_PAGES[MAKER_SUMMARY + 1] = {
     // How the computer plays.
     WHITE_TEXT "\n                     HOW BRELLOWICKSEN CHOOSES ITS MOVES\n\n"
     GREEN_TEXT

@@ -25,7 +25,7 @@ void waitContinue() {
 
 void showNotice(int16_t mode) {
   colourTextScreen(COLOUR_YELLOW, 0);
-  colourTextScreen(COLOUR_WHITE, 25);
+  colourTextScreen(COLOUR_WHITE, TEXT_ROWS);
   putString(NOTICE_TEXT);
   if (mode == NOTICE_ABOUT) {
     waitContinue();
@@ -41,7 +41,7 @@ void showNotice(int16_t mode) {
   do {
     int16_t k = pollKey();
     lastKey = k;
-    if (k > 96) k = static_cast<int16_t>(k - 32);
+    if (k >= 'a') k = static_cast<int16_t>(k - ('a' - 'A'));
     if (pollMouse() == MOUSE_LEFT) k = ' ';
     display.displayKind = findChar("CEV ", k);
   } while (display.displayKind == -1);
@@ -84,7 +84,7 @@ void showHelp() {
 }
 
 void showMakerPages() {
-  for (int i = 0; i < 2; ++i) {
+  for (int i = 0; i < MAKER_SUMMARY; ++i) {
     screenCurtain(true);
     printPage(MAKER_PAGES[i]);
     setTextColour(COLOUR_WHITE);
@@ -97,7 +97,7 @@ void showMakerPages() {
 int16_t showMakerSummary() {
   initGraphicsScreen();
   blankPalette();
-  printPage(MAKER_PAGES[2]);
+  printPage(MAKER_PAGES[MAKER_SUMMARY]);
   setTextColour(COLOUR_WHITE);
   applyPalette();
   makeNoise();
@@ -133,9 +133,9 @@ static int16_t typeOnPage() {
     if (lastKey == KEY_EXTENDED) lastKey = static_cast<int16_t>(-pollKey());
     if (pollMouse() != 0) return 0;
     if (lastKey == '!') return 1;
-    if (lastKey == KEY_RETURN) putChar(10);  // the 13 written below then returns to column 1
-    if (lastKey == KEY_BACKSPACE) {            // the 8 written below steps back onto the blank
-      putChar(8);
+    if (lastKey == KEY_RETURN) putChar(CHAR_LINE_FEED);  // the return written below goes to column 1
+    if (lastKey == KEY_BACKSPACE) {   // the backspace written below steps back onto the blank
+      putChar(CHAR_BACKSPACE);
       putChar(' ');
     }
     if (lastKey < 0) stepTypingCursor(lastKey);

@@ -4,6 +4,7 @@
 
 #include "display/board_draw.h"
 #include "display/panel.h"
+#include "display/sprite_data.h"
 #include "display/text.h"
 #include "display/video.h"
 #include "game/menu.h"
@@ -25,12 +26,12 @@ void defaultMen() { gameVariant.menPerSide = defaultMenPerSide(gameVariant.width
 void drawTitleBorder() {
   int16_t rows = tileRows();
   for (int16_t c = 1; c <= TILE_COLUMNS; ++c) {
-    drawTile(c, 1, randomBelow(3));
-    drawTile(c, rows, randomBelow(3));
+    drawTile(c, 1, randomBelow(TITLE_TILES));
+    drawTile(c, rows, randomBelow(TITLE_TILES));
   }
   for (int16_t r = 1; r <= rows; ++r) {
-    drawTile(1, r, randomBelow(3));
-    drawTile(TILE_COLUMNS, r, randomBelow(3));
+    drawTile(1, r, randomBelow(TITLE_TILES));
+    drawTile(TILE_COLUMNS, r, randomBelow(TITLE_TILES));
   }
 }
 
@@ -38,7 +39,7 @@ void twinkleBorder() {
   int16_t rows = tileRows();
   int16_t c = static_cast<int16_t>(randomBelow(TILE_COLUMNS) + 1);
   int16_t r = static_cast<int16_t>(randomBelow(rows) + 1);
-  int16_t tile = randomBelow(3);
+  int16_t tile = randomBelow(TITLE_TILES);
   waitRetrace();
   if (drawRandom() & 1) {
     drawTile(c, 1, tile);
