@@ -16,11 +16,12 @@
 #include "rules/moves.h"
 #include "rules/random.h"
 #include "rules/record.h"
+#include "rules/shared_records.h"
 
 namespace {
 
 // What a failed load must not touch.
-struct GameState {
+struct StoredState {
   GameVariant variant;
   Board cells;
   int16_t side;
@@ -30,17 +31,17 @@ struct GameState {
   char comment[GAME_COMMENT_SIZE];
 };
 
-void capture(GameState& s) {
+void capture(StoredState& s) {
   s.variant = gameVariant;
-  std::memcpy(s.cells, board, sizeof board);
-  s.side = color;
-  s.count = recordCount;
-  std::memcpy(s.entries, record, sizeof record);
-  s.fromStart = fromStartPosition;
-  std::memcpy(s.comment, gameComment, sizeof gameComment);
+  std::memcpy(s.cells, position.board, sizeof position.board);
+  s.side = position.color;
+  s.count = gameRecord.recordCount;
+  std::memcpy(s.entries, gameRecord.record, sizeof gameRecord.record);
+  s.fromStart = position.fromStartPosition;
+  std::memcpy(s.comment, gameRecord.gameComment, sizeof gameRecord.gameComment);
 }
 
-bool same(const GameState& a, const GameState& b) {
+bool same(const StoredState& a, const StoredState& b) {
   return a.variant.width == b.variant.width && a.variant.height == b.variant.height &&
          a.variant.corner == b.variant.corner && a.variant.menPerSide == b.variant.menPerSide &&
          std::memcmp(a.cells, b.cells, sizeof a.cells) == 0 && a.side == b.side && a.count == b.count &&
@@ -56,15 +57,15 @@ bool same(const GameState& a, const GameState& b) {
 // The board must keep its border and hold only known codes, whatever the file held.
 void checkBoard() {
   for (int i = 0; i < BOARD_CELLS; ++i) {
-    const int16_t row = static_cast<int16_t>(i / stride), column = static_cast<int16_t>(i % stride);
-    const bool inside = i <= lastSquare && row >= 1 && row <= gameVariant.height && column >= 1 &&
+    const int16_t row = static_cast<int16_t>(i / geometry.stride), column = static_cast<int16_t>(i % geometry.stride);
+    const bool inside = i <= geometry.lastSquare && row >= 1 && row <= gameVariant.height && column >= 1 &&
                         column <= gameVariant.width;
-    const int16_t code = board[i];
+    const int16_t code = position.board[i];
     if (!inside && code != OFFBOARD) fail("a piece outside the board");
     if (inside && code != OFFBOARD && code != EMPTY && (code < BLACK_MAN || code > WHITE_KING))
       fail("an unknown cell code");
   }
-  if (color != WHITE && color != BLACK) fail("no side to move");
+  if (position.color != WHITE && position.color != BLACK) fail("no side to move");
 }
 
 // The fixed tables and a small transposition table, as start-up leaves them.
@@ -83,33 +84,33 @@ void startEngine() {
 // of a capture sequence only the jumping piece may go on. The position must come back
 // unchanged and the move chosen must be legal.
 void shortThink() {
-  resetMoveStack();
-  buildPieceLists();
-  captureFound = 0;
-  generateMoves(color);
-  const bool hasMove = moveCount > 0;
-  captureContinues = 0;
-  if (continuingSquare != 0 && (board[continuingSquare] & color) != 0) {
-    findLegalMove(continuingSquare, -1);
-    captureContinues = 1;
+  moveStack.rewind();
+  buildPieceLists(position, geometry);
+  moveStack.captureFound = 0;
+  generateMoves(position, geometry, moveStack, position.color);
+  const bool hasMove = moveStack.moveCount > 0;
+  position.captureContinues = 0;
+  if (position.continuingSquare != 0 && (position.board[position.continuingSquare] & position.color) != 0) {
+    findLegalMove(position, geometry, moveStack, position.continuingSquare, -1);
+    position.captureContinues = 1;
   } else {
-    resetMoveStack();
+    moveStack.rewind();
   }
   static Board before;
-  std::memcpy(before, board, sizeof board);
-  const int16_t side = color;
+  std::memcpy(before, position.board, sizeof position.board);
+  const int16_t side = position.color;
   engineParams.level = 0;
   engineParams.iqLevel = 20;
   countPieces();
   computeTimeBudget(game.computerMoveCount, game.computerSeconds);
   prepareThink();
   think();
-  if (std::memcmp(before, board, sizeof board) != 0 || color != side) fail("the think changed the position");
+  if (std::memcmp(before, position.board, sizeof position.board) != 0 || position.color != side) fail("the think changed the position");
   // A king on the board has already decided a king race: the computer turn plays nothing.
   if (!hasMove || (gameVariant.mode == KING_RACE && pieceCount[WHITE_KING] + pieceCount[BLACK_KING] != 0)) return;
   const int16_t from = bestFrom[1];
   if (from < 1 || from >= BOARD_CELLS) fail("the think chose no move");
-  if (findLegalMove(from, static_cast<int16_t>(from + bestDir[1])) == 0) fail("the think chose an illegal move");
+  if (findLegalMove(position, geometry, moveStack, from, static_cast<int16_t>(from + bestDir[1])) == 0) fail("the think chose an illegal move");
 }
 
 // A game in progress on the standard board, one move played; the mode of the title
@@ -117,10 +118,10 @@ void shortThink() {
 void startBaseline(int16_t mode) {
   gameVariant = GameVariant{};
   gameVariant.mode = mode;
-  setupBoard();
-  std::strcpy(gameComment, "in progress");
-  if (playGameMove(squareIndex(3, 3), squareIndex(4, 4), 0) != 0) fail("baseline move refused");
-  color = BLACK;
+  setupBoard(position, geometry, gameRecord);
+  std::strcpy(gameRecord.gameComment, "in progress");
+  if (playGameMove(position, geometry, moveStack, gameRecord, geometry.squareIndex(3, 3), geometry.squareIndex(4, 4), 0) != 0) fail("baseline move refused");
+  position.color = BLACK;
 }
 
 }  // namespace
@@ -134,7 +135,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   (void)ready;
   headlessSoundLog();   // nobody reads the sounds here: keep the log from growing
   startBaseline(static_cast<int16_t>(size % 3));
-  static GameState before, after;
+  static StoredState before, after;
   capture(before);
   if (loadGameBytes(bytes) == 0) {
     capture(after);
@@ -142,7 +143,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     return 0;
   }
   checkBoard();
-  if (recordCount > GAME_FILE_MAX_MOVES) fail("record longer than the file");
+  if (gameRecord.recordCount > GAME_FILE_MAX_MOVES) fail("record longer than the file");
   shortThink();
   undoMove();
   checkBoard();

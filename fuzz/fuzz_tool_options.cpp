@@ -13,6 +13,7 @@
 #include "rules/board.h"
 #include "rules/position_text.h"
 #include "variant_options.h"
+#include "rules/shared_records.h"
 
 int toolStatus = 0;
 
@@ -42,18 +43,18 @@ void checkAccepted(const VariantOptions& options) {
     fail("a board size out of range", std::to_string(gameVariant.width) + "x" + std::to_string(gameVariant.height));
   if (gameVariant.menPerSide < 1 || gameVariant.menPerSide > gameVariant.width * gameVariant.height / 4)
     fail("men out of range", std::to_string(gameVariant.menPerSide));
-  if (!options.position.empty() && formatPosition() != options.position)
+  if (!options.position.empty() && formatPosition(position, geometry) != options.position)
     fail("the position does not read back", options.position);
   int white = 0, black = 0;
-  for (int16_t n = 1; n <= playableCount; ++n) {
-    const int16_t code = board[numberToSquare[n]];
+  for (int16_t n = 1; n <= geometry.playableCount; ++n) {
+    const int16_t code = position.board[geometry.numberToSquare[n]];
     if (code & WHITE) ++white;
     if (code & BLACK) ++black;
   }
   if (!options.position.empty() && (white == 0 || black == 0 || white > gameVariant.menPerSide ||
                                     black > gameVariant.menPerSide))
     fail("a position the variant cannot hold", options.position);
-  if (color != WHITE && color != BLACK) fail("no side to move", std::to_string(color));
+  if (position.color != WHITE && position.color != BLACK) fail("no side to move", std::to_string(position.color));
 }
 
 }  // namespace

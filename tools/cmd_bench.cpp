@@ -13,6 +13,7 @@
 #include "tool_engine.h"
 #include "rules/moves.h"
 #include "variant_options.h"
+#include "rules/shared_records.h"
 
 namespace {
 
@@ -64,7 +65,7 @@ bool runSuite(const std::vector<BenchPosition>& suite) {
     signature += positionCount;
     nodes += nodeCount;
     const int16_t from = bestFrom[1];
-    const std::string best = moveCount > 0 && from > 0 ? moveText(from, static_cast<int16_t>(from + bestDir[1])) : "none";
+    const std::string best = moveStack.moveCount > 0 && from > 0 ? moveText(from, static_cast<int16_t>(from + bestDir[1])) : "none";
     std::printf("%-22s best %-6s value %6d positions %10d nodes %10" PRId64 " maxply %2u seconds %.3f\n",
                 b.name.c_str(), best.c_str(), bestValue[1], positionCount, nodeCount,
                 static_cast<unsigned>(maxPly), s);

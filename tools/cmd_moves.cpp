@@ -2,6 +2,7 @@
 #include <cstdio>
 
 #include "commands.h"
+#include "rules/shared_records.h"
 #include "rules/perft.h"
 #include "turn_text.h"
 #include "variant_options.h"
@@ -17,7 +18,7 @@ void printTurn(const int16_t* squares, int16_t count, int16_t capture, void*) {
 
 void runMoves() {
   if (!applyVariantOptionsOrRefuse(variantOptions)) return;
-  forEachTurn(printTurn, nullptr);
+  forEachTurn(position, geometry, moveStack, printTurn, nullptr);
 }
 
 ToolCommand movesCommand([](CLI::App& app) {

@@ -7,6 +7,7 @@
 
 #include "commands.h"
 #include "platform/command_line.h"
+#include "rules/shared_records.h"
 #include "rules/perft_divide.h"
 #include "turn_text.h"
 #include "variant_options.h"
@@ -24,7 +25,7 @@ PerftWalk chosenWalk() { return walkOption == "lists" ? PerftWalk::LISTS : Perft
 
 int64_t countWith(PerftWalk walk, int depth) {
   const auto d = static_cast<int16_t>(depth);
-  return walk == PerftWalk::LISTS ? perftByLists(d) : perft(d);
+  return walk == PerftWalk::LISTS ? perftByLists(position, geometry, moveStack, d) : perft(position, geometry, moveStack, d);
 }
 
 void refuseUncounted(int depth) {
@@ -48,7 +49,7 @@ void printDivided(const int16_t* squares, int16_t count, int16_t capture, int64_
 
 void runDivide() {
   DivideTotal total;
-  perftDivide(static_cast<int16_t>(depthOption), chosenWalk(), printDivided, &total);
+  perftDivide(position, geometry, moveStack, static_cast<int16_t>(depthOption), chosenWalk(), printDivided, &total);
   if (total.failed) {
     refuseUncounted(depthOption);
     return;

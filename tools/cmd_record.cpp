@@ -16,6 +16,7 @@
 #include "rules/written_turns.h"
 #include "variant_options.h"
 #include "whole_files.h"
+#include "rules/shared_records.h"
 
 namespace {
 
@@ -31,7 +32,7 @@ int refuse(const std::string& why) {
 }
 
 bool validNumbers(const WrittenTurn& turn) {
-  return std::all_of(turn.numbers.begin(), turn.numbers.end(), [](int16_t n) { return n >= 1 && n <= playableCount; });
+  return std::all_of(turn.numbers.begin(), turn.numbers.end(), [](int16_t n) { return n >= 1 && n <= geometry.playableCount; });
 }
 
 int runRecord() {
@@ -45,15 +46,15 @@ int runRecord() {
   static GameFile game;
   game = GameFile{};
   // The viewer begins at the variant's start with white to move unless told otherwise.
-  game.fromStartPosition = (variantOptions.position.empty() && color == WHITE) ? 1 : 0;
-  game.startColor = color;
-  std::memcpy(game.cells, board, sizeof game.cells);
+  game.fromStartPosition = (variantOptions.position.empty() && position.color == WHITE) ? 1 : 0;
+  game.startColor = position.color;
+  std::memcpy(game.cells, position.board, sizeof game.cells);
   game.width = gameVariant.width;
   game.height = gameVariant.height;
   game.corner = gameVariant.corner;
   game.menPerSide = gameVariant.menPerSide;
   std::strcpy(game.comment, comment.c_str());
-  recordCount = 0;
+  gameRecord.recordCount = 0;
 
   std::istringstream words(movesText);
   std::vector<WrittenTurn> turns;
@@ -62,7 +63,7 @@ int runRecord() {
     if (!parseWrittenTurn(word, turns.back()) || !validNumbers(turns.back()))
       return refuse("move " + std::to_string(turns.size()) + " (" + word + ") is not a turn like 22-18 or 23x14x5");
   }
-  const WrittenGameResult played = playWrittenTurns(turns, GAME_FILE_MAX_MOVES);
+  const WrittenGameResult played = playWrittenTurns(position, geometry, moveStack, gameRecord, turns, GAME_FILE_MAX_MOVES);
   for (const UnsettledTurn& u : played.unsettled) {
     std::fprintf(stderr, "warning: move %d (%s) could be %s; the first is taken\n", u.turn + 1,
                  turns[static_cast<size_t>(u.turn)].text.c_str(), u.candidates.c_str());
@@ -74,8 +75,8 @@ int runRecord() {
     return refuse("move " + std::to_string(played.failedTurn + 1) + " (" + bad.text + ") " + played.reason);
   }
   const int number = static_cast<int>(turns.size());
-  game.moveCount = recordCount;
-  for (int16_t i = 0; i < recordCount; ++i) game.moves[i] = record[i + 1];
+  game.moveCount = gameRecord.recordCount;
+  for (int16_t i = 0; i < gameRecord.recordCount; ++i) game.moves[i] = gameRecord.record[i + 1];
 
   static uint8_t bytes[GAME_FILE_BYTES];
   const int32_t size = encodeGameFile(game, bytes);

@@ -6,6 +6,7 @@
 #include "tool_engine.h"
 #include "rules/moves.h"
 #include "variant_options.h"
+#include "rules/shared_records.h"
 
 namespace {
 
@@ -33,7 +34,7 @@ void runSearch(const CLI::App& command) {
   }
   const double seconds = runToolThink(byIq ? 0 : levelOption, static_cast<int16_t>(byIq ? iqOption : 20));
   const int16_t iq = byIq ? static_cast<int16_t>(iqOption) : iterationIq;
-  if (moveCount == 0 || bestFrom[1] < 1) {
+  if (moveStack.moveCount == 0 || bestFrom[1] < 1) {
     std::printf("best none value 0 positions %d maxply %u iq %d seconds %.2f\n", positionCount,
                 static_cast<unsigned>(maxPly), iq, seconds);
     return;

@@ -26,6 +26,7 @@
 #include "rules/moves.h"
 #include "rules/random.h"
 #include "rules/record.h"
+#include "rules/shared_records.h"
 
 extern "C" void __real__Z5thinkv();
 
@@ -68,13 +69,13 @@ void fail(const std::string& what) {
 
 // The piece lists as buildPieceLists makes them from the board.
 bool listsMatchBoard(std::string& why) {
-  const PieceList white = whiteList;
-  const PieceList black = blackList;
+  const PieceList white = position.whiteList;
+  const PieceList black = position.blackList;
   int16_t starts[6];
-  std::memcpy(starts, kindStart, sizeof starts);
-  buildPieceLists();
+  std::memcpy(starts, position.kindStart, sizeof starts);
+  buildPieceLists(position, geometry);
   for (const auto& [kept, fresh, name] :
-       {std::tuple{&white, &whiteList, "white"}, std::tuple{&black, &blackList, "black"}}) {
+       {std::tuple{&white, &position.whiteList, "white"}, std::tuple{&black, &position.blackList, "black"}}) {
     if (kept->count != fresh->count) {
       why = std::string(name) + " list holds " + std::to_string(kept->count) + " entries, the board " +
             std::to_string(fresh->count);
@@ -90,7 +91,7 @@ bool listsMatchBoard(std::string& why) {
     }
   }
   for (int16_t kind = BLACK_MAN; kind <= WHITE_KING; ++kind) {
-    if (starts[kind] != kindStart[kind]) {
+    if (starts[kind] != position.kindStart[kind]) {
       why = "kindStart of code " + std::to_string(kind) + " is " + std::to_string(starts[kind]);
       return false;
     }
@@ -115,25 +116,25 @@ bool countsMatchBoard(std::string& why) {
 void checkThink(const Board& before, int16_t side) {
   ++thinksChecked;
   for (int i = 0; i < BOARD_CELLS; ++i) {
-    if (board[i] != before[i]) {
-      fail("think left cell " + std::to_string(i) + " as " + std::to_string(board[i]) + ", was " +
+    if (position.board[i] != before[i]) {
+      fail("think left cell " + std::to_string(i) + " as " + std::to_string(position.board[i]) + ", was " +
            std::to_string(before[i]));
       return;
     }
   }
-  if (color != side) return fail("think left the side to move as " + std::to_string(color));
-  if (moveListBase() != 0) return fail("think left the move stack at entry " + std::to_string(moveListBase()));
-  if (cply != 1) return fail("think left cply at " + std::to_string(cply));
+  if (position.color != side) return fail("think left the side to move as " + std::to_string(position.color));
+  if (moveStack.moveListBase() != 0) return fail("think left the move stack at entry " + std::to_string(moveStack.moveListBase()));
+  if (moveStack.cply != 1) return fail("think left cply at " + std::to_string(moveStack.cply));
   std::string why;
   if (!listsMatchBoard(why) || !countsMatchBoard(why)) return fail("after think: " + why);
-  if (moveCount == 0 || abortState == AbortState::ESCAPE) return;
+  if (moveStack.moveCount == 0 || abortState == AbortState::ESCAPE) return;
   // The computer turn plays the move next; it must be one the rules accept. The lookup
   // regenerates the bottom list, of which the computer turn reads only moveCount.
-  const uint16_t rootCount = moveCount;
+  const uint16_t rootCount = moveStack.moveCount;
   const int16_t from = bestFrom[1];
   const int16_t to = static_cast<int16_t>(from + bestDir[1]);
-  const bool legal = from > 0 && from < BOARD_CELLS && to > 0 && to < BOARD_CELLS && findLegalMove(from, to) != 0;
-  moveCount = rootCount;
+  const bool legal = from > 0 && from < BOARD_CELLS && to > 0 && to < BOARD_CELLS && findLegalMove(position, geometry, moveStack, from, to) != 0;
+  moveStack.moveCount = rootCount;
   if (!legal) fail("think chose " + std::to_string(from) + " to " + std::to_string(to) + ", not a legal move");
 }
 
@@ -179,31 +180,31 @@ void startGame(const Variant& v, int32_t level, int16_t iq) {
   gameVariant.corner = v.corner;
   gameVariant.menPerSide = v.men;
   gameVariant.mode = v.mode;
-  gameComment[0] = 0;
-  setupBoard();
+  gameRecord.gameComment[0] = 0;
+  setupBoard(position, geometry, gameRecord);
   resetGameCounters();
-  startColor = color;
-  cply = 0;
+  gameRecord.startColor = position.color;
+  moveStack.cply = 0;
 }
 
 // The game rebuilt from its record must reach the board it ended on.
 bool recordReplays(std::string& why) {
   static Board finalBoard;
-  std::memcpy(finalBoard, board, sizeof board);
-  const int16_t finalColor = color;
-  const int16_t entries = recordCount;
+  std::memcpy(finalBoard, position.board, sizeof position.board);
+  const int16_t finalColor = position.color;
+  const int16_t entries = gameRecord.recordCount;
   static uint16_t moves[RECORD_WORDS];
-  std::memcpy(moves, record, sizeof moves);
-  setupBoard();
+  std::memcpy(moves, gameRecord.record, sizeof moves);
+  setupBoard(position, geometry, gameRecord);
   resetGameCounters();
   for (int16_t k = 1; k <= entries; ++k) {
-    if (playGameMove(recordFrom(moves[k]), recordTo(moves[k])) != 0) {
+    if (playGameMove(position, geometry, moveStack, gameRecord, recordFrom(moves[k]), recordTo(moves[k])) != 0) {
       why = "record entry " + std::to_string(k) + " does not replay";
       return false;
     }
-    if (captureContinues == 0) color = opponent(color);
+    if (position.captureContinues == 0) position.color = opponent(position.color);
   }
-  if (std::memcmp(board, finalBoard, sizeof board) != 0 || color != finalColor) {
+  if (std::memcmp(position.board, finalBoard, sizeof position.board) != 0 || position.color != finalColor) {
     why = "the record replays to another position";
     return false;
   }
@@ -252,15 +253,15 @@ int runSelfplay() {
     while (moves < maxMovesOption && thinkFailure.empty()) {
       winner = checkGameOver();
       if (winner != 0) break;
-      const int16_t entries = recordCount;
+      const int16_t entries = gameRecord.recordCount;
       computerTurn();
-      color = opponent(color);
-      if (recordCount == entries && recordCount < RECORD_LIMIT) fail("the computer made no move");
+      position.color = opponent(position.color);
+      if (gameRecord.recordCount == entries && gameRecord.recordCount < RECORD_LIMIT) fail("the computer made no move");
       ++moves;
     }
     checking = false;
     std::string why;
-    if (thinkFailure.empty() && recordCount < RECORD_LIMIT && !recordReplays(why)) fail(why);
+    if (thinkFailure.empty() && gameRecord.recordCount < RECORD_LIMIT && !recordReplays(why)) fail(why);
     const double seconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - gameStart).count();
     Tally& t = byMode[v.mode];
@@ -268,7 +269,7 @@ int runSelfplay() {
     const char* result = winner == 2 ? "white wins" : winner == 1 ? "black wins" : "move limit";
     (winner == 2 ? t.whiteWins : winner == 1 ? t.blackWins : t.unfinished) += 1;
     totalMoves += moves;
-    std::printf(" %d moves, %d recorded, %s, %.2f s\n", moves, recordCount, result, seconds);
+    std::printf(" %d moves, %d recorded, %s, %.2f s\n", moves, gameRecord.recordCount, result, seconds);
     if (!thinkFailure.empty()) {
       ++failures;
       std::printf("FAILURE game %d seed %" PRIu64 " move %d: %s\n", g + 1, gameSeed, moves + 1, thinkFailure.c_str());
@@ -319,13 +320,13 @@ ToolCommand selfplayCommand([](CLI::App& app) {
 extern "C" void __wrap__Z5thinkv() {
   if (!checking) return __real__Z5thinkv();
   static Board before;
-  std::memcpy(before, board, sizeof board);
-  const int16_t side = color;
+  std::memcpy(before, position.board, sizeof position.board);
+  const int16_t side = position.color;
   // A continuing capture roots at the list at the bottom of the stack: keep it.
-  for (int i = moveCount + 1; i < MOVE_STACK_CELLS; ++i) moveCells[i].from = UNWRITTEN;
+  for (int i = moveStack.moveCount + 1; i < MOVE_STACK_CELLS; ++i) moveStack.moveCells[i].from = UNWRITTEN;
   __real__Z5thinkv();
   for (int i = MOVE_STACK_CELLS - 1; i > highestEntry; --i) {
-    if (moveCells[i].from != UNWRITTEN) {
+    if (moveStack.moveCells[i].from != UNWRITTEN) {
       highestEntry = i;
       break;
     }

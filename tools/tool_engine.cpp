@@ -8,6 +8,7 @@
 #include "platform/memory.h"
 #include "rules/moves.h"
 #include "rules/random.h"
+#include "rules/shared_records.h"
 
 bool startToolEngine(uint32_t seed) {
   headlessUseRealClock(true);
@@ -30,7 +31,7 @@ double runToolThink(int32_t level, int16_t iq) {
   engineParams.iqLevel = iq;
   game.computerMoveCount = 0;
   game.computerSeconds = 0;
-  captureContinues = 0;
+  position.captureContinues = 0;
   lastIterationValue = 0;
   const auto start = std::chrono::steady_clock::now();
   countPieces();
@@ -42,8 +43,8 @@ double runToolThink(int32_t level, int16_t iq) {
 
 std::string moveText(int16_t from, int16_t to) {
   const int distance = std::abs(to - from);
-  const bool jump = distance > stride + 1;
-  return std::to_string(squareNumber[from]) + (jump ? "x" : "-") + std::to_string(squareNumber[to]);
+  const bool jump = distance > geometry.stride + 1;
+  return std::to_string(geometry.squareNumber[from]) + (jump ? "x" : "-") + std::to_string(geometry.squareNumber[to]);
 }
 
 std::string bestLineText() {

@@ -8,6 +8,7 @@
 #include "platform/command_line.h"
 #include "rules/board.h"
 #include "rules/position_text.h"
+#include "rules/shared_records.h"
 
 namespace {
 constexpr int SIDE_LEAST = 4, SIDE_MOST = 10;
@@ -44,8 +45,8 @@ static bool checkVariant(const VariantOptions& o, int& men, std::string& error) 
 }
 
 static bool placePosition(const std::string& squares, std::string& error) {
-  if (!placePositionText(squares, error)) return fail(error, "--position: " + error);
-  fromStartPosition = 0;
+  if (!placePositionText(position, geometry, squares, error)) return fail(error, "--position: " + error);
+  position.fromStartPosition = 0;
   return true;
 }
 
@@ -64,10 +65,10 @@ bool applyVariantOptions(const VariantOptions& o, std::string& error) {
   gameVariant.height = static_cast<int16_t>(o.height);
   gameVariant.menPerSide = static_cast<int16_t>(men);
   gameVariant.corner = static_cast<int16_t>(o.corner);
-  setupBoard();
+  setupBoard(position, geometry, gameRecord);
   resetGameCounters();
   if (!o.position.empty() && !placePosition(o.position, error)) return false;
-  color = side;
+  position.color = side;
   return true;
 }
 

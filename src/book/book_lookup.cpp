@@ -4,25 +4,26 @@
 #include "rules/board.h"
 #include "rules/random.h"
 #include "rules/record.h"
+#include "rules/shared_records.h"
 
 BookLookup bookLookupState;
 
 uint16_t bookEntryToRecord(int16_t entry) {
   const int16_t e = entry < 0 ? static_cast<int16_t>(-entry) : entry;
-  return recordEntry(numberToSquare[e / 100], numberToSquare[e % 100]);
+  return recordEntry(geometry.numberToSquare[e / 100], geometry.numberToSquare[e % 100]);
 }
 
 // The book speaks in the square numbers of the standard game from its start.
 static bool bookApplies() {
   const GameVariant& v = gameVariant;
-  return recordCount >= 0 && v.width == 8 && v.height == 8 && v.corner != 0 &&
-         fromStartPosition == 1 && v.menPerSide == 12 && v.mode == NORMAL;
+  return gameRecord.recordCount >= 0 && v.width == 8 && v.height == 8 && v.corner != 0 &&
+         position.fromStartPosition == 1 && v.menPerSide == 12 && v.mode == NORMAL;
 }
 
 // The record's own words, then zeros: the matching reads one past the last move.
 static void copyRecord() {
   for (int16_t k = 0; k < BOOK_GAME_SIZE; ++k)
-    bookGame[k] = k <= recordCount ? record[k] : 0;
+    bookGame[k] = k <= gameRecord.recordCount ? gameRecord.record[k] : 0;
 }
 
 void bookLookupIn(const int16_t* book, int16_t size) {
@@ -34,12 +35,12 @@ void bookLookupIn(const int16_t* book, int16_t size) {
   while (i < size && book[i] != 0) {
     // Match the line that begins at i against the whole game.
     int16_t j = 1;
-    while (j <= recordCount && i < size && bookEntryToRecord(book[i]) == bookGame[j]) {
+    while (j <= gameRecord.recordCount && i < size && bookEntryToRecord(book[i]) == bookGame[j]) {
       ++i;
       ++j;
     }
     const int16_t e = i < size ? book[i] : 0;
-    if (j > recordCount && e > 100) {
+    if (j > gameRecord.recordCount && e > 100) {
       // Each fitting line takes over with probability 1/2, so openings vary.
       bookMove = e;
       if (drawRandom() & 1) return;

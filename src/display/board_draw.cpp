@@ -6,6 +6,7 @@
 #include "display/sprites.h"
 #include "display/video.h"
 #include "rules/board.h"
+#include "rules/shared_records.h"
 
 
 namespace {
@@ -65,16 +66,16 @@ void paintSquare(int16_t column, int16_t row, int16_t code) {
 
 void drawCell(int16_t column, int16_t row, int16_t code) {
   if (code == DRAW_FROM_BOARD) {
-    const int index = row * stride + column;
+    const int index = row * geometry.stride + column;
     if (index < 0 || index >= BOARD_CELLS) return;
-    code = board[index] == OFFBOARD ? DRAW_LIGHT : board[index];
+    code = position.board[index] == OFFBOARD ? DRAW_LIGHT : position.board[index];
   }
   paintSquare(column, row, code);
 }
 
 void drawSquare(int16_t index, int16_t code) {
-  if (stride <= 0) return;
-  drawCell(static_cast<int16_t>(index % stride), static_cast<int16_t>(index / stride), code);
+  if (geometry.stride <= 0) return;
+  drawCell(static_cast<int16_t>(index % geometry.stride), static_cast<int16_t>(index / geometry.stride), code);
 }
 
 void drawTile(int16_t column, int16_t row, int16_t tile) {
@@ -115,10 +116,10 @@ void redrawCorner(int16_t widthBytes, int16_t textRows) {
 
 void drawBoardNumbers() {
   if (!vga()) return;
-  for (int16_t number = 1; number <= playableCount; ++number) {
-    const int16_t index = numberToSquare[number];
-    const int16_t x = squareX(screenColumn(static_cast<int16_t>(index % stride)));
-    const int16_t y = squareY(screenRow(static_cast<int16_t>(index / stride)));
+  for (int16_t number = 1; number <= geometry.playableCount; ++number) {
+    const int16_t index = geometry.numberToSquare[number];
+    const int16_t x = squareX(screenColumn(static_cast<int16_t>(index % geometry.stride)));
+    const int16_t y = squareY(screenRow(static_cast<int16_t>(index / geometry.stride)));
     if (number >= 10) drawGlyph(x, y, '0' + number / 10, 19);
     drawGlyph(static_cast<int16_t>(x + 1), y, '0' + number % 10, 19);
   }

@@ -5,11 +5,12 @@
 #include "display/video.h"
 #include "platform/sound.h"
 #include "rules/board.h"
+#include "rules/shared_records.h"
 
 namespace {
 
 int16_t numberOfSquare(int index) {
-  return index >= 0 && index < NUMBER_TABLE_SIZE ? squareNumber[index] : 0;
+  return index >= 0 && index < NUMBER_TABLE_SIZE ? geometry.squareNumber[index] : 0;
 }
 
 }  // namespace

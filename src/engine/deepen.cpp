@@ -6,6 +6,7 @@
 #include "engine/time_budget.h"
 #include "rules/board.h"
 #include "rules/moves.h"
+#include "rules/shared_records.h"
 
 namespace {
 
@@ -71,8 +72,8 @@ void deepenRoot() {
       } else {
         // Time ran out before the first root move: any root move is legal here.
         bestValue[1] = 0;
-        bestFrom[1] = brd[1];
-        bestDir[1] = dir[1];
+        bestFrom[1] = moveStack.moves[1].from;
+        bestDir[1] = moveStack.moves[1].offset;
       }
       return;
     }
@@ -91,8 +92,8 @@ void deepenRoot() {
 
 bool rootMoveChecks() {
   elapsedTicks = thinkTicks();
-  if (elapsedTicks > 17 || cmove == 1 || cmove == moveCount) searchHooks.rootProgress(elapsedTicks);
-  if (pastBudget(elapsedTicks, lastIterationValue, bestValue[1], color)) {
+  if (elapsedTicks > 17 || moveStack.cmove == 1 || moveStack.cmove == moveStack.moveCount) searchHooks.rootProgress(elapsedTicks);
+  if (pastBudget(elapsedTicks, lastIterationValue, bestValue[1], position.color)) {
     abortState = AbortState::STOP;
     return true;
   }

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include "engine/params.h"
 #include "rules/board.h"
+#include "rules/shared_records.h"
 
 
 void buildMaterialTables() {
@@ -28,7 +29,7 @@ struct SquareValues {
 static SquareValues squareValues(int16_t r, int16_t c, int16_t difference) {
   const int16_t h = gameVariant.height;
   const int16_t w = gameVariant.width;
-  const int16_t sq = squareIndex(c, r);
+  const int16_t sq = geometry.squareIndex(c, r);
   const int16_t rowDist = static_cast<int16_t>(std::abs(2 * r - h - 1) / 2);
   const int16_t colDist = static_cast<int16_t>(std::abs(2 * c - w - 1) / 2);
   SquareValues v{static_cast<int16_t>(2 * (h + 1 - r)), static_cast<int16_t>(2 * r), 0, 0};
@@ -42,25 +43,25 @@ static SquareValues squareValues(int16_t r, int16_t c, int16_t difference) {
     --v.bm;
   }
   if (c == 1 || c == w) {
-    if (board[sq] == EMPTY) { --v.wm; --v.bm; }
+    if (position.board[sq] == EMPTY) { --v.wm; --v.bm; }
     if (r == 1 || r == h) { --v.wm; --v.bm; }
   }
   if (rowDist + colDist == 0) { ++v.wm; ++v.bm; }
   if (r <= 2) v.bm += 10;          // near BLACK's crowning row
   if (r >= h - 1) v.wm += 10;
   // The king of the side ahead is drawn toward the opponent's pieces.
-  int16_t near = static_cast<int16_t>(board[sq] | board[sq + stepUpLeft] | board[sq + stepUpRight] |
-                                      board[sq + stepDownLeft] | board[sq + stepDownRight] |
-                                      board[sq - 2] | board[sq + 2]);
-  if (r > 1) near = static_cast<int16_t>(near | board[sq - 2 * stride]);
-  if (r < h) near = static_cast<int16_t>(near | board[sq + 2 * stride]);
+  int16_t near = static_cast<int16_t>(position.board[sq] | position.board[sq + geometry.stepUpLeft] | position.board[sq + geometry.stepUpRight] |
+                                      position.board[sq + geometry.stepDownLeft] | position.board[sq + geometry.stepDownRight] |
+                                      position.board[sq - 2] | position.board[sq + 2]);
+  if (r > 1) near = static_cast<int16_t>(near | position.board[sq - 2 * geometry.stride]);
+  if (r < h) near = static_cast<int16_t>(near | position.board[sq + 2 * geometry.stride]);
   if (difference > 0 && (near & 2)) v.wk += 5;
   if (difference < 0 && (near & 4)) v.bk += 5;
   return v;
 }
 
 static void addToTables(int16_t row, int16_t column, int16_t men, int16_t kings) {
-  const int16_t sq = squareIndex(column, row);
+  const int16_t sq = geometry.squareIndex(column, row);
   whiteManTable[sq] = static_cast<int16_t>(whiteManTable[sq] + men);
   blackManTable[sq] = static_cast<int16_t>(blackManTable[sq] + men);
   whiteKingTable[sq] = static_cast<int16_t>(whiteKingTable[sq] + kings);
@@ -78,8 +79,8 @@ void buildPositionalTables() {
   }
   for (int16_t r = 1; r <= h; ++r) {
     for (int16_t c = 1; c <= w; ++c) {
-      const int16_t sq = squareIndex(c, r);
-      if (board[sq] == OFFBOARD) continue;
+      const int16_t sq = geometry.squareIndex(c, r);
+      if (position.board[sq] == OFFBOARD) continue;
       const SquareValues v = squareValues(r, c, difference);
       whiteManTable[sq] = static_cast<int16_t>(v.wm * 10);
       blackManTable[sq] = static_cast<int16_t>(v.bm * 10);
@@ -88,15 +89,15 @@ void buildPositionalTables() {
     }
   }
   // Single corners are poor squares for men and kings alike.
-  if (board[squareIndex(1, 1)] != OFFBOARD) {
+  if (position.board[geometry.squareIndex(1, 1)] != OFFBOARD) {
     addToTables(1, 1, -40, -50);
     addToTables(2, 2, -20, -20);
   }
-  if (board[squareIndex(w, h)] != OFFBOARD) {
+  if (position.board[geometry.squareIndex(w, h)] != OFFBOARD) {
     addToTables(h, w, -40, -50);
     addToTables(static_cast<int16_t>(h - 1), static_cast<int16_t>(w - 1), -20, -20);
   }
-  if (standardBoard) {
+  if (geometry.standardBoard) {
     // Kings belong in the double corners, away from the squares beside the single ones.
     addToTables(1, 3, 0, -20);
     addToTables(3, 1, 0, -20);

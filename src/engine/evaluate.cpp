@@ -6,6 +6,7 @@
 #include "engine/params.h"
 #include "rules/board.h"
 #include "rules/moves.h"
+#include "rules/shared_records.h"
 
 EvalTables evalTables;
 
@@ -14,7 +15,7 @@ void countPieces() {
   for (int16_t& n : pieceCount) n = 0;
   for (int16_t r = 1; r <= gameVariant.height; ++r) {
     for (int16_t c = 1; c <= gameVariant.width; ++c) {
-      const int16_t code = board[squareIndex(c, r)];
+      const int16_t code = position.board[geometry.squareIndex(c, r)];
       if (code >= BLACK_MAN && code <= WHITE_KING) ++pieceCount[code];
     }
   }

@@ -7,40 +7,41 @@
 #include "engine/params.h"
 #include "rules/board.h"
 #include "rules/moves.h"
+#include "rules/shared_records.h"
 
 namespace leaf {
 
 // A lone king of `king`'s colour sitting in a double corner whose other square is empty.
 inline bool kingInPair(const CornerPair& pair, int16_t king) {
   if (!pair.set) return false;
-  const int16_t a = board[pair.squares[0]];
-  const int16_t b = board[pair.squares[1]];
+  const int16_t a = position.board[pair.squares[0]];
+  const int16_t b = position.board[pair.squares[1]];
   return (a == king && b == EMPTY) || (a == EMPTY && b == king);
 }
 
 inline int backRankTerms() {
-  const CornerGroup& tl = cornerGroups[TOP_LEFT];
-  const CornerGroup& tr = cornerGroups[TOP_RIGHT];
-  const CornerGroup& bl = cornerGroups[BOTTOM_LEFT];
-  const CornerGroup& br = cornerGroups[BOTTOM_RIGHT];
+  const CornerGroup& tl = geometry.corners.groups[TOP_LEFT];
+  const CornerGroup& tr = geometry.corners.groups[TOP_RIGHT];
+  const CornerGroup& bl = geometry.corners.groups[BOTTOM_LEFT];
+  const CornerGroup& br = geometry.corners.groups[BOTTOM_RIGHT];
   int v = 0;
-  if (board[br.anchor] == BLACK_MAN) {
-    if (board[br.intruder] == WHITE_MAN) v -= 200;
-    if (board[bl.anchor] == BLACK_MAN) v -= 160;
-    if (board[br.mates[0]] == BLACK_MAN && board[br.mates[1]] == BLACK_MAN) v -= 120;
+  if (position.board[br.anchor] == BLACK_MAN) {
+    if (position.board[br.intruder] == WHITE_MAN) v -= 200;
+    if (position.board[bl.anchor] == BLACK_MAN) v -= 160;
+    if (position.board[br.mates[0]] == BLACK_MAN && position.board[br.mates[1]] == BLACK_MAN) v -= 120;
   }
-  if (board[bl.anchor] == BLACK_MAN) {
-    if (board[bl.mates[0]] == BLACK_MAN && board[bl.mates[1]] == BLACK_MAN) v -= 120;
-    if (board[bl.intruder] == WHITE_MAN) v -= 120;
+  if (position.board[bl.anchor] == BLACK_MAN) {
+    if (position.board[bl.mates[0]] == BLACK_MAN && position.board[bl.mates[1]] == BLACK_MAN) v -= 120;
+    if (position.board[bl.intruder] == WHITE_MAN) v -= 120;
   }
-  if (board[tl.anchor] == WHITE_MAN) {
-    if (board[tl.intruder] == BLACK_MAN) v += 200;
-    if (board[tr.anchor] == WHITE_MAN) v += 160;
-    if (board[tl.mates[0]] == WHITE_MAN && board[tl.mates[1]] == WHITE_MAN) v += 120;
+  if (position.board[tl.anchor] == WHITE_MAN) {
+    if (position.board[tl.intruder] == BLACK_MAN) v += 200;
+    if (position.board[tr.anchor] == WHITE_MAN) v += 160;
+    if (position.board[tl.mates[0]] == WHITE_MAN && position.board[tl.mates[1]] == WHITE_MAN) v += 120;
   }
-  if (board[tr.anchor] == WHITE_MAN) {
-    if (board[tr.mates[0]] == WHITE_MAN && board[tr.mates[1]] == WHITE_MAN) v += 120;
-    if (board[tr.intruder] == BLACK_MAN) v += 120;
+  if (position.board[tr.anchor] == WHITE_MAN) {
+    if (position.board[tr.mates[0]] == WHITE_MAN && position.board[tr.mates[1]] == WHITE_MAN) v += 120;
+    if (position.board[tr.intruder] == BLACK_MAN) v += 120;
   }
   return v;
 }
@@ -49,12 +50,12 @@ inline int backRankTerms() {
 // with its own back squares bare. Square (r, c) is r * 10 + c there.
 inline int standardBoardTerms() {
   int v = 0;
-  if (board[31] == BLACK_MAN && board[33] == WHITE_KING && !(board[13] & WHITE) &&
-      !(board[11] & WHITE)) {
+  if (position.board[31] == BLACK_MAN && position.board[33] == WHITE_KING && !(position.board[13] & WHITE) &&
+      !(position.board[11] & WHITE)) {
     v += 180;
   }
-  if (board[68] == WHITE_MAN && board[66] == BLACK_KING && !(board[86] & BLACK) &&
-      !(board[88] & BLACK)) {
+  if (position.board[68] == WHITE_MAN && position.board[66] == BLACK_KING && !(position.board[86] & BLACK) &&
+      !(position.board[88] & BLACK)) {
     v -= 180;
   }
   return v;
@@ -124,16 +125,16 @@ template <bool SETS>
   if (whiteKings + blackKings > 0) {
     // The side ahead should not leave a lone king safe in a double corner.
     if (v > 200) {
-      if (SETS ? kingInPairSets(patternMasks.pair[0], sets[BLACK_KING], sets[EMPTY]) : kingInPair(bottomPair, BLACK_KING)) v -= 210;
-      if (SETS ? kingInPairSets(patternMasks.pair[1], sets[BLACK_KING], sets[EMPTY]) : kingInPair(topPair, BLACK_KING)) v -= 210;
+      if (SETS ? kingInPairSets(patternMasks.pair[0], sets[BLACK_KING], sets[EMPTY]) : kingInPair(geometry.corners.bottomPair, BLACK_KING)) v -= 210;
+      if (SETS ? kingInPairSets(patternMasks.pair[1], sets[BLACK_KING], sets[EMPTY]) : kingInPair(geometry.corners.topPair, BLACK_KING)) v -= 210;
     }
     if (v < -200) {
-      if (SETS ? kingInPairSets(patternMasks.pair[0], sets[WHITE_KING], sets[EMPTY]) : kingInPair(bottomPair, WHITE_KING)) v += 210;
-      if (SETS ? kingInPairSets(patternMasks.pair[1], sets[WHITE_KING], sets[EMPTY]) : kingInPair(topPair, WHITE_KING)) v += 210;
+      if (SETS ? kingInPairSets(patternMasks.pair[0], sets[WHITE_KING], sets[EMPTY]) : kingInPair(geometry.corners.bottomPair, WHITE_KING)) v += 210;
+      if (SETS ? kingInPairSets(patternMasks.pair[1], sets[WHITE_KING], sets[EMPTY]) : kingInPair(geometry.corners.topPair, WHITE_KING)) v += 210;
     }
   }
   v += SETS ? backRankTermsSets(sets) : backRankTerms();
-  if (standardBoard) v += SETS ? standardBoardTermsSets(sets) : standardBoardTerms();
+  if (geometry.standardBoard) v += SETS ? standardBoardTermsSets(sets) : standardBoardTerms();
   if (gameVariant.mode == KAMIKAZI) {
     v = -v;
     if (whites == 1) v -= 3000;
@@ -151,7 +152,7 @@ template <bool SETS>
 // nodeValue.
 template <bool SETS>
 inline void evaluateOn(const SquareSet* sets) {
-  nodeValue = leafValue<SETS>(sets, PieceCounts::ofPieceCount(), positionalSum, cply);
+  nodeValue = leafValue<SETS>(sets, PieceCounts::ofPieceCount(), positionalSum, moveStack.cply);
 }
 
 }  // namespace leaf

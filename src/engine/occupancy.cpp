@@ -6,12 +6,13 @@
 #include "engine/rank_tables.h"
 #include "engine/steps_on_demand.h"
 #include "rules/moves.h"
+#include "rules/shared_records.h"
 
 BitSets bitSets;
 
 namespace {
 
-SquareSet bitOf(int16_t square) { return square >= 0 && square < BOARD_CELLS ? squareBit[square] : 0; }
+SquareSet bitOf(int16_t square) { return square >= 0 && square < BOARD_CELLS ? geometry.bits.squareBit[square] : 0; }
 
 SquareSet bothOf(int16_t a, int16_t b) {
   const SquareSet x = bitOf(a);
@@ -22,11 +23,11 @@ SquareSet bothOf(int16_t a, int16_t b) {
 void buildPatternMasks() {
   PatternMasks& m = patternMasks;
   for (int c = 0; c < 4; ++c) {
-    m.anchor[c] = bitOf(cornerGroups[c].anchor);
-    m.intruder[c] = bitOf(cornerGroups[c].intruder);
-    m.mates[c] = bothOf(cornerGroups[c].mates[0], cornerGroups[c].mates[1]);
+    m.anchor[c] = bitOf(geometry.corners.groups[c].anchor);
+    m.intruder[c] = bitOf(geometry.corners.groups[c].intruder);
+    m.mates[c] = bothOf(geometry.corners.groups[c].mates[0], geometry.corners.groups[c].mates[1]);
   }
-  const CornerPair* pairs[2] = {&bottomPair, &topPair};
+  const CornerPair* pairs[2] = {&geometry.corners.bottomPair, &geometry.corners.topPair};
   for (int i = 0; i < 2; ++i) {
     m.pair[i][0] = pairs[i]->set ? bitOf(pairs[i]->squares[0]) : 0;
     m.pair[i][1] = pairs[i]->set ? bitOf(pairs[i]->squares[1]) : 0;
@@ -44,13 +45,13 @@ void buildPatternMasks() {
 void buildOccupancy() {
   for (SquareSet& s : occupancy) s = 0;
   for (int16_t& s : listSlot) s = -1;
-  buildBitLayout();
-  for (int i = 0; i < BOARD_CELLS && i <= lastSquare; ++i) {
-    const int16_t code = board[i];
-    if (squareBit[i] == 0) continue;
-    if (code == EMPTY || (code >= BLACK_MAN && code <= WHITE_KING)) occupancy[code] |= squareBit[i];
+  buildBitLayout(geometry);
+  for (int i = 0; i < BOARD_CELLS && i <= geometry.lastSquare; ++i) {
+    const int16_t code = position.board[i];
+    if (geometry.bits.squareBit[i] == 0) continue;
+    if (code == EMPTY || (code >= BLACK_MAN && code <= WHITE_KING)) occupancy[code] |= geometry.bits.squareBit[i];
   }
-  for (const PieceList* list : {&whiteList, &blackList}) {
+  for (const PieceList* list : {&position.whiteList, &position.blackList}) {
     for (int16_t i = 0; i < list->count; ++i) {
       const int16_t square = list->squares[i];
       if (square > 0 && square < BOARD_CELLS) listSlot[square] = i;
@@ -68,7 +69,7 @@ namespace {
 template <int16_t SIDE>
 inline uint16_t appendJumps(uint16_t n, int16_t sq, int16_t i, SquareSet bit, const JumpSets& j,
                             int directions) {
-  StackedMove* const moves = stackedMoves;
+  StackedMove* const moves = moveStack.moves;
   const PackedMove piece = packedPiece(sq, i);
   for (int d = 0; d < directions; ++d) {
     // Written into the next slot, kept when the bit says so: no branch per direction.
@@ -82,20 +83,20 @@ inline uint16_t appendJumps(uint16_t n, int16_t sq, int16_t i, SquareSet bit, co
 // positions.
 template <int16_t SIDE>
 bool listJumpsByList(SquareSet any, const JumpSets& j) {
-  const PieceList& list = SIDE == WHITE ? whiteList : blackList;
+  const PieceList& list = SIDE == WHITE ? position.whiteList : position.blackList;
   uint16_t n = 0;
-  int16_t last = pieceIndex;
+  int16_t last = moveStack.pieceIndex;
   for (int16_t i = 0; i < list.count; ++i) {
     const int16_t sq = list.squares[i];
     if (sq == 0) continue;
     last = i;
-    const SquareSet bit = squareBit[sq];
+    const SquareSet bit = geometry.bits.squareBit[sq];
     if (!(bit & any)) continue;
     n = appendJumps<SIDE>(n, sq, i, bit, j, 4);
   }
-  moveCount = n;
-  captureFound = 1;
-  pieceIndex = last;
+  moveStack.moveCount = n;
+  moveStack.captureFound = 1;
+  moveStack.pieceIndex = last;
   return true;
 }
 
@@ -104,13 +105,13 @@ bool listJumpsByList(SquareSet any, const JumpSets& j) {
 template <int16_t SIDE, bool LAST_INDEX>
 [[gnu::hot]] bool listJumpsInOrder(const JumpSets& j, bool kings) {
   const SquareSet any = j.toward[0] | j.toward[1] | j.toward[2] | j.toward[3];
-  const PieceList& list = SIDE == WHITE ? whiteList : blackList;
+  const PieceList& list = SIDE == WHITE ? position.whiteList : position.blackList;
   // The jumping pieces in list order: their positions, found from their bits, as the bits
   // of a set of positions (a list holds fewer than 64 entries).
   static_assert(PIECE_LIST_SIZE < 64);
   uint64_t slots = 0;
   for (SquareSet rest = any; rest != 0; rest &= rest - 1) {
-    const int16_t sq = squareOfBit[std::countr_zero(rest)];
+    const int16_t sq = geometry.bits.squareOfBit[std::countr_zero(rest)];
     const int16_t i = listSlot[sq];
     if (static_cast<uint16_t>(i) >= static_cast<uint16_t>(list.count) || list.squares[i] != sq) {
       return listJumpsByList<SIDE>(any, j);
@@ -121,11 +122,11 @@ template <int16_t SIDE, bool LAST_INDEX>
   for (; slots != 0; slots &= slots - 1) {
     const int16_t i = static_cast<int16_t>(std::countr_zero(slots));
     const int16_t sq = list.squares[i];
-    n = appendJumps<SIDE>(n, sq, i, squareBit[sq], j, kings ? 4 : 2);
+    n = appendJumps<SIDE>(n, sq, i, geometry.bits.squareBit[sq], j, kings ? 4 : 2);
   }
-  moveCount = n;
-  captureFound = 1;
-  if (LAST_INDEX) pieceIndex = lastLiveEntry(list);
+  moveStack.moveCount = n;
+  moveStack.captureFound = 1;
+  if (LAST_INDEX) moveStack.pieceIndex = lastLiveEntry(list);
   return true;
 }
 
@@ -138,7 +139,7 @@ namespace {
 // list position is carried already shifted into its field.
 template <int16_t SIDE, bool KINGS>
 uint16_t listStepsByList(const StepSets& t, StackedMove* __restrict moves) {
-  const PieceList& list = SIDE == WHITE ? whiteList : blackList;
+  const PieceList& list = SIDE == WHITE ? position.whiteList : position.blackList;
   // The list is read through locals: the stores into the move lists cannot change it.
   const uint16_t* __restrict squares = reinterpret_cast<const uint16_t*>(list.squares);
   const std::size_t count = list.count > 0 ? static_cast<std::size_t>(list.count) : 0;
@@ -147,7 +148,7 @@ uint16_t listStepsByList(const StepSets& t, StackedMove* __restrict moves) {
   std::size_t n = 0;
   for (std::size_t i = 0; i < count; ++i, index += nextIndex) {
     const uint16_t sq = squares[i];
-    const SquareSet bit = squareBit[sq];
+    const SquareSet bit = geometry.bits.squareBit[sq];
     const PackedMove piece = index | sq;
     const auto offer = [&](int d) {
       moves[n + 1] = unpacked(piece | t.offset[d]);
@@ -175,8 +176,8 @@ template uint16_t listStepsOf<BLACK>(const StepSets&, StackedMove*);
 
 template <int16_t SIDE, bool LAST_INDEX>
 void listPlainMovesOf() {
-  moveCount = listStepsOf<SIDE>(stepSetsOf<SIDE>(), stackedMoves);
-  if (LAST_INDEX) pieceIndex = lastLiveEntry(SIDE == WHITE ? whiteList : blackList);
+  moveStack.moveCount = listStepsOf<SIDE>(stepSetsOf<SIDE>(), moveStack.moves);
+  if (LAST_INDEX) moveStack.pieceIndex = lastLiveEntry(SIDE == WHITE ? position.whiteList : position.blackList);
 }
 
 template void listPlainMovesOf<WHITE, false>();

@@ -7,6 +7,7 @@
 #include "rules/bitboard_layout.h"
 #include "rules/board.h"
 #include "rules/moves.h"
+#include "rules/shared_records.h"
 
 // The squares the evaluation's fixed patterns test, as bits (0 for a square off the
 // board, which holds no piece and is not empty). A pair of men whose squares are not
@@ -74,8 +75,8 @@ void buildOccupancy();
 
 // Moves the bit of a piece between its set and the empty set; applied twice it undoes itself.
 inline void toggleSquare(int16_t code, int16_t square) {
-  occupancy[code] ^= squareBit[square];
-  occupancy[EMPTY] ^= squareBit[square];
+  occupancy[code] ^= geometry.bits.squareBit[square];
+  occupancy[EMPTY] ^= geometry.bits.squareBit[square];
 }
 
 // Whether the piece `code` of SIDE on square has a jump: men forward over men only, kings
@@ -84,20 +85,20 @@ template <int16_t SIDE>
 inline bool pieceCanJump(int16_t code, int16_t square) {
   const SquareSet empty = occupancy[EMPTY];
   const SquareSet over = (code & 1) ? occupancy[opponent(SIDE)] | occupancy[opponent(SIDE) + 1] : occupancy[opponent(SIDE)];
-  const unsigned s = shortShift;
-  const unsigned l = longShift;
+  const unsigned s = geometry.bits.shortShift;
+  const unsigned l = geometry.bits.longShift;
   const SquareSet down = ((over & (empty >> s)) >> s) | ((over & (empty >> l)) >> l);
   const SquareSet up = ((over & (empty << l)) << l) | ((over & (empty << s)) << s);
   const SquareSet ways = (code & 1) ? down | up : SIDE == WHITE ? down : up;
-  return (ways & squareBit[square]) != 0;
+  return (ways & geometry.bits.squareBit[square]) != 0;
 }
 
 // Whether SIDE's piece on the square of `bit` has a jump on the given sets: the
 // opponent's men, all the opponent's pieces, the empty squares.
 template <int16_t SIDE>
 inline bool pieceJumpsOn(bool king, SquareSet bit, SquareSet theirMen, SquareSet theirs, SquareSet empty) {
-  const unsigned s = shortShift;
-  const unsigned l = longShift;
+  const unsigned s = geometry.bits.shortShift;
+  const unsigned l = geometry.bits.longShift;
   const SquareSet over = king ? theirs : theirMen;
   const SquareSet down = ((over & (empty >> s)) >> s) | ((over & (empty >> l)) >> l);
   const SquareSet up = ((over & (empty << l)) << l) | ((over & (empty << s)) << s);
@@ -110,8 +111,8 @@ inline bool pieceJumpsOn(bool king, SquareSet bit, SquareSet theirMen, SquareSet
 // and that is hard to foresee); the kings are looked at only when there are some.
 template <int16_t SIDE>
 inline bool canJumpOn(SquareSet men, SquareSet kings, SquareSet theirMen, SquareSet theirs, SquareSet empty) {
-  const unsigned s = shortShift;
-  const unsigned l = longShift;
+  const unsigned s = geometry.bits.shortShift;
+  const unsigned l = geometry.bits.longShift;
   SquareSet hit = men & (SIDE == WHITE ? ((theirMen & (empty >> s)) >> s) | ((theirMen & (empty >> l)) >> l)
                                        : ((theirMen & (empty << l)) << l) | ((theirMen & (empty << s)) << s));
   if (kings) {
@@ -133,14 +134,14 @@ template <int16_t SIDE>
 [[gnu::always_inline]] inline int16_t jumpOffsetOf(int d) {
   const bool down = (SIDE == WHITE) == (d < 2);   // WHITE's forward pair is down the board
   const bool left = d % 2 == 0;
-  return down ? (left ? jumpDownLeft : jumpDownRight) : (left ? jumpUpLeft : jumpUpRight);
+  return down ? (left ? geometry.jumpDownLeft : geometry.jumpDownRight) : (left ? geometry.jumpUpLeft : geometry.jumpUpRight);
 }
 
 template <int16_t SIDE>
 [[gnu::always_inline]] inline JumpSets jumpSetsOf(SquareSet men, SquareSet kings, SquareSet theirMen,
                                                   SquareSet theirs, SquareSet empty) {
-  const unsigned s = shortShift;
-  const unsigned l = longShift;
+  const unsigned s = geometry.bits.shortShift;
+  const unsigned l = geometry.bits.longShift;
   const auto downLeft = [&](SquareSet over) { return (over & (empty >> s)) >> s; };
   const auto downRight = [&](SquareSet over) { return (over & (empty >> l)) >> l; };
   const auto upLeft = [&](SquareSet over) { return (over & (empty << l)) << l; };
@@ -170,7 +171,7 @@ inline int16_t lastLiveEntry(const PieceList& list) {
   for (int16_t i = static_cast<int16_t>(list.count - 1); i >= 0; --i) {
     if (list.squares[i] != 0) return i;
   }
-  return pieceIndex;
+  return moveStack.pieceIndex;
 }
 
 // listJumpsOf where more than one piece can jump, or where the kept list positions
@@ -196,15 +197,15 @@ inline bool listJumpsOf() {
       jumpSetsOf<SIDE>(occupancy[SIDE], kings, theirMen, theirMen | occupancy[OTHER + 1], occupancy[EMPTY]);
   const SquareSet any = j.toward[0] | j.toward[1] | j.toward[2] | j.toward[3];
   if (!any) return false;
-  const PieceList& list = SIDE == WHITE ? whiteList : blackList;
-  const int16_t sq = squareOfBit[std::countr_zero(any)];
+  const PieceList& list = SIDE == WHITE ? position.whiteList : position.blackList;
+  const int16_t sq = geometry.bits.squareOfBit[std::countr_zero(any)];
   const int16_t i = listSlot[sq];
   if ((any & (any - 1)) != 0 || static_cast<uint16_t>(i) >= static_cast<uint16_t>(list.count) ||
       list.squares[i] != sq) {
     return listJumpsInOrder<SIDE, LAST_INDEX>(j, kings != 0);
   }
   // Each way is written into the next slot and kept when the piece can jump it.
-  StackedMove* const moves = stackedMoves;
+  StackedMove* const moves = moveStack.moves;
   const PackedMove piece = packedPiece(sq, i);
   moves[1] = unpacked(piece | packedOffset(jumpOffsetOf<SIDE>(0)));
   uint16_t n = j.toward[0] != 0;
@@ -216,9 +217,9 @@ inline bool listJumpsOf() {
     moves[n + 1] = unpacked(piece | packedOffset(jumpOffsetOf<SIDE>(3)));
     n = static_cast<uint16_t>(n + (j.toward[3] != 0));
   }
-  moveCount = n;
-  captureFound = 1;
-  if (LAST_INDEX) pieceIndex = lastLiveEntry(list);
+  moveStack.moveCount = n;
+  moveStack.captureFound = 1;
+  if (LAST_INDEX) moveStack.pieceIndex = lastLiveEntry(list);
   return true;
 }
 

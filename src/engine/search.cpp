@@ -19,6 +19,7 @@
 #include "rules/board.h"
 #include "rules/moves.h"
 #include "rules/random.h"
+#include "rules/shared_records.h"
 
 SearchState searchState;
 
@@ -106,7 +107,7 @@ bool probeAt(Side side, int16_t iq, int16_t low, int16_t high) {
   iqUsed = iq;
   alpha = low;
   beta = high;
-  color = side;
+  position.color = side;
   return probePosition();
 }
 
@@ -115,7 +116,7 @@ void storeAt(Side side, int16_t iq, int16_t value, int16_t low, int16_t high) {
   nodeValue = value;
   alpha = low;
   beta = high;
-  color = side;
+  position.color = side;
   storePosition();
 }
 
@@ -195,8 +196,8 @@ int16_t plyCost(uint16_t n) {
 // The best score is carried in a register, so that the scan needs no branch per move.
 template <bool BLACK_TO_MOVE>
 inline uint16_t bestScoredFrom(uint16_t k) {
-  const StackedMove* const moves = stackedMoves;
-  const unsigned n = moveCount;
+  const StackedMove* const moves = moveStack.moves;
+  const unsigned n = moveStack.moveCount;
   unsigned best = k;
   int16_t top = moves[k].score;
   for (unsigned i = k + 1u; i <= n; ++i) {
@@ -209,18 +210,18 @@ inline uint16_t bestScoredFrom(uint16_t k) {
 }
 
 [[gnu::hot]] void pickNextMove() {
-  const uint16_t k = cmove;
-  if (k >= moveCount) return;
-  const uint16_t best = color == BLACK ? bestScoredFrom<true>(k) : bestScoredFrom<false>(k);
+  const uint16_t k = moveStack.cmove;
+  if (k >= moveStack.moveCount) return;
+  const uint16_t best = position.color == BLACK ? bestScoredFrom<true>(k) : bestScoredFrom<false>(k);
   if (best == k) return;
-  std::swap(stackedMoves[k], stackedMoves[best]);
+  std::swap(moveStack.moves[k], moveStack.moves[best]);
 }
 
 void promoteKiller() {
-  const uint16_t p = cply;
-  for (uint16_t i = 1; i <= moveCount; ++i) {
-    if (brd[i] == bestFrom[p] && dir[i] == bestDir[p]) {
-      score[i] = color == WHITE ? 10000 : -10000;
+  const uint16_t p = moveStack.cply;
+  for (uint16_t i = 1; i <= moveStack.moveCount; ++i) {
+    if (moveStack.moves[i].from == bestFrom[p] && moveStack.moves[i].offset == bestDir[p]) {
+      moveStack.moves[i].score = position.color == WHITE ? 10000 : -10000;
       return;
     }
   }
@@ -258,15 +259,15 @@ inline bool lookAheadWanted(int16_t iq, uint16_t count) {
 uint16_t picksNeeded(bool black) {
   uint16_t marked = 0;
   int16_t lone = 0;
-  for (uint16_t i = 1; i <= moveCount && marked < 2; ++i) {
-    if (score[i] != 0) {
+  for (uint16_t i = 1; i <= moveStack.moveCount && marked < 2; ++i) {
+    if (moveStack.moves[i].score != 0) {
       ++marked;
-      lone = score[i];
+      lone = moveStack.moves[i].score;
     }
   }
   if (marked == 0) return 0;
   if (marked == 1 && (black ? lone < 0 : lone > 0)) return 1;
-  return moveCount;
+  return moveStack.moveCount;
 }
 
 // promoteKiller for a freshly generated list; true when the killer was found. A list
@@ -278,9 +279,9 @@ bool promoteKillerOf(uint16_t p) {
            static_cast<uint32_t>(static_cast<uint16_t>(offset)) << 16;
   };
   const uint32_t killer = fromAndOffset(bestFrom[p], bestDir[p]);
-  StackedMove* const moves = stackedMoves;
+  StackedMove* const moves = moveStack.moves;
   unsigned found = 0;
-  for (unsigned i = moveCount; i >= 1; --i) {
+  for (unsigned i = moveStack.moveCount; i >= 1; --i) {
     found = fromAndOffset(moves[i].from, moves[i].offset) == killer ? i : found;
   }
   if (found == 0) return false;
@@ -292,8 +293,8 @@ bool promoteKillerOf(uint16_t p) {
 // onto an empty square, men forward only. Down the board the bit index rises.
 template <int16_t SIDE>
 [[gnu::always_inline]] inline SquareSet onwardJumps(SquareSet at, bool king, SquareSet over, SquareSet empty) {
-  const unsigned s = shortShift;
-  const unsigned l = longShift;
+  const unsigned s = geometry.bits.shortShift;
+  const unsigned l = geometry.bits.longShift;
   const SquareSet down = ((((at << s) & over) << s) | (((at << l) & over) << l)) & empty;
   const SquareSet up = ((((at >> l) & over) >> l) | (((at >> s) & over) >> s)) & empty;
   if (king) return down | up;
@@ -307,10 +308,10 @@ template <int16_t SIDE>
 template <int16_t SIDE>
 [[gnu::hot]] int16_t bestSequenceFrom(SquareSet at, bool king, SquareSet theirMen, SquareSet theirKings, SquareSet empty,
                          int16_t value) {
-  const unsigned s = shortShift;
-  const unsigned l = longShift;
+  const unsigned s = geometry.bits.shortShift;
+  const unsigned l = geometry.bits.longShift;
   const SquareSet over = king ? theirMen | theirKings : theirMen;
-  const SquareSet crown = SIDE == WHITE ? whiteCrownSquares : blackCrownSquares;
+  const SquareSet crown = SIDE == WHITE ? geometry.bits.whiteCrownSquares : geometry.bits.blackCrownSquares;
   int16_t best = value;
   const auto tryJump = [&](SquareSet taken, SquareSet to) {
     if (!(taken & over) || !(to & empty)) return;
@@ -340,15 +341,15 @@ template <int16_t SIDE>
 template <int16_t SIDE>
 [[gnu::always_inline]] inline int16_t jumpValue(StackedMove move, int16_t base, SquareSet ownKings,
                                                 SquareSet theirMen, SquareSet theirKings, SquareSet empty) {
-  const SquareSet fromBit = squareBit[move.from];
-  const SquareSet takenBit = squareBit[move.from + move.offset / 2];
-  const SquareSet toBit = squareBit[move.from + move.offset];
+  const SquareSet fromBit = geometry.bits.squareBit[move.from];
+  const SquareSet takenBit = geometry.bits.squareBit[move.from + move.offset / 2];
+  const SquareSet toBit = geometry.bits.squareBit[move.from + move.offset];
   const bool king = (ownKings & fromBit) != 0;
   const bool kingTaken = (theirKings & takenBit) != 0;
   const int16_t value = static_cast<int16_t>(
       base + (kingTaken ? CAPTURE_KING_VALUE + FIRST_CAPTURED_KING_BONUS : CAPTURE_MAN_VALUE) +
       (king ? CAPTURE_BY_KING_BONUS : 0));
-  const SquareSet crown = SIDE == WHITE ? whiteCrownSquares : blackCrownSquares;
+  const SquareSet crown = SIDE == WHITE ? geometry.bits.whiteCrownSquares : geometry.bits.blackCrownSquares;
   if (!king && (toBit & crown)) return value;   // a man crowned by the jump ends there
   const SquareSet men = theirMen & ~takenBit;
   const SquareSet kings = theirKings & ~takenBit;
@@ -369,8 +370,8 @@ template <int16_t SIDE>
   SquareSet landings = 0;
   SquareSet left = 0;
   for (uint16_t k = 1; k <= n; ++k) {
-    landings |= squareBit[moves[k].from + moves[k].offset];
-    left |= squareBit[moves[k].from];
+    landings |= geometry.bits.squareBit[moves[k].from + moves[k].offset];
+    left |= geometry.bits.squareBit[moves[k].from];
   }
   return onwardJumps<SIDE>(landings, false, theirMen, empty | left) == 0;
 }
@@ -378,18 +379,18 @@ template <int16_t SIDE>
 // The valuation's own state as keepMaximumCaptures leaves it, after `listed` jumps valued
 // with `best` the best.
 inline void leaveValuationState(uint16_t listed, int16_t best) {
-  capValue = capValueStack;
-  captureValue = static_cast<int16_t>(cply);
-  rootPly = cply;
-  bestSequenceValue = best;
-  cmove = static_cast<uint16_t>(listed + 1);
-  captureFound = 1;
+  moveStack.capValue = moveStack.capValueStack;
+  moveStack.captureValue = static_cast<int16_t>(moveStack.cply);
+  moveStack.rootPly = moveStack.cply;
+  moveStack.bestSequenceValue = best;
+  moveStack.cmove = static_cast<uint16_t>(listed + 1);
+  moveStack.captureFound = 1;
 }
 
 // Whether valuing the jumps listed at this ply could follow a sequence past the
 // valuation's deepest ply: each further jump takes one more of the opponent's pieces.
 inline bool valuationMayOverflow(int theirPieces) {
-  return theirPieces > 1 && cply + theirPieces - 1 > CAPTURE_PLY_LIMIT;
+  return theirPieces > 1 && moveStack.cply + theirPieces - 1 > CAPTURE_PLY_LIMIT;
 }
 
 // Whether the full valuation on the board would follow the listed jumps: where the bit
@@ -398,16 +399,16 @@ inline bool valuationMayOverflow(int theirPieces) {
 template <int16_t SIDE>
 bool valuationFollowsJumps() {
   constexpr Side OTHER = opponent(SIDE);
-  if (!occupancyUsable || cply >= CAPTURE_PLY_LIMIT) return true;
+  if (!geometry.bits.occupancyUsable || moveStack.cply >= CAPTURE_PLY_LIMIT) return true;
   const SquareSet empty = occupancy[EMPTY];
   const SquareSet theirMen = occupancy[OTHER];
   const SquareSet theirs = theirMen | occupancy[OTHER + 1];
-  for (uint16_t k = 1; k <= moveCount; ++k) {
-    const StackedMove move = stackedMoves[k];
+  for (uint16_t k = 1; k <= moveStack.moveCount; ++k) {
+    const StackedMove move = moveStack.moves[k];
     const int16_t to = static_cast<int16_t>(move.from + move.offset);
-    const SquareSet overBit = squareBit[move.from + move.offset / 2];
-    if (pieceJumpsOn<SIDE>(board[move.from] & 1, squareBit[to], theirMen & ~overBit, theirs & ~overBit,
-                           (empty | squareBit[move.from]) & ~squareBit[to])) {
+    const SquareSet overBit = geometry.bits.squareBit[move.from + move.offset / 2];
+    if (pieceJumpsOn<SIDE>(position.board[move.from] & 1, geometry.bits.squareBit[to], theirMen & ~overBit, theirs & ~overBit,
+                           (empty | geometry.bits.squareBit[move.from]) & ~geometry.bits.squareBit[to])) {
       return true;
     }
   }
@@ -423,19 +424,19 @@ bool valuationFollowsJumps() {
 template <int16_t SIDE>
 [[gnu::noinline, gnu::hot]] bool keepBestOfJumps(int theirPieces) {
   constexpr Side OTHER = opponent(SIDE);
-  const uint16_t n = moveCount;
+  const uint16_t n = moveStack.moveCount;
   const SquareSet theirMen = occupancy[OTHER];
   const SquareSet theirKings = occupancy[OTHER + 1];
-  if (!occupancyUsable || cply + piecesIn(theirMen | theirKings) > CAPTURE_PLY_LIMIT) {
+  if (!geometry.bits.occupancyUsable || moveStack.cply + piecesIn(theirMen | theirKings) > CAPTURE_PLY_LIMIT) {
     if (valuationMayOverflow(theirPieces) && valuationFollowsJumps<SIDE>()) return false;
-    keepMaximumCaptures();
+    keepMaximumCaptures(position, geometry, moveStack);
     return true;
   }
   const SquareSet empty = occupancy[EMPTY];
   const SquareSet ownKings = occupancy[SIDE + 1];
-  const int16_t base = static_cast<int16_t>(cply);
-  StackedMove* const moves = stackedMoves;
-  int16_t* const values = capValueStack;
+  const int16_t base = static_cast<int16_t>(moveStack.cply);
+  StackedMove* const moves = moveStack.moves;
+  int16_t* const values = moveStack.capValueStack;
   if (!(ownKings | theirKings) && equalSingleJumps<SIDE>(moves, n, theirMen, empty)) {
     // Men taking men, none able to go on: every jump is worth the same, and all are kept.
     const int16_t value = static_cast<int16_t>(base + CAPTURE_MAN_VALUE);
@@ -455,7 +456,7 @@ template <int16_t SIDE>
     moves[kept + 1] = moves[k];
     kept = static_cast<uint16_t>(kept + (values[k] == best));
   }
-  moveCount = kept;
+  moveStack.moveCount = kept;
   leaveValuationState(n, best);
   return true;
 }
@@ -463,7 +464,7 @@ template <int16_t SIDE>
 // Most lists of jumps hold one: nothing to choose, and no call.
 template <int16_t SIDE>
 inline bool keepBestJumps(int theirPieces) {
-  return moveCount < 2 || keepBestOfJumps<SIDE>(theirPieces);
+  return moveStack.moveCount < 2 || keepBestOfJumps<SIDE>(theirPieces);
 }
 
 // The node's first step: its moves listed in its window, as the generators leave them in
@@ -475,15 +476,15 @@ template <int16_t SIDE>
 [[gnu::always_inline]] inline bool listNodeMoves(const NodeArgs& a, int16_t& v, bool& counted, StepSets& steps) {
   const uint16_t p = a.p;
   if (a.continues) {
-    captureFound = 1;   // the continuation jumps are already listed
-  } else if (a.moves - moveCells >= MOVE_STACK_SIZE) [[unlikely]] {
+    moveStack.captureFound = 1;   // the continuation jumps are already listed
+  } else if (a.moves - moveStack.moveCells >= MOVE_STACK_SIZE) [[unlikely]] {
     v = evaluateAt(a.counts, a.sum);   // no room for another list: valued as a leaf
     return false;
   } else if (a.iq > searchIq && p > 1) {
     // Past the depth budget only captures are searched.
-    if (!occupancyUsable) [[unlikely]] generateCaptures(SIDE);
-    else if (!listJumpsOf<SIDE>()) generateCapturesKnown(SIDE, false);
-    if (moveCount == 0) {
+    if (!geometry.bits.occupancyUsable) [[unlikely]] generateCaptures(position, geometry, moveStack, SIDE);
+    else if (!listJumpsOf<SIDE>()) generateCapturesKnown(position, geometry, moveStack, SIDE, false);
+    if (moveStack.moveCount == 0) {
       v = evaluateAt(a.counts, a.sum);
       return false;
     }
@@ -495,12 +496,12 @@ template <int16_t SIDE>
       return false;
     }
     if (hardLimitSet()) checkTimeAndKeys();
-    captureFound = 0;
-    if (!occupancyUsable) [[unlikely]] generateMoves(SIDE);
+    moveStack.captureFound = 0;
+    if (!geometry.bits.occupancyUsable) [[unlikely]] generateMoves(position, geometry, moveStack, SIDE);
     else if (!listJumpsOf<SIDE>()) {
       if (p > 1) {
         steps = stepSetsOf<SIDE>();
-        moveCount = stepCount(steps);
+        moveStack.moveCount = stepCount(steps);
         counted = true;
       } else {
         listPlainMovesOf<SIDE>();
@@ -509,7 +510,7 @@ template <int16_t SIDE>
   }
   // A lone jump is kept as it is: the valuation is for a choice.
   constexpr Side OTHER = opponent(SIDE);
-  if (captureFound && moveCount > 1 &&
+  if (moveStack.captureFound && moveStack.moveCount > 1 &&
       !keepBestOfJumps<SIDE>(a.counts.of(OTHER) + a.counts.of(static_cast<int16_t>(OTHER + 1)))) {
     v = evaluateAt(a.counts, a.sum);   // its captures could not all be valued: a leaf
     return false;
@@ -525,9 +526,9 @@ template <int16_t SIDE>
   const NodeArgs a{at.p, at.iq, at.sum, at.alpha, at.beta, at.continues, stock.moves, stock.counts};
   const uint16_t p = a.p;
   ++nodeCount;
-  cply = p;
-  color = SIDE;
-  stackedMoves = a.moves;
+  moveStack.cply = p;
+  position.color = SIDE;
+  moveStack.moves = a.moves;
   if (p <= engineParams.bestlineDisplay && p < BEST_LINE_SIZE) bestLine[p][p] = 0;
   if (p >= MAX_PLY) [[unlikely]] {
     // No deeper ply to search a move on: the moves of the ply before are searched into it,
@@ -539,8 +540,8 @@ template <int16_t SIDE>
   bool counted = false;
   StepSets steps;
   if (!listNodeMoves<SIDE>(a, v, counted, steps)) return v;
-  const uint16_t count = moveCount;
-  const bool capture = captureFound != 0;
+  const uint16_t count = moveStack.moveCount;
+  const bool capture = moveStack.captureFound != 0;
   if (terminalValue<SIDE>(a, capture, count, v)) return v;
   if (engineParams.endGameDatabase && !capture && 2 * a.iq > searchIq) {
     const Settled lone = loneEndingValue<SIDE>(a.counts, a.sum, a.iq);
@@ -549,7 +550,7 @@ template <int16_t SIDE>
   const int16_t iq = static_cast<int16_t>(a.iq + plyCost(count));
   if (counted) {
     if (!lookAheadWanted(iq, count)) return searchStepsOnDemand<SIDE>(a, count, iq, steps);
-    stackedMoves = a.moves;   // the look-ahead's scores are kept in the list
+    moveStack.moves = a.moves;   // the look-ahead's scores are kept in the list
     listPlainMovesOf<SIDE>();
   }
   // Every generated move scores 0, so only a killer, scored toward the side, needs picking.
@@ -594,9 +595,9 @@ template <int16_t SIDE, bool MAY_BE_ROOT>
   shallowSearch = false;
   fullWidthPly = 1;
   // The look-ahead's scores are in the list; the picking reads it as the current one.
-  stackedMoves = a.moves;
-  moveCount = count;
-  color = SIDE;
+  moveStack.moves = a.moves;
+  moveStack.moveCount = count;
+  position.color = SIDE;
   f.extendFirst = true;
   return searchTreeMoves<SIDE, MAY_BE_ROOT>(f, capture, a.alpha, a.beta, picksNeeded(SIDE == BLACK));
 }
@@ -614,19 +615,19 @@ template <int16_t SIDE>
   } else {
     v = searchListedMoves<SIDE, true>(a, count, capture, iq, picks);
   }
-  stackedMoves = a.moves;
-  moveCount = count;
-  captureFound = capture;
+  moveStack.moves = a.moves;
+  moveStack.moveCount = count;
+  moveStack.captureFound = capture;
   return v;
 }
 
 // pickNextMove on the node's list, which it reads as the current one.
 template <int16_t SIDE>
 void pickMove(StackedMove* moves, uint16_t count, uint16_t k) {
-  stackedMoves = moves;
-  moveCount = count;
-  cmove = k;
-  color = SIDE;
+  moveStack.moves = moves;
+  moveStack.moveCount = count;
+  moveStack.cmove = k;
+  position.color = SIDE;
   pickNextMove();
 }
 
@@ -700,13 +701,13 @@ template <int16_t SIDE>
   a.continues = false;
   if (m.mayContinue) {
     // Its jumps only, into the reply's list, from the bit sets where they stand for the board.
-    stackedMoves = a.moves;
-    moveCount = 0;
-    captureFound = 1;
-    pieceIndex = static_cast<int16_t>(m.index);
-    if (!occupancyUsable) [[unlikely]] generatePieceMoves(SIDE, static_cast<int16_t>(m.to));
-    else if (m.goesOn) moveCount = listContinuationJumps<SIDE>(m, a.moves);
-    a.continues = moveCount != 0;
+    moveStack.moves = a.moves;
+    moveStack.moveCount = 0;
+    moveStack.captureFound = 1;
+    moveStack.pieceIndex = static_cast<int16_t>(m.index);
+    if (!geometry.bits.occupancyUsable) [[unlikely]] generatePieceMoves(position, geometry, moveStack, SIDE, static_cast<int16_t>(m.to));
+    else if (m.goesOn) moveStack.moveCount = listContinuationJumps<SIDE>(m, a.moves);
+    a.continues = moveStack.moveCount != 0;
   }
   return a.continues ? searchTreeNode<SIDE>(placeOf(a), stockOf(a)) : searchTreeNode<OTHER>(placeOf(a), stockOf(a));
 }
@@ -815,24 +816,24 @@ struct RootState {
 
   static RootState now() {
     RootState r;
-    r.args = {cply, iqUsed, positionalSum, alpha, beta, captureContinues != 0, stackedMoves,
+    r.args = {moveStack.cply, iqUsed, positionalSum, alpha, beta, position.captureContinues != 0, moveStack.moves,
               PieceCounts::ofPieceCount()};
-    r.count = moveCount;
-    r.capture = captureFound;
+    r.count = moveStack.moveCount;
+    r.capture = moveStack.captureFound;
     for (int i = 0; i < 6; ++i) r.sets[i] = occupancy[i];
     r.extendFirst = firstMoveExtension;
     return r;
   }
   // `list`: the root's list as it was; else the root node left its own.
   void restore(int16_t value, bool list) const {
-    cply = args.p;
+    moveStack.cply = args.p;
     iqUsed = args.iq;
     positionalSum = args.sum;
-    stackedMoves = args.moves;
+    moveStack.moves = args.moves;
     args.counts.toPieceCount();
     if (list) {
-      moveCount = count;
-      captureFound = capture;
+      moveStack.moveCount = count;
+      moveStack.captureFound = capture;
     }
     for (int i = 0; i < 6; ++i) occupancy[i] = sets[i];
     firstMoveExtension = false;   // the first move made takes it
@@ -852,19 +853,19 @@ bool keepBestJumpsFor(int16_t side) {
 void searchNode() {
   buildOccupancy();
   const RootState root = RootState::now();
-  const Side side = color;
+  const Side side = position.color;
   const NodePlace at = placeOf(root.args);
   const NodeStock stock = stockOf(root.args);
   const int16_t value = side == WHITE ? searchTreeNode<WHITE>(at, stock) : searchTreeNode<BLACK>(at, stock);
   root.restore(value, false);
-  color = side;
+  position.color = side;
 }
 
 // The root's move loop on the list already there (iterative deepening).
 void searchMoves() {
   buildOccupancy();
   const RootState root = RootState::now();
-  const Side side = color;
+  const Side side = position.color;
   const uint16_t picks = picksNeeded(side == BLACK);
   const NodeArgs& a = root.args;
   const bool capture = root.capture != 0;
@@ -874,5 +875,5 @@ void searchMoves() {
                     : searchTreeMoves<BLACK, true>(takeFrame<BLACK>(a, root.count, a.iq, root.extendFirst), capture,
                                              a.alpha, a.beta, picks);
   root.restore(value, true);
-  color = side;
+  position.color = side;
 }

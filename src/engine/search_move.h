@@ -16,6 +16,7 @@
 #include "rules/board.h"
 #include "rules/moves.h"
 #include "rules/random.h"
+#include "rules/shared_records.h"
 
 // A piece not where its list says: the search shows the lists and ends the run.
 [[noreturn]] void searchScanFailure();
@@ -24,11 +25,11 @@
 // when the list agrees, else the checked look-up, which reports a list that lost it.
 template <int16_t SIDE>
 inline int16_t capturedPosition(const PieceList& other, int c, int16_t taken) {
-  listCheckTag = 0;
+  position.listCheckTag = 0;
   const int16_t pos = listSlot[c];
-  if (pos >= kindStart[taken] && pos < other.count && other.squares[pos] == c) return pos;
+  if (pos >= position.kindStart[taken] && pos < other.count && other.squares[pos] == c) return pos;
   const auto square = static_cast<int16_t>(c);
-  return SIDE == WHITE ? listPosBlack(square, taken) : listPosWhite(square, taken);
+  return SIDE == WHITE ? listPosBlack(position, square, taken) : listPosWhite(position, square, taken);
 }
 
 inline const int16_t* pieceTable(int16_t code) {
@@ -119,8 +120,8 @@ template <int16_t SIDE>
   f.theirMen = occupancy[OTHER];
   f.theirKings = occupancy[OTHER + 1];
   // The window a reply's list would open: the stack is restored after every move.
-  f.roomForList = f.moves + f.count < moveCells + MOVE_STACK_SIZE;
-  f.leavesPossible = occupancyUsable && f.roomForList && f.p < MAX_PLY;
+  f.roomForList = f.moves + f.count < moveStack.moveCells + MOVE_STACK_SIZE;
+  f.leavesPossible = geometry.bits.occupancyUsable && f.roomForList && f.p < MAX_PLY;
   f.extendFirst = extendFirst;
   return f;
 }
@@ -129,20 +130,20 @@ template <int16_t SIDE>
 // as the current ones for what reads them outside the tree: the root's checks and the
 // diagnostics.
 inline void makeCurrent(StackedMove* moves, uint16_t count, Side side, uint16_t k, int from, int index) {
-  stackedMoves = moves;
-  moveCount = count;
-  cmove = k;
-  color = side;
-  xbrd = static_cast<int16_t>(from);
-  xindex = static_cast<int16_t>(index);
+  moveStack.moves = moves;
+  moveStack.moveCount = count;
+  moveStack.cmove = k;
+  position.color = side;
+  moveStack.xbrd = static_cast<int16_t>(from);
+  moveStack.xindex = static_cast<int16_t>(index);
 }
 
 // The diagnostics show the node where the list failed: its state is written for them.
 [[noreturn]] inline void scanFailureAt(uint16_t p, StackedMove* moves, uint16_t count, Side side, uint16_t k,
                                       int from, int index) {
-  cply = p;
+  moveStack.cply = p;
   makeCurrent(moves, count, side, k, from, index);
-  board[from] = EMPTY;
+  position.board[from] = EMPTY;
   searchScanFailure();
 }
 
@@ -153,14 +154,14 @@ inline void makeCurrent(StackedMove* moves, uint16_t count, Side side, uint16_t 
 // the root (MAY_BE_ROOT), whose moves have their own balance and depth.
 template <int16_t SIDE, bool CAPTURE, bool MAY_BE_ROOT = true>
 [[gnu::always_inline]] inline void workOutMove(const NodeFrame& f, uint16_t k, StackedMove listed, TriedMove& m) {
-  const PieceList& own = SIDE == WHITE ? whiteList : blackList;
+  const PieceList& own = SIDE == WHITE ? position.whiteList : position.blackList;
   const int16_t* const manSquares = SIDE == WHITE ? whiteManTable : blackManTable;
   const int16_t* const kingSquares = SIDE == WHITE ? whiteKingTable : blackKingTable;
   m.from = listed.from;
   m.offset = listed.offset;
   m.to = m.from + m.offset;
   m.index = listed.index;
-  m.moving = board[m.from];
+  m.moving = position.board[m.from];
   if (own.squares[m.index] != m.from) scanFailureAt(f.p, f.moves, f.count, SIDE, k, m.from, m.index);
   m.iq = f.iq;
   if (k == 1 && f.extendFirst) --m.iq;
@@ -178,13 +179,13 @@ template <int16_t SIDE, bool CAPTURE, bool MAY_BE_ROOT = true>
   m.piece = m.moving;
   m.crowned = false;
   m.counts = f.counts;
-  if (promotionRow[m.to] && !(m.moving & 1)) {
+  if (geometry.promotionRow[m.to] && !(m.moving & 1)) {
     m.counts.crown(m.moving);
     m.piece = static_cast<int16_t>(m.moving | 1);
     m.crowned = true;
   }
-  const SquareSet fromBit = squareBit[m.from];
-  const SquareSet toBit = squareBit[m.to];
+  const SquareSet fromBit = geometry.bits.squareBit[m.from];
+  const SquareSet toBit = geometry.bits.squareBit[m.to];
   m.empty = f.empty ^ fromBit ^ toBit;
   m.ownMen = f.ownMen;
   m.ownKings = f.ownKings;
@@ -196,9 +197,9 @@ template <int16_t SIDE, bool CAPTURE, bool MAY_BE_ROOT = true>
   m.taken = 0;
   m.over = m.from + m.offset / 2;
   if constexpr (CAPTURE) {
-    m.taken = board[m.over];
+    m.taken = position.board[m.over];
     m.counts.take(m.taken);
-    const SquareSet overBit = squareBit[m.over];
+    const SquareSet overBit = geometry.bits.squareBit[m.over];
     m.empty ^= overBit;
     if (m.taken & 1) m.theirKings ^= overBit;
     else m.theirMen ^= overBit;
@@ -212,7 +213,7 @@ template <int16_t SIDE, bool CAPTURE, bool MAY_BE_ROOT = true>
   m.mayContinue = CAPTURE && !m.crowned && f.roomForList;
   // Settled once here for the quiet-leaf test and the continuation's listing.
   m.goesOn = m.mayContinue &&
-             pieceJumpsOn<SIDE>(m.piece & 1, squareBit[m.to], m.theirMen, m.theirMen | m.theirKings, m.empty);
+             pieceJumpsOn<SIDE>(m.piece & 1, geometry.bits.squareBit[m.to], m.theirMen, m.theirMen | m.theirKings, m.empty);
 }
 
 // Step 4, make on the position: the bit sets (which the reply's generators read), the
@@ -220,20 +221,20 @@ template <int16_t SIDE, bool CAPTURE, bool MAY_BE_ROOT = true>
 template <int16_t SIDE, bool CAPTURE>
 [[gnu::always_inline]] inline void makeOnPosition(TriedMove& m) {
   constexpr Side OTHER = opponent(SIDE);
-  PieceList& own = SIDE == WHITE ? whiteList : blackList;
-  PieceList& other = SIDE == WHITE ? blackList : whiteList;
+  PieceList& own = SIDE == WHITE ? position.whiteList : position.blackList;
+  PieceList& other = SIDE == WHITE ? position.blackList : position.whiteList;
   occupancy[EMPTY] = m.empty;
   occupancy[SIDE] = m.ownMen;
   occupancy[SIDE + 1] = m.ownKings;
   occupancy[OTHER] = m.theirMen;
   occupancy[OTHER + 1] = m.theirKings;
-  board[m.from] = EMPTY;
+  position.board[m.from] = EMPTY;
   own.squares[m.index] = static_cast<int16_t>(m.to);
   listSlot[m.to] = static_cast<int16_t>(m.index);
-  board[m.to] = m.piece;
+  position.board[m.to] = m.piece;
   m.takenPos = -1;
   if constexpr (CAPTURE) {
-    board[m.over] = EMPTY;
+    position.board[m.over] = EMPTY;
     m.takenPos = capturedPosition<SIDE>(other, m.over, m.taken);
     other.squares[m.takenPos] = 0;
   }
@@ -246,13 +247,13 @@ template <int16_t SIDE, bool CAPTURE>
 // when the piece can jump it, so there is no branch on the position.
 template <int16_t SIDE>
 [[gnu::always_inline]] inline uint16_t listContinuationJumps(const TriedMove& m, StackedMove* moves) {
-  const SquareSet at = squareBit[m.to];
+  const SquareSet at = geometry.bits.squareBit[m.to];
   const bool king = (m.piece & 1) != 0;
   const SquareSet over = king ? m.theirMen | m.theirKings : m.theirMen;
   const SquareSet empty = m.empty;
   // Down the board the bit index rises: left by the short shift, right by the long one.
-  const unsigned s = shortShift;
-  const unsigned l = longShift;
+  const unsigned s = geometry.bits.shortShift;
+  const unsigned l = geometry.bits.longShift;
   const bool downLeft = (((at << s) & over) << s) & empty;
   const bool downRight = (((at << l) & over) << l) & empty;
   const bool upLeft = (((at >> l) & over) >> l) & empty;
@@ -275,14 +276,14 @@ template <int16_t SIDE>
 // changed, as the rules' pair leaves them.
 template <int16_t SIDE, bool CAPTURE>
 [[gnu::always_inline]] inline void unmakeOnPosition(const TriedMove& m) {
-  PieceList& own = SIDE == WHITE ? whiteList : blackList;
-  PieceList& other = SIDE == WHITE ? blackList : whiteList;
-  board[m.to] = EMPTY;
-  board[m.from] = m.moving;
+  PieceList& own = SIDE == WHITE ? position.whiteList : position.blackList;
+  PieceList& other = SIDE == WHITE ? position.blackList : position.whiteList;
+  position.board[m.to] = EMPTY;
+  position.board[m.from] = m.moving;
   own.squares[m.index] = static_cast<int16_t>(m.from);
   listSlot[m.from] = static_cast<int16_t>(m.index);
   if constexpr (CAPTURE) {
-    board[m.over] = m.taken;
+    position.board[m.over] = m.taken;
     other.squares[m.takenPos] = static_cast<int16_t>(m.over);
     listSlot[m.over] = m.takenPos;
   }

@@ -8,6 +8,7 @@
 #include "engine/occupancy.h"
 #include "rules/board.h"
 #include "rules/moves.h"
+#include "rules/shared_records.h"
 
 // The steps of SIDE in the generators' order: the pieces whose step each way lands on an
 // empty square, the side's forward pair for every piece, then the backward pair for kings.
@@ -24,17 +25,17 @@ template <int16_t SIDE>
   const SquareSet pieces = occupancy[SIDE] | kings;
   // Down the board the bit index rises: by the short shift to the left, the long one to
   // the right.
-  const SquareSet downLeft = empty >> shortShift, downRight = empty >> longShift;
-  const SquareSet upLeft = empty << longShift, upRight = empty << shortShift;
+  const SquareSet downLeft = empty >> geometry.bits.shortShift, downRight = empty >> geometry.bits.longShift;
+  const SquareSet upLeft = empty << geometry.bits.longShift, upRight = empty << geometry.bits.shortShift;
   StepSets t;
   t.step[0] = pieces & (SIDE == WHITE ? downLeft : upLeft);
   t.step[1] = pieces & (SIDE == WHITE ? downRight : upRight);
   t.step[2] = kings & (SIDE == WHITE ? upLeft : downLeft);
   t.step[3] = kings & (SIDE == WHITE ? upRight : downRight);
-  t.offset[0] = packedOffset(SIDE == WHITE ? stepDownLeft : stepUpLeft);
-  t.offset[1] = packedOffset(SIDE == WHITE ? stepDownRight : stepUpRight);
-  t.offset[2] = packedOffset(SIDE == WHITE ? stepUpLeft : stepDownLeft);
-  t.offset[3] = packedOffset(SIDE == WHITE ? stepUpRight : stepDownRight);
+  t.offset[0] = packedOffset(SIDE == WHITE ? geometry.stepDownLeft : geometry.stepUpLeft);
+  t.offset[1] = packedOffset(SIDE == WHITE ? geometry.stepDownRight : geometry.stepUpRight);
+  t.offset[2] = packedOffset(SIDE == WHITE ? geometry.stepUpLeft : geometry.stepDownLeft);
+  t.offset[3] = packedOffset(SIDE == WHITE ? geometry.stepUpRight : geometry.stepDownRight);
   t.kings = kings;
   return t;
 }
@@ -57,11 +58,11 @@ uint16_t listStepsOf(const StepSets& t, StackedMove* moves);
 // list offers none.
 template <int16_t SIDE>
 [[gnu::always_inline]] inline StackedMove firstStep(const StepSets& t) {
-  const PieceList& list = SIDE == WHITE ? whiteList : blackList;
+  const PieceList& list = SIDE == WHITE ? position.whiteList : position.blackList;
   const SquareSet any = t.step[0] | t.step[1] | t.step[2] | t.step[3];
   for (int16_t entry = 0; entry < list.count; ++entry) {
     const int16_t sq = list.squares[entry];
-    const SquareSet bit = squareBit[sq];
+    const SquareSet bit = geometry.bits.squareBit[sq];
     if (!(bit & any)) continue;
     const int way = (bit & t.step[0]) ? 0 : (bit & t.step[1]) ? 1 : (bit & t.step[2]) ? 2 : 3;
     return unpacked(packedPiece(sq, entry) | t.offset[way]);
@@ -73,9 +74,9 @@ template <int16_t SIDE>
 // entry; false when they do not, or when no entry of the list holds the square.
 template <int16_t SIDE>
 [[gnu::always_inline]] inline bool offeredStep(const StepSets& t, int16_t from, int16_t offset, StackedMove& step) {
-  const PieceList& list = SIDE == WHITE ? whiteList : blackList;
+  const PieceList& list = SIDE == WHITE ? position.whiteList : position.blackList;
   if (from <= 0 || from >= BOARD_CELLS) return false;
-  const SquareSet bit = squareBit[from];
+  const SquareSet bit = geometry.bits.squareBit[from];
   const PackedMove wanted = packedOffset(offset);
   // Without a branch per way: whether the killer is offered is hard to foresee.
   bool offered = false;

@@ -3,6 +3,7 @@
 #include "engine/engine.h"
 #include "rules/board.h"
 #include "rules/moves.h"
+#include "rules/shared_records.h"
 
 void prepareThink() {
   stopIq = 0;
@@ -22,9 +23,9 @@ void think() {
   positionCount = 0;
   nodeCount = 0;
   maxPly = 0;
-  const int16_t continuing = captureContinues;
-  resetMoveStack();
-  cply = 1;
+  const int16_t continuing = position.captureContinues;
+  moveStack.rewind();
+  moveStack.cply = 1;
   iqUsed = 0;
   clearTransTable();
   countPieces();
@@ -32,19 +33,19 @@ void think() {
   buildPositionalTables();
   positionalSum = 0;
   if (!continuing) {
-    listLegalMoves();
-  } else if (captureFound) {
+    listLegalMoves(position, geometry, moveStack);
+  } else if (moveStack.captureFound) {
     // A continuing capture roots at the jumps the game left at the bottom of the stack.
-    keepMaximumCaptures();
+    keepMaximumCaptures(position, geometry, moveStack);
   }
-  if (moveCount == 0) return;
-  if (moveCount == 1) {
-    bestFrom[1] = brd[1];
-    bestDir[1] = dir[1];
+  if (moveStack.moveCount == 0) return;
+  if (moveStack.moveCount == 1) {
+    bestFrom[1] = moveStack.moves[1].from;
+    bestDir[1] = moveStack.moves[1].offset;
     bestValue[1] = 0;
     return;
   }
   searchNode();
-  captureContinues = continuing;
+  position.captureContinues = continuing;
   engineParams.iqLevel = searchIq;
 }

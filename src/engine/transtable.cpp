@@ -8,6 +8,7 @@
 #include "engine/search.h"
 #include "rules/board.h"
 #include "rules/random.h"
+#include "rules/shared_records.h"
 
 TransTableState transTableState;
 
@@ -48,11 +49,11 @@ static void addListKeys(const PieceList& list, uint32_t& indexSum, uint32_t& che
 [[gnu::hot]] void computeKeys() {
   uint32_t indexSum = 0;
   uint32_t check = 0;
-  addListKeys(whiteList, indexSum, check);
-  addListKeys(blackList, indexSum, check);
+  addListKeys(position.whiteList, indexSum, check);
+  addListKeys(position.blackList, indexSum, check);
   int32_t slot = static_cast<int32_t>(indexSum % static_cast<uint32_t>(transElements));
   slot |= 1;
-  if (color == BLACK) slot -= 1;
+  if (position.color == BLACK) slot -= 1;
   indexKey = slot;
   checkKey = check;
 }

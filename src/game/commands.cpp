@@ -16,13 +16,14 @@
 #include "platform/sound.h"
 #include "rules/board.h"
 #include "rules/moves.h"
+#include "rules/shared_records.h"
 
 void showMoves() {
-  listLegalMoves();
+  listLegalMoves(position, geometry, moveStack);
   setTextColour(COLOUR_LIGHT_RED);
   showPanelLine("Try THESE!", PANEL_MESSAGE);
   showPanelLine("Hit SPACE...", PANEL_PROMPT);
-  for (int16_t i = 1; i <= moveCount; ++i) drawSquare(brd[i], DRAW_HIGHLIGHT);
+  for (int16_t i = 1; i <= moveStack.moveCount; ++i) drawSquare(moveStack.moves[i].from, DRAW_HIGHLIGHT);
   sweepSound();
   waitSpaceOrClick();
   redrawBoard();

@@ -16,6 +16,7 @@
 #include "platform/sound.h"
 #include "rules/board.h"
 #include "rules/moves.h"
+#include "rules/shared_records.h"
 
 
 namespace {
@@ -25,18 +26,18 @@ constexpr const char* ILLEGAL_COMPUTER_MOVE = "BUG! Illegal comp move ??\n";
 
 // The piece that has jumped and must jump again, when a capture sequence is in progress.
 bool captureInProgress() {
-  return continuingSquare != 0 && (board[continuingSquare] & color) != 0;
+  return position.continuingSquare != 0 && (position.board[position.continuingSquare] & position.color) != 0;
 }
 
 // The root list of the turn. In the middle of a capture sequence (say the user left it
 // with ESC) only the jumping piece may go on, so the think starts from its jumps.
 void prepareRootList() {
-  captureContinues = 0;
+  position.captureContinues = 0;
   if (captureInProgress()) {
-    findLegalMove(continuingSquare, -1);
-    captureContinues = 1;
+    findLegalMove(position, geometry, moveStack, position.continuingSquare, -1);
+    position.captureContinues = 1;
   } else {
-    listLegalMoves();
+    listLegalMoves(position, geometry, moveStack);
   }
   countPieces();
 }
@@ -47,19 +48,19 @@ bool takeBookMove() {
   if (engineParams.openingBookMode == 0) return false;
   bookLookup();
   if (bookMove == 0) return false;
-  const int16_t from = numberToSquare[bookMove / 100];
-  const int16_t to = numberToSquare[bookMove % 100];
+  const int16_t from = geometry.numberToSquare[bookMove / 100];
+  const int16_t to = geometry.numberToSquare[bookMove % 100];
   bestFrom[1] = from;
   bestDir[1] = static_cast<int16_t>(to - from);
   bestValue[1] = 0;
-  if (findLegalMove(from, to) != 0) {
+  if (findLegalMove(position, geometry, moveStack, from, to) != 0) {
     if (pollKey() == KEY_ESC) abortState = AbortState::ESCAPE;
     return true;
   }
   sweepSound();
   showPanelLine("Bad Book!", PANEL_MESSAGE);
   // The check replaced the continuation list that the think would start from.
-  if (captureContinues == 1) findLegalMove(continuingSquare, -1);
+  if (position.captureContinues == 1) findLegalMove(position, geometry, moveStack, position.continuingSquare, -1);
   return false;
 }
 
@@ -68,7 +69,7 @@ bool kingOnBoard() { return pieceCount[WHITE_KING] + pieceCount[BLACK_KING] != 0
 // The user pressed ESC: no move, and the same side is to move after the caller's pass.
 void abandonMove() {
   game.autoPlay = false;
-  color = opponent(color);
+  position.color = opponent(position.color);
   makeNoise();
   while (pollKey() == KEY_ESC) {
   }
@@ -118,7 +119,7 @@ void computerTurn() {
     if (!takeBookMove()) {
       bookMove = 0;
       think();
-      if (moveCount == 0 || (gameVariant.mode == KING_RACE && kingOnBoard())) {
+      if (moveStack.moveCount == 0 || (gameVariant.mode == KING_RACE && kingOnBoard())) {
         checkGameOver();
         sweepSound();
         return;
@@ -138,7 +139,7 @@ void computerTurn() {
       consistencyStop(ILLEGAL_COMPUTER_MOVE);
     }
     // The same piece jumps again: its continuations are the next think's root list.
-    if (captureContinues != 1 || promotedCount != 0) break;
+    if (position.captureContinues != 1 || position.promotedCount != 0) break;
   }
   ++game.computerMoveCount;
 }

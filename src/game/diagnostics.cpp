@@ -5,6 +5,7 @@
 #include "platform/keyboard.h"
 #include "rules/board.h"
 #include "rules/moves.h"
+#include "rules/shared_records.h"
 
 namespace {
 
@@ -13,13 +14,13 @@ const char* stopText = "LISTPOS!";   // what a run that can read no key ends wit
 
 void waitForSpace() { waitSpaceAtStop(stopText); }
 
-void dumpList(const PieceList& list, const char* label, int16_t (*lookUp)(int16_t, int16_t)) {
+void dumpList(const PieceList& list, const char* label, int16_t (*lookUp)(const Position&, int16_t, int16_t)) {
   for (int16_t i = 0; i < list.count; ++i) {
     display.outputColumn = 0;
     putLabelNumber(label, i);
     putLabelNumber(",", list.squares[i]);
     putLabelNumber(",", list.kinds[i]);
-    int16_t found = lookUp(list.squares[i], list.kinds[i]);
+    int16_t found = lookUp(position, list.squares[i], list.kinds[i]);
     putLabelNumber(",", found);
     padToColumn(20);
   }
@@ -33,14 +34,14 @@ void dumpPieceLists() {
   redrawBoard();
   waitForSpace();
   setTextCursor(1, 17);
-  dumpList(whiteList, "  W:", listPosWhite);
+  dumpList(position.whiteList, "  W:", listPosWhite);
   putString("     \n");
-  dumpList(blackList, "  B:", listPosBlack);
-  putLabelNumber("    \nCmove ", cmove);
-  putLabelNumber(",color ", color);
-  putLabelNumber(", Cply ", cply);
-  putLabelNumber(", Xindex ", xindex);
-  putLabelNumber(", Xbrd ", xbrd);
+  dumpList(position.blackList, "  B:", listPosBlack);
+  putLabelNumber("    \nCmove ", moveStack.cmove);
+  putLabelNumber(",color ", position.color);
+  putLabelNumber(", Cply ", moveStack.cply);
+  putLabelNumber(", Xindex ", moveStack.xindex);
+  putLabelNumber(", Xbrd ", moveStack.xbrd);
   putString("   \n");
   waitForSpace();
   --dumpDepth;

@@ -21,6 +21,7 @@
 #include "platform/sound.h"
 #include "rules/board.h"
 #include "rules/record.h"
+#include "rules/shared_records.h"
 
 constexpr int16_t MOUSE_CHOICE = 100;
 
@@ -38,10 +39,10 @@ LoopState loop;
 }  // namespace
 
 static void startGame() {
-  gameComment[0] = 0;
-  setupBoard();
+  gameRecord.gameComment[0] = 0;
+  setupBoard(position, geometry, gameRecord);
   resetGameCounters();
-  startColor = color;
+  gameRecord.startColor = position.color;
   game.cursorColumn = static_cast<int16_t>(gameVariant.width / 2);
   game.cursorRow = static_cast<int16_t>(gameVariant.height / 2);
   game.twoPlayer = false;
@@ -68,8 +69,8 @@ static void moveCursorTo(int16_t square) {
   mouseHide();
   drawCell(game.cursorColumn, game.cursorRow, DRAW_FROM_BOARD);
   mouseShow();
-  game.cursorColumn = static_cast<int16_t>(square % stride);
-  game.cursorRow = static_cast<int16_t>(square / stride);
+  game.cursorColumn = static_cast<int16_t>(square % geometry.stride);
+  game.cursorRow = static_cast<int16_t>(square / geometry.stride);
 }
 
 // Reads the mouse: a left click acts as RETURN on the clicked square, the right button
@@ -128,7 +129,7 @@ static void moveCursor(int16_t direction) {
   game.cursorRow = row;
 }
 
-static void passTurn() { color = opponent(color); }
+static void passTurn() { position.color = opponent(position.color); }
 
 // Every test that matches acts: "x" both passes the move and restarts the record.
 static void dispatch(int16_t key) {

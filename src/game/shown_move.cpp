@@ -4,6 +4,7 @@
 #include "platform/sound.h"
 #include "rules/board.h"
 #include "rules/moves.h"
+#include "rules/shared_records.h"
 
 namespace {
 
@@ -17,7 +18,7 @@ void animateMove(int16_t from, int16_t to, int16_t moverCode) {
     waitRetrace();
     waitRetrace();
     drawSquare(from, EMPTY);
-    drawSquare(to, board[to]);
+    drawSquare(to, position.board[to]);
     waitRetrace();
     playTone(static_cast<int16_t>(to * 10 + 500), 1);
   }
@@ -27,11 +28,11 @@ void animateMove(int16_t from, int16_t to, int16_t moverCode) {
 
 int16_t playShownMove(int16_t from, int16_t to, MoveShow show) {
   PlayedMove played{};
-  if (playGameMove(from, to, &played) != 0) return 1;
+  if (playGameMove(position, geometry, moveStack, gameRecord, from, to, &played) != 0) return 1;
   if (show == MoveShow::NONE) return 0;
   if (show == MoveShow::ANIMATED && sound.soundOn) animateMove(played.from, played.to, played.mover);
   drawSquare(played.from, EMPTY);
-  drawSquare(played.to, board[played.to]);
+  drawSquare(played.to, position.board[played.to]);
   if (played.jumped) drawSquare(played.over, EMPTY);
   return 0;
 }

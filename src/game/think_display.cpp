@@ -9,6 +9,7 @@
 #include "game/switches.h"
 #include "rules/board.h"
 #include "rules/moves.h"
+#include "rules/shared_records.h"
 
 namespace {
 
@@ -39,9 +40,9 @@ void showRootProgress(int32_t elapsed) {
   setTextCursor(1, display.layout.screenRows);
   showBestLine();
   putPanelText("(", PANEL_SEARCHED);
-  putNumber(cmove);
+  putNumber(moveStack.cmove);
   putChar(':');
-  putMoveText(xbrd, dir[cmove]);
+  putMoveText(moveStack.xbrd, moveStack.moves[moveStack.cmove].offset);
   putChar(')');
   putPanelText("Max :", PANEL_MESSAGE);
   putNumber(maxPly);
@@ -61,8 +62,8 @@ void showBestLine() {
   int16_t k = 1;
   for (; k < length && bestLine[1][k] != 0; ++k) {
     display.outputColumn = 0;
-    putNumber(squareNumber[bestLine[1][k] & 0xFF]);
-    putNumber(squareNumber[bestLine[1][k] >> 8]);
+    putNumber(geometry.squareNumber[bestLine[1][k] & 0xFF]);
+    putNumber(geometry.squareNumber[bestLine[1][k] >> 8]);
     padToColumn(5);
   }
   for (; k < length; ++k) putString("     ");

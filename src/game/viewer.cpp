@@ -18,6 +18,7 @@
 #include "rules/game_file.h"
 #include "rules/moves.h"
 #include "rules/record.h"
+#include "rules/shared_records.h"
 
 char gameFileName[GAME_FILE_NAME_LENGTH + 1];
 
@@ -25,7 +26,7 @@ namespace {
 
 
 // Cells 0..(height + 2) * stride: the board with its border and the cell after it.
-int16_t positionCells() { return static_cast<int16_t>((gameVariant.height + 2) * stride + 1); }
+int16_t positionCells() { return static_cast<int16_t>((gameVariant.height + 2) * geometry.stride + 1); }
 
 // The viewer's step key: true for ESC, false for SPACE; other keys are ignored.
 bool waitSpaceOrEscape() {
@@ -51,8 +52,8 @@ void showViewerStart() {
     // and scroll the whole screen, board and all.
     char line[TEXT_COLUMNS];
     size_t length = 0;
-    while (length < TEXT_COLUMNS - 1 && gameComment[length] != 0 && gameComment[length] != '\n') {
-      line[length] = gameComment[length];
+    while (length < TEXT_COLUMNS - 1 && gameRecord.gameComment[length] != 0 && gameRecord.gameComment[length] != '\n') {
+      line[length] = gameRecord.gameComment[length];
       ++length;
     }
     line[length] = 0;
@@ -67,29 +68,29 @@ void showViewerStart() {
 }  // namespace
 
 void saveStartPosition() {
-  std::memcpy(startPosition, board, sizeof(int16_t) * static_cast<size_t>(positionCells()));
+  std::memcpy(gameRecord.startPosition, position.board, sizeof(int16_t) * static_cast<size_t>(positionCells()));
 }
 
 void makeStartPosition() {
   saveStartPosition();
-  startColor = color;
+  gameRecord.startColor = position.color;
   game.computerSeconds = 0;
   game.computerMoveCount = 0;
-  fromStartPosition = 0;
-  recordCount = 0;
+  position.fromStartPosition = 0;
+  gameRecord.recordCount = 0;
   // A jump left unfinished is not part of the new start: a rebuild could not repeat it.
-  continuingSquare = 0;
+  position.continuingSquare = 0;
 }
 
 void replayRecord(int16_t show) {
-  const int16_t n = recordCount;
-  const int16_t keepFrom = fromStartPosition;
-  setupBoard();
+  const int16_t n = gameRecord.recordCount;
+  const int16_t keepFrom = position.fromStartPosition;
+  setupBoard(position, geometry, gameRecord);
   resetGameCounters();
-  fromStartPosition = keepFrom;
-  if (fromStartPosition == 0) {
-    std::memcpy(board, startPosition, sizeof(int16_t) * static_cast<size_t>(positionCells()));
-    color = startColor;
+  position.fromStartPosition = keepFrom;
+  if (position.fromStartPosition == 0) {
+    std::memcpy(position.board, gameRecord.startPosition, sizeof(int16_t) * static_cast<size_t>(positionCells()));
+    position.color = gameRecord.startColor;
   }
   if (n == 0) return;
   if (show == 1) showViewerStart();
@@ -100,17 +101,17 @@ void replayRecord(int16_t show) {
       showPanelLine("Hit SPACE/ESC..    ", PANEL_LEVEL);
       showPanelLine("(CTRL-P =Printout) ", PANEL_HINT);
     }
-    const int16_t from = recordFrom(record[i]);
-    const int16_t to = recordTo(record[i]);
-    const int16_t side = board[from] & 6;
+    const int16_t from = recordFrom(gameRecord.record[i]);
+    const int16_t to = recordTo(gameRecord.record[i]);
+    const int16_t side = position.board[from] & 6;
     if (side == 0) {
       // No piece to move: the record is broken here. The turn passes as after the last
       // entry played, unless that entry was a jump that must go on.
       makeNoise();
-      if (i > 1 && captureContinues == 0) color = opponent(color);
+      if (i > 1 && position.captureContinues == 0) position.color = opponent(position.color);
       return;
     }
-    color = side;
+    position.color = side;
     if (show == 1) {
       showPanelLine(":", PANEL_CURSOR);
       putMoveText(from, static_cast<int16_t>(to - from));
@@ -123,13 +124,13 @@ void replayRecord(int16_t show) {
   }
   // The move belongs to the side that did not make the last entry; with the turn passed,
   // no jump of the last piece is pending any more.
-  color = opponent(color);
-  captureContinues = 0;
+  position.color = opponent(position.color);
+  position.captureContinues = 0;
 }
 
 void undoMove() {
-  if (recordCount < 1) return;
-  --recordCount;
+  if (gameRecord.recordCount < 1) return;
+  --gameRecord.recordCount;
   replayRecord(0);
   redrawBoard();
 }
@@ -142,7 +143,7 @@ int16_t loadGameBytes(const uint8_t* bytes) {
     putString("Bad game file!\n");
     return 0;
   }
-  installGameFile(stored);
+  installGameFile(position, geometry, gameRecord, stored);
   resetGameCounters();
   // The panel column follows the square size, so the sprites for the new board size come
   // before the screen is rebuilt; the mode set clears the palette, which is set again.

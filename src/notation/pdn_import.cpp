@@ -13,6 +13,7 @@
 #include "rules/moves.h"
 #include "rules/record.h"
 #include "rules/written_turns.h"
+#include "rules/shared_records.h"
 
 namespace {
 
@@ -58,7 +59,7 @@ struct Import {
       men = static_cast<int16_t>(given);
     }
     gameVariant = GameVariant{pdn.width, pdn.height, men, pdn.corner, NORMAL};
-    setupBoard();
+    setupBoard(position, geometry, gameRecord);
     numbering = pdnNumbering(pdn);
     return "";
   }
@@ -70,14 +71,14 @@ struct Import {
     out.startColor = WHITE;
     if (fen == nullptr) return "";
     Board variantStart;
-    std::memcpy(variantStart, board, sizeof variantStart);
+    std::memcpy(variantStart, position.board, sizeof variantStart);
     const std::string why = readFen(*fen, numbering);
     if (!why.empty()) return why;
-    if (color == WHITE && std::memcmp(variantStart, board, sizeof variantStart) == 0) return "";
+    if (position.color == WHITE && std::memcmp(variantStart, position.board, sizeof variantStart) == 0) return "";
     out.fromStartPosition = 0;
-    fromStartPosition = 0;
-    out.startColor = color;
-    std::memcpy(out.cells, board, sizeof out.cells);
+    position.fromStartPosition = 0;
+    out.startColor = position.color;
+    std::memcpy(out.cells, position.board, sizeof out.cells);
     return "";
   }
 
@@ -113,10 +114,10 @@ struct Import {
   std::string play() {
     std::vector<int> lines;
     const std::vector<WrittenTurn> written = turns(lines);
-    recordCount = 0;
-    continuingSquare = 0;
-    captureContinues = 0;
-    const WrittenGameResult played = playWrittenTurns(written, GAME_FILE_MAX_MOVES);
+    gameRecord.recordCount = 0;
+    position.continuingSquare = 0;
+    position.captureContinues = 0;
+    const WrittenGameResult played = playWrittenTurns(position, geometry, moveStack, gameRecord, written, GAME_FILE_MAX_MOVES);
     for (const UnsettledTurn& u : played.unsettled) {
       const WrittenTurn& turn = written[static_cast<size_t>(u.turn)];
       warnings.push_back("warning: " + fail(moveLabel(turn, u.turn) + " could be " + u.candidates + "; the first is taken"));
@@ -127,8 +128,8 @@ struct Import {
       return moveLabel(turn, played.failedTurn) + " " + played.reason + " (line " +
              std::to_string(lines[static_cast<size_t>(played.failedTurn)]) + ")";
     }
-    out.moveCount = recordCount;
-    for (int16_t i = 0; i < recordCount; ++i) out.moves[i] = record[i + 1];
+    out.moveCount = gameRecord.recordCount;
+    for (int16_t i = 0; i < gameRecord.recordCount; ++i) out.moves[i] = gameRecord.record[i + 1];
     return "";
   }
 

@@ -7,6 +7,7 @@
 
 #include "notation/pdn_lexer.h"
 #include "rules/board.h"
+#include "rules/shared_records.h"
 
 namespace {
 
@@ -92,7 +93,7 @@ std::string placeFenPieces(const std::string& list, int16_t side, const std::vec
     for (int n = first; n <= last; ++n) {
       const int16_t ours = static_cast<size_t>(n) < numbering.size() ? numbering[static_cast<size_t>(n)] : 0;
       if (ours == 0) return "FEN square " + std::to_string(n) + " is not on the board";
-      int16_t& cell = board[numberToSquare[ours]];
+      int16_t& cell = position.board[geometry.numberToSquare[ours]];
       if (cell != EMPTY) return "FEN square " + std::to_string(n) + " is given twice";
       cell = static_cast<int16_t>(side | (king ? 1 : 0));
     }
@@ -111,10 +112,10 @@ void appendRun(std::string& list, bool king, int16_t first, int16_t last) {
 std::string fenPieces(int16_t side) {
   std::string list;
   for (int16_t kind : {side, static_cast<int16_t>(side | 1)}) {
-    for (int16_t n = 1; n <= playableCount; ++n) {
-      if (board[numberToSquare[n]] != kind) continue;
+    for (int16_t n = 1; n <= geometry.playableCount; ++n) {
+      if (position.board[geometry.numberToSquare[n]] != kind) continue;
       int16_t last = n;
-      while (last < playableCount && board[numberToSquare[last + 1]] == kind) ++last;
+      while (last < geometry.playableCount && position.board[geometry.numberToSquare[last + 1]] == kind) ++last;
       appendRun(list, (kind & 1) != 0, n, last);
       n = last;
     }
@@ -165,7 +166,7 @@ std::vector<int16_t> pdnNumbering(const PdnBoard& pdn) {
     for (int16_t c = 0; c < gameVariant.width; ++c) {
       // The left column is our column `width`.
       const int16_t column = fromLeft ? static_cast<int16_t>(gameVariant.width - c) : static_cast<int16_t>(c + 1);
-      const int16_t ours = squareNumber[squareIndex(column, row)];
+      const int16_t ours = geometry.squareNumber[geometry.squareIndex(column, row)];
       if (ours != 0) numbering.push_back(ours);
     }
   }
@@ -177,8 +178,8 @@ std::string readFen(const std::string& value, const std::vector<int16_t>& number
   if (!text.empty() && text.back() == '.') text.pop_back();
   const std::vector<std::string> fields = split(text, ':');
   if (fields[0] != "W" && fields[0] != "B") return "FEN " + quoted(value) + " does not begin with W or B, the side to move";
-  for (int16_t n = 1; n <= playableCount; ++n) board[numberToSquare[n]] = EMPTY;
-  color = fields[0] == "W" ? WHITE : BLACK;
+  for (int16_t n = 1; n <= geometry.playableCount; ++n) position.board[geometry.numberToSquare[n]] = EMPTY;
+  position.color = fields[0] == "W" ? WHITE : BLACK;
   for (size_t i = 1; i < fields.size(); ++i) {
     const std::string& field = fields[i];
     if (field.empty()) continue;
@@ -192,5 +193,5 @@ std::string readFen(const std::string& value, const std::vector<int16_t>& number
 }
 
 std::string fenText() {
-  return std::string(color == WHITE ? "W" : "B") + ":W" + fenPieces(WHITE) + ":B" + fenPieces(BLACK);
+  return std::string(position.color == WHITE ? "W" : "B") + ":W" + fenPieces(WHITE) + ":B" + fenPieces(BLACK);
 }

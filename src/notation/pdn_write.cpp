@@ -16,6 +16,7 @@
 #include "rules/moves.h"
 #include "rules/record.h"
 #include "rules/written_turns.h"
+#include "rules/shared_records.h"
 
 namespace {
 
@@ -39,7 +40,7 @@ std::string tagLine(const std::string& name, const std::string& value) {
 int firstKingTaken(const LegalTurn& turn) {
   if (!turn.capture) return NO_KING;
   for (size_t i = 1; i < turn.squares.size(); ++i) {
-    if ((board[(turn.squares[i - 1] + turn.squares[i]) / 2] & 1) != 0) return static_cast<int>(i);
+    if ((position.board[(turn.squares[i - 1] + turn.squares[i]) / 2] & 1) != 0) return static_cast<int>(i);
   }
   return NO_KING;
 }
@@ -56,10 +57,10 @@ bool entriesMake(const GameFile& game, int at, const LegalTurn& turn) {
 // From-to when the import would take this very turn for it, else every landing square.
 std::string notation(const std::vector<LegalTurn>& legal, size_t played) {
   const LegalTurn& turn = legal[played];
-  const std::vector<int16_t> fromTo = {squareNumber[turn.squares.front()], squareNumber[turn.squares.back()]};
+  const std::vector<int16_t> fromTo = {geometry.squareNumber[turn.squares.front()], geometry.squareNumber[turn.squares.back()]};
   for (size_t i = 0; i < legal.size(); ++i) {
-    if (i == played || !turnMatches(legal[i], fromTo)) continue;
-    if (i < played || capturedSquares(legal[i]) != capturedSquares(turn)) return turnText(turn);
+    if (i == played || !turnMatches(geometry, legal[i], fromTo)) continue;
+    if (i < played || capturedSquares(legal[i]) != capturedSquares(turn)) return turnText(geometry, turn);
   }
   return std::to_string(fromTo[0]) + (turn.capture ? "x" : "-") + std::to_string(fromTo[1]);
 }
@@ -69,7 +70,7 @@ std::string federationNote(const std::vector<LegalTurn>& legal, size_t played) {
   const int mine = firstKingTaken(legal[played]);
   for (const LegalTurn& other : legal) {
     if (firstKingTaken(other) < mine) {
-      return "{played under our capture rules; the federation's would take a king sooner, as " + turnText(other) +
+      return "{played under our capture rules; the federation's would take a king sooner, as " + turnText(geometry, other) +
              " does}";
     }
   }
@@ -78,7 +79,7 @@ std::string federationNote(const std::vector<LegalTurn>& legal, size_t played) {
 
 // "1-0", "0-1" or "*" for the position on board, by the mode's game-over rule.
 std::string resultText(int16_t mode) {
-  const int16_t winner = gameWinner(mode);
+  const int16_t winner = gameWinner(position, geometry, moveStack, mode);
   if (winner == 0) return "*";
   return winner == WHITE ? "1-0" : "0-1";
 }
@@ -110,34 +111,34 @@ void addComment(std::vector<std::string>& words, const std::string& comment) {
 }  // namespace
 
 std::string writePdn(const GameFile& game, int16_t mode, std::string& text) {
-  installGameFile(game);
-  recordCount = 0;
-  continuingSquare = 0;
-  captureContinues = 0;
+  installGameFile(position, geometry, gameRecord, game);
+  gameRecord.recordCount = 0;
+  position.continuingSquare = 0;
+  position.captureContinues = 0;
   const bool defaultMen = game.menPerSide == defaultMenPerSide(game.width, game.height);
   const std::string fen = fenText();
 
   std::vector<std::string> words;
   int turn = 0;
-  const int offset = color == BLACK ? 1 : 0;
+  const int offset = position.color == BLACK ? 1 : 0;
   for (int at = 0; at < game.moveCount; ++turn) {
-    const std::vector<LegalTurn> legal = legalTurns();
+    const std::vector<LegalTurn> legal = legalTurns(position, geometry, moveStack);
     size_t played = 0;
     while (played < legal.size() && !entriesMake(game, at, legal[played])) ++played;
     if (played == legal.size()) {
       return "entry " + std::to_string(at + 1) + " does not begin a legal turn for " +
-             (color == WHITE ? "white" : "black") + " (a capture left incomplete, or a move out of turn)";
+             (position.color == WHITE ? "white" : "black") + " (a capture left incomplete, or a move out of turn)";
     }
     // The move number stays on the line of its move.
     const std::string number = std::to_string((turn + offset) / 2 + 1);
-    const std::string prefix = color == WHITE ? number + ". " : turn == 0 ? number + "... " : "";
+    const std::string prefix = position.color == WHITE ? number + ". " : turn == 0 ? number + "... " : "";
     words.push_back(prefix + notation(legal, played));
     addComment(words, federationNote(legal, played));
     const LegalTurn& chosen = legal[played];
     for (size_t i = 1; i < chosen.squares.size(); ++i) {
-      if (playGameMove(chosen.squares[i - 1], chosen.squares[i]) != 0) return "a legal turn was refused in play";
+      if (playGameMove(position, geometry, moveStack, gameRecord, chosen.squares[i - 1], chosen.squares[i]) != 0) return "a legal turn was refused in play";
     }
-    color = opponent(color);
+    position.color = opponent(position.color);
     at += static_cast<int>(chosen.squares.size()) - 1;
   }
   const std::string result = resultText(mode);

@@ -1,44 +1,43 @@
 #include "rules/bitboard_layout.h"
-
-BitLayout bitLayout;
+#include "rules/board.h"
 
 namespace {
 
 // From the geometry rather than the cells, so a position under edit or in mid-search
 // cannot change the layout.
-bool isPlayable(int index) {
-  const int row = index / stride;
-  const int column = index % stride;
+bool isPlayable(const Geometry& geometry, int index) {
+  const int row = index / geometry.stride;
+  const int column = index % geometry.stride;
   return row >= 1 && row <= gameVariant.height && column >= 1 && column <= gameVariant.width &&
          (row + column) % 2 != gameVariant.corner;
 }
 
 }  // namespace
 
-void buildBitLayout() {
-  for (SquareSet& b : squareBit) b = 0;
-  playableSquares = 0;
-  whiteCrownSquares = 0;
-  blackCrownSquares = 0;
-  const int rowStride = stride | 1;
-  shortShift = static_cast<unsigned>((rowStride - 1) / 2);
-  longShift = static_cast<unsigned>((rowStride + 1) / 2);
-  occupancyUsable = true;
+void buildBitLayout(Geometry& geometry) {
+  for (SquareSet& b : geometry.bits.squareBit) b = 0;
+  geometry.bits.playableSquares = 0;
+  geometry.bits.whiteCrownSquares = 0;
+  geometry.bits.blackCrownSquares = 0;
+  const int rowStride = geometry.stride | 1;
+  geometry.bits.shortShift = static_cast<unsigned>((rowStride - 1) / 2);
+  geometry.bits.longShift = static_cast<unsigned>((rowStride + 1) / 2);
+  geometry.bits.occupancyUsable = true;
   int base = -1;
-  for (int i = 0; i < BOARD_CELLS && i <= lastSquare; ++i) {
-    if (!isPlayable(i)) continue;
-    const int cell = (i / stride) * rowStride + i % stride;
+  for (int i = 0; i < BOARD_CELLS && i <= geometry.lastSquare; ++i) {
+    if (!isPlayable(geometry, i)) continue;
+    const int cell = (i / geometry.stride) * rowStride + i % geometry.stride;
     if (base < 0) base = cell;
     const int bit = (cell - base) / 2;
     if ((cell - base) % 2 != 0 || bit >= 64) {
-      occupancyUsable = false;
+      geometry.bits.occupancyUsable = false;
       continue;
     }
-    squareBit[i] = SquareSet{1} << bit;
-    squareOfBit[bit] = static_cast<int16_t>(i);
-    playableSquares |= squareBit[i];
-    const int row = i / stride;
-    if (row == gameVariant.height) whiteCrownSquares |= squareBit[i];
-    if (row == 1) blackCrownSquares |= squareBit[i];
+    geometry.bits.squareBit[i] = SquareSet{1} << bit;
+    geometry.bits.squareOfBit[bit] = static_cast<int16_t>(i);
+    geometry.bits.playableSquares |= geometry.bits.squareBit[i];
+    const int row = i / geometry.stride;
+    if (row == gameVariant.height) geometry.bits.whiteCrownSquares |= geometry.bits.squareBit[i];
+    if (row == 1) geometry.bits.blackCrownSquares |= geometry.bits.squareBit[i];
   }
 }

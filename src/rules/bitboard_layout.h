@@ -6,11 +6,11 @@
 // Down the board (toward row height) the bit index rises.
 #pragma once
 #include <cstdint>
-#include "rules/board.h"
+#include "rules/board_size.h"
 
 using SquareSet = uint64_t;
 
-// The layout for the current geometry, rebuilt by buildBitLayout.
+// The layout of a geometry, built by buildBitLayout.
 struct BitLayout {
   SquareSet squareBit[BOARD_CELLS];   // the bit of a playable index, 0 elsewhere
   int16_t squareOfBit[64];            // the board index of each bit
@@ -20,20 +20,9 @@ struct BitLayout {
   SquareSet playableSquares;          // every playable square
   SquareSet whiteCrownSquares;        // row height, where white men are crowned
   SquareSet blackCrownSquares;        // row 1, where black men are crowned
-
-  void reset() { *this = BitLayout{}; }
 };
-extern BitLayout bitLayout;
 
-inline SquareSet (&squareBit)[BOARD_CELLS] = bitLayout.squareBit;
-inline int16_t (&squareOfBit)[64] = bitLayout.squareOfBit;
-inline unsigned& shortShift = bitLayout.shortShift;
-inline unsigned& longShift = bitLayout.longShift;
-inline bool& occupancyUsable = bitLayout.occupancyUsable;
-inline SquareSet& playableSquares = bitLayout.playableSquares;
-inline SquareSet& whiteCrownSquares = bitLayout.whiteCrownSquares;
-inline SquareSet& blackCrownSquares = bitLayout.blackCrownSquares;
-
-// Lays the bits out for the current geometry (stride, height, corner); setupBoard must
-// have run. Cheap enough to call at the root of every search or count.
-void buildBitLayout();
+struct Geometry;
+// Lays the bits out for geometry (stride, height, corner); setupBoard must have run.
+// Cheap enough to call at the root of every search or count.
+void buildBitLayout(Geometry& geometry);

@@ -3,6 +3,9 @@
 // position and the two piece lists, with their checked look-ups.
 #pragma once
 #include <cstdint>
+#include "rules/bitboard_layout.h"
+#include "rules/board_size.h"
+#include "rules/corners.h"
 
 // Game modes: the objective changes, the board does not.
 constexpr int16_t NORMAL = 0;
@@ -38,9 +41,6 @@ constexpr Side WHITE = 4;
 constexpr Side BLACK = 2;
 constexpr Side opponent(Side side) { return static_cast<Side>(WHITE + BLACK - side); }
 
-constexpr int BOARD_CELLS = 300;
-constexpr int NUMBER_TABLE_SIZE = 310;
-
 // One side's pieces, kings first, then men, each kind by rising square number; square 0
 // ends the list, and a 0 entry inside it is a piece the search has captured. Sized for
 // every playable square of the largest board, so an edited position cannot overflow it.
@@ -53,8 +53,8 @@ struct PieceList {
 
 using Board = int16_t[BOARD_CELLS];
 
-// The board geometry of the current variant, rebuilt by setupBoard.
-struct BoardGeometry {
+// The board geometry of a variant, built by setupBoard (the bit layout by buildBitLayout).
+struct Geometry {
   int16_t stride = 10;       // width + 2
   int16_t lastSquare = 99;   // (height + 2) * stride - 1; every cell above is OFFBOARD
   // Diagonal offsets. "Up" is toward row 1 (lower indexes).
@@ -65,10 +65,12 @@ struct BoardGeometry {
   int16_t numberToSquare[NUMBER_TABLE_SIZE];  // number -> board index
   int16_t playableCount;
   bool standardBoard;                         // 8 by 8 with corner 1
+  CornerSquares corners;
+  BitLayout bits;
 
-  void reset() { *this = BoardGeometry{}; }
+  void reset() { *this = Geometry{}; }
+  int16_t squareIndex(int16_t column, int16_t row) const { return static_cast<int16_t>(row * stride + column); }
 };
-extern BoardGeometry geometry;
 
 // The position: the cells, the side to move, the piece lists, and the state of a capture
 // sequence being played in the game.
@@ -90,38 +92,13 @@ struct Position {
 
   void reset() { *this = Position{}; }
 };
-extern Position position;
 
-// The records' fields under the names the whole program uses.
-inline Board& board = position.board;
-inline Side& color = position.color;
-inline PieceList& whiteList = position.whiteList;
-inline PieceList& blackList = position.blackList;
-inline int16_t (&kindStart)[6] = position.kindStart;
-inline int16_t& fromStartPosition = position.fromStartPosition;
-inline int16_t& listCheckTag = position.listCheckTag;
-
-inline int16_t& stride = geometry.stride;
-inline int16_t& lastSquare = geometry.lastSquare;
-inline int16_t& stepUpLeft = geometry.stepUpLeft;
-inline int16_t& stepUpRight = geometry.stepUpRight;
-inline int16_t& stepDownLeft = geometry.stepDownLeft;
-inline int16_t& stepDownRight = geometry.stepDownRight;
-inline int16_t& jumpUpLeft = geometry.jumpUpLeft;
-inline int16_t& jumpUpRight = geometry.jumpUpRight;
-inline int16_t& jumpDownLeft = geometry.jumpDownLeft;
-inline int16_t& jumpDownRight = geometry.jumpDownRight;
-inline int16_t (&promotionRow)[BOARD_CELLS] = geometry.promotionRow;
-inline int16_t (&squareNumber)[NUMBER_TABLE_SIZE] = geometry.squareNumber;
-inline int16_t (&numberToSquare)[NUMBER_TABLE_SIZE] = geometry.numberToSquare;
-inline int16_t& playableCount = geometry.playableCount;
-inline bool& standardBoard = geometry.standardBoard;
-
-int16_t squareIndex(int16_t column, int16_t row);
-void setupBoard();
-void buildPieceLists();
+struct GameRecord;
+// The variant's geometry and start position; the record starts empty.
+void setupBoard(Position& position, Geometry& geometry, GameRecord& gameRecord);
+void buildPieceLists(Position& position, const Geometry& geometry);
 
 
 // Checked look-ups of a piece's list position.
-int16_t listPosWhite(int16_t square, int16_t kind);
-int16_t listPosBlack(int16_t square, int16_t kind);
+int16_t listPosWhite(const Position& position, int16_t square, int16_t kind);
+int16_t listPosBlack(const Position& position, int16_t square, int16_t kind);

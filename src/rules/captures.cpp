@@ -1,113 +1,101 @@
 // Capture priority: every complete sequence that can follow each listed jump is valued,
-// and only the jumps that begin a best sequence are kept. Works in place on the shared
-// board and move stack and leaves both as it found them.
+// and only the jumps that begin a best sequence are kept. Works in place on the position
+// and the move stack handed in and leaves both as it found them.
 #include "rules/diagnostics.h"
 #include "rules/make_move.h"
 #include "rules/moves.h"
 
-
 namespace {
-
-constexpr int CAPTURE_SAVE_PLIES = 61;   // cply never passes 60 in the search
-
-struct CaptureSave {
-  uint16_t length;   // the list being valued at this ply
-  int16_t value;     // captureValue on entry
-  int16_t best;
-  MoveUndo jump;     // the jump being followed
-  uint16_t move;
-};
-CaptureSave captureSaves[CAPTURE_SAVE_PLIES];
 
 constexpr const char* RECURSION_TEXT = "RECUR Ply overflow! Hit SPACE!";
 
 [[noreturn]] void recursionStop() { rulesFailed(RulesFailure::CAPTURE_RECURSION, RECURSION_TEXT); }
 
-inline void advanceAllBases(uint16_t n) {
-  openMoveList(n);
-  capValue += n;
+inline void advanceAllBases(MoveStack& moveStack, uint16_t n) {
+  moveStack.openMoveList(n);
+  moveStack.capValue += n;
 }
 
-inline void retreatAllBases(uint16_t n) {
-  closeMoveList(n);
-  capValue -= n;
+inline void retreatAllBases(MoveStack& moveStack, uint16_t n) {
+  moveStack.closeMoveList(n);
+  moveStack.capValue -= n;
 }
 
-void valueFromHere() {
-  capValue = capValueStack;
-  captureValue = static_cast<int16_t>(cply);
-  rootPly = cply;
-  scoreCaptureSequences();
-  captureFound = 1;
+void valueFromHere(Position& position, const Geometry& geometry, MoveStack& moveStack) {
+  moveStack.capValue = moveStack.capValueStack;
+  moveStack.captureValue = static_cast<int16_t>(moveStack.cply);
+  moveStack.rootPly = moveStack.cply;
+  scoreCaptureSequences(position, geometry, moveStack);
+  moveStack.captureFound = 1;
 }
 
 }  // namespace
 
 // Keeps the jumps valued best (and, when onlyFrom is set, only those from that square).
-void compactBest(bool onlyFrom, int16_t from) {
+void compactBest(MoveStack& moveStack, bool onlyFrom, int16_t from) {
   uint16_t kept = 0;
-  for (uint16_t k = 1; k <= moveCount; ++k) {
-    if (capValue[k] != bestSequenceValue || (onlyFrom && brd[k] != from)) continue;
+  for (uint16_t k = 1; k <= moveStack.moveCount; ++k) {
+    if (moveStack.capValue[k] != moveStack.bestSequenceValue || (onlyFrom && moveStack.moves[k].from != from)) continue;
     ++kept;
-    stackedMoves[kept] = stackedMoves[k];
+    moveStack.moves[kept] = moveStack.moves[k];
   }
-  moveCount = kept;
+  moveStack.moveCount = kept;
 }
 
-void scoreCaptureSequences() {
-  if (cply >= CAPTURE_SAVE_PLIES) recursionStop();
-  CaptureSave& save = captureSaves[cply];
-  save.length = moveCount;
-  save.value = captureValue;
+void scoreCaptureSequences(Position& position, const Geometry& geometry, MoveStack& moveStack) {
+  if (moveStack.cply >= CAPTURE_SAVE_PLIES) recursionStop();
+  CaptureSave& save = moveStack.captureSaves[moveStack.cply];
+  save.length = moveStack.moveCount;
+  save.value = moveStack.captureValue;
   save.best = 0;
-  for (cmove = 1; cmove <= save.length; ++cmove) {
+  for (moveStack.cmove = 1; moveStack.cmove <= save.length; ++moveStack.cmove) {
     // 1-2. Make the jump on the board and add what it takes.
     MoveUndo& jump = save.jump;
-    makeMove<false>(color, brd[cmove], dir[cmove], 0, true, jump);
-    save.move = cmove;
-    captureValue = static_cast<int16_t>(
-        captureValue + ((jump.captured & 1) ? CAPTURE_KING_VALUE : CAPTURE_MAN_VALUE));
-    if (cply == rootPly) {
-      if (jump.mover & 1) captureValue = static_cast<int16_t>(captureValue + CAPTURE_BY_KING_BONUS);
-      if (jump.captured & 1) captureValue = static_cast<int16_t>(captureValue + FIRST_CAPTURED_KING_BONUS);
+    makeMove<false>(position, geometry, position.color, moveStack.moves[moveStack.cmove].from, moveStack.moves[moveStack.cmove].offset, 0, true, jump);
+    save.move = moveStack.cmove;
+    moveStack.captureValue = static_cast<int16_t>(
+        moveStack.captureValue + ((jump.captured & 1) ? CAPTURE_KING_VALUE : CAPTURE_MAN_VALUE));
+    if (moveStack.cply == moveStack.rootPly) {
+      if (jump.mover & 1) moveStack.captureValue = static_cast<int16_t>(moveStack.captureValue + CAPTURE_BY_KING_BONUS);
+      if (jump.captured & 1) moveStack.captureValue = static_cast<int16_t>(moveStack.captureValue + FIRST_CAPTURED_KING_BONUS);
     }
     // 3. The taken piece stays in the way as OFFBOARD: it cannot be jumped again and no
     // later jump of the sequence can land on it.
-    board[jump.over] = OFFBOARD;
+    position.board[jump.over] = OFFBOARD;
     // 4-5. Follow every continuation of the same piece. A man that reached its far row
     // has none: men capture forward only.
-    advanceAllBases(save.length);
-    captureFound = 1;
-    moveCount = 0;
-    if (!jump.crowned) generatePieceMoves(color, jump.to);
-    int16_t value = captureValue;
-    if (moveCount != 0) {
-      ++cply;
-      if (cply > CAPTURE_PLY_LIMIT) recursionStop();
-      scoreCaptureSequences();
-      --cply;
-      value = bestSequenceValue;
+    advanceAllBases(moveStack, save.length);
+    moveStack.captureFound = 1;
+    moveStack.moveCount = 0;
+    if (!jump.crowned) generatePieceMoves(position, geometry, moveStack, position.color, jump.to);
+    int16_t value = moveStack.captureValue;
+    if (moveStack.moveCount != 0) {
+      ++moveStack.cply;
+      if (moveStack.cply > CAPTURE_PLY_LIMIT) recursionStop();
+      scoreCaptureSequences(position, geometry, moveStack);
+      --moveStack.cply;
+      value = moveStack.bestSequenceValue;
     }
     // 6. Undo.
-    cmove = save.move;
-    moveCount = save.length;
-    retreatAllBases(save.length);
-    unmakeMove<false>(color, true, save.jump);
-    captureValue = save.value;
+    moveStack.cmove = save.move;
+    moveStack.moveCount = save.length;
+    retreatAllBases(moveStack, save.length);
+    unmakeMove<false>(position, position.color, true, save.jump);
+    moveStack.captureValue = save.value;
     // 7. The jump is worth its best sequence.
-    capValue[cmove] = value;
+    moveStack.capValue[moveStack.cmove] = value;
     if (value > save.best) save.best = value;
   }
-  bestSequenceValue = save.best;
+  moveStack.bestSequenceValue = save.best;
 }
 
-void keepMaximumCaptures() {
-  if (moveCount < 2) return;
-  valueFromHere();
-  compactBest(false, 0);
+void keepMaximumCaptures(Position& position, const Geometry& geometry, MoveStack& moveStack) {
+  if (moveStack.moveCount < 2) return;
+  valueFromHere(position, geometry, moveStack);
+  compactBest(moveStack, false, 0);
 }
 
-void keepMaximumCapturesFrom(int16_t square) {
-  valueFromHere();
-  compactBest(true, square);
+void keepMaximumCapturesFrom(Position& position, const Geometry& geometry, MoveStack& moveStack, int16_t square) {
+  valueFromHere(position, geometry, moveStack);
+  compactBest(moveStack, true, square);
 }

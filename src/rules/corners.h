@@ -19,13 +19,8 @@ struct CornerSquares {
   CornerGroup groups[4];   // by CornerName
   CornerPair topPair;
   CornerPair bottomPair;
-
-  void reset() { *this = CornerSquares{}; }
 };
-extern CornerSquares corners;
 
-inline CornerGroup (&cornerGroups)[4] = corners.groups;
-inline CornerPair& topPair = corners.topPair;
-inline CornerPair& bottomPair = corners.bottomPair;
-
-void buildCornerGroups();
+struct Geometry;
+struct Position;
+void buildCornerGroups(Geometry& geometry, const Position& position);

@@ -8,21 +8,21 @@
 namespace {
 
 // Kings of one side on the board.
-int16_t countKings(int16_t king) {
+int16_t countKings(const Position& position, const Geometry& geometry, int16_t king) {
   int16_t kings = 0;
-  for (int16_t i = 0; i <= lastSquare; ++i) kings = static_cast<int16_t>(kings + (board[i] == king));
+  for (int16_t i = 0; i <= geometry.lastSquare; ++i) kings = static_cast<int16_t>(kings + (position.board[i] == king));
   return kings;
 }
 
 }  // namespace
 
-int16_t gameWinner(int16_t mode) {
-  resetMoveStack();
-  buildPieceLists();
-  captureFound = 0;
-  generateMoves(color);
-  const int16_t whiteKings = countKings(WHITE_KING);
-  if (mode == KING_RACE && whiteKings + countKings(BLACK_KING) != 0) return whiteKings != 0 ? WHITE : BLACK;
-  if (moveCount != 0) return 0;
-  return mode == KAMIKAZI ? color : opponent(color);   // the side that cannot move loses, or wins
+int16_t gameWinner(Position& position, const Geometry& geometry, MoveStack& moveStack, int16_t mode) {
+  moveStack.rewind();
+  buildPieceLists(position, geometry);
+  moveStack.captureFound = 0;
+  generateMoves(position, geometry, moveStack, position.color);
+  const int16_t whiteKings = countKings(position, geometry, WHITE_KING);
+  if (mode == KING_RACE && whiteKings + countKings(position, geometry, BLACK_KING) != 0) return whiteKings != 0 ? WHITE : BLACK;
+  if (moveStack.moveCount != 0) return 0;
+  return mode == KAMIKAZI ? position.color : opponent(position.color);   // the side that cannot move loses, or wins
 }

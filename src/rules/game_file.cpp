@@ -127,22 +127,22 @@ int32_t encodeGameFile(const GameFile& game, uint8_t* bytes) {
   return 2 * commentWord + static_cast<int32_t>(length) + 1;
 }
 
-void installGameFile(const GameFile& game) {
+void installGameFile(Position& position, Geometry& geometry, GameRecord& gameRecord, const GameFile& game) {
   gameVariant.width = game.width;
   gameVariant.height = game.height;
   gameVariant.corner = game.corner;
   gameVariant.menPerSide = game.menPerSide;
-  setupBoard();
-  recordCount = game.moveCount;
-  fromStartPosition = game.fromStartPosition;
-  for (int16_t i = 0; i < game.moveCount; ++i) record[i + 1] = game.moves[i];
-  if (fromStartPosition == 0) {
-    startColor = game.startColor;
-    color = startColor;
+  setupBoard(position, geometry, gameRecord);
+  gameRecord.recordCount = game.moveCount;
+  position.fromStartPosition = game.fromStartPosition;
+  for (int16_t i = 0; i < game.moveCount; ++i) gameRecord.record[i + 1] = game.moves[i];
+  if (position.fromStartPosition == 0) {
+    gameRecord.startColor = game.startColor;
+    position.color = gameRecord.startColor;
     // Cells 0..(height + 2) * stride: the board with its border and the cell after it.
     const size_t cells = sizeof(int16_t) * static_cast<size_t>(gameFileLastCell(game.width, game.height) + 1);
-    std::memcpy(board, game.cells, cells);
-    std::memcpy(startPosition, game.cells, cells);
+    std::memcpy(position.board, game.cells, cells);
+    std::memcpy(gameRecord.startPosition, game.cells, cells);
   }
-  std::memcpy(gameComment, game.comment, sizeof gameComment);
+  std::memcpy(gameRecord.gameComment, game.comment, sizeof gameRecord.gameComment);
 }

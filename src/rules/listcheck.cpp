@@ -7,28 +7,28 @@
 
 namespace {
 
-[[noreturn]] void listCheckFailed(const char* side, int16_t square, int16_t kind) {
+[[noreturn]] void listCheckFailed(const Position& position, const char* side, int16_t square, int16_t kind) {
   static char text[48];   // also the stop text of the dump's waits
-  std::snprintf(text, sizeof text, "%s%d,%d,%d", side, square, kind, listCheckTag);
+  std::snprintf(text, sizeof text, "%s%d,%d,%d", side, square, kind, position.listCheckTag);
   rulesFailed(RulesFailure::LIST_POSITION, text);
 }
 
-int16_t listPosition(const PieceList& list, const char* side, int16_t square, int16_t kind) {
-  if (kind < BLACK_MAN || kind > WHITE_KING) listCheckFailed(side, square, kind);
-  int16_t i = kindStart[kind];
+int16_t listPosition(const Position& position, const PieceList& list, const char* side, int16_t square, int16_t kind) {
+  if (kind < BLACK_MAN || kind > WHITE_KING) listCheckFailed(position, side, square, kind);
+  int16_t i = position.kindStart[kind];
   while (list.squares[i] != square) {
     ++i;
-    if (i >= list.count) listCheckFailed(side, square, kind);
+    if (i >= list.count) listCheckFailed(position, side, square, kind);
   }
   return i;
 }
 
 }  // namespace
 
-int16_t listPosWhite(int16_t square, int16_t kind) {
-  return listPosition(whiteList, "W!", square, kind);
+int16_t listPosWhite(const Position& position, int16_t square, int16_t kind) {
+  return listPosition(position, position.whiteList, "W!", square, kind);
 }
 
-int16_t listPosBlack(int16_t square, int16_t kind) {
-  return listPosition(blackList, "B!", square, kind);
+int16_t listPosBlack(const Position& position, int16_t square, int16_t kind) {
+  return listPosition(position, position.blackList, "B!", square, kind);
 }

@@ -19,41 +19,43 @@ struct MoveUndo {
   bool crowned;           // a man reached its far row
 };
 
-inline PieceList& pieceListOf(Side side) { return side == WHITE ? whiteList : blackList; }
+inline PieceList& pieceListOf(Position& position, Side side) {
+  return side == WHITE ? position.whiteList : position.blackList;
+}
 
 // The list entry of the opponent's piece captured on square, by the checked look-up.
-inline int16_t capturedListSlot(Side mover, int16_t square, int16_t kind) {
-  listCheckTag = 0;
-  return mover == WHITE ? listPosBlack(square, kind) : listPosWhite(square, kind);
+inline int16_t capturedListSlot(Position& position, Side mover, int16_t square, int16_t kind) {
+  position.listCheckTag = 0;
+  return mover == WHITE ? listPosBlack(position, square, kind) : listPosWhite(position, square, kind);
 }
 
 // side moves its piece at list entry index from `from` by offset; jump: the move takes
 // the piece half way.
 template <bool LISTS = true>
-inline void makeMove(Side side, int16_t from, int16_t offset, int16_t index, bool jump, MoveUndo& u) {
+inline void makeMove(Position& position, const Geometry& geometry, Side side, int16_t from, int16_t offset, int16_t index, bool jump, MoveUndo& u) {
   u.from = from;
   u.to = static_cast<int16_t>(from + offset);
   u.index = index;
-  u.mover = board[from];
-  board[from] = EMPTY;
-  if (LISTS) pieceListOf(side).squares[index] = u.to;
-  u.crowned = promotionRow[u.to] && (u.mover & 1) == 0;
-  board[u.to] = u.crowned ? static_cast<int16_t>(u.mover | 1) : u.mover;
+  u.mover = position.board[from];
+  position.board[from] = EMPTY;
+  if (LISTS) pieceListOf(position, side).squares[index] = u.to;
+  u.crowned = geometry.promotionRow[u.to] && (u.mover & 1) == 0;
+  position.board[u.to] = u.crowned ? static_cast<int16_t>(u.mover | 1) : u.mover;
   if (!jump) return;
   u.over = static_cast<int16_t>(from + offset / 2);
-  u.captured = board[u.over];
-  board[u.over] = EMPTY;
+  u.captured = position.board[u.over];
+  position.board[u.over] = EMPTY;
   if (!LISTS) return;
-  u.capturedSlot = capturedListSlot(side, u.over, u.captured);
-  pieceListOf(opponent(side)).squares[u.capturedSlot] = 0;
+  u.capturedSlot = capturedListSlot(position, side, u.over, u.captured);
+  pieceListOf(position, opponent(side)).squares[u.capturedSlot] = 0;
 }
 
 template <bool LISTS = true>
-inline void unmakeMove(Side side, bool jump, const MoveUndo& u) {
-  board[u.to] = EMPTY;
-  board[u.from] = u.mover;
-  if (LISTS) pieceListOf(side).squares[u.index] = u.from;
+inline void unmakeMove(Position& position, Side side, bool jump, const MoveUndo& u) {
+  position.board[u.to] = EMPTY;
+  position.board[u.from] = u.mover;
+  if (LISTS) pieceListOf(position, side).squares[u.index] = u.from;
   if (!jump) return;
-  board[u.over] = u.captured;
-  if (LISTS) pieceListOf(opponent(side)).squares[u.capturedSlot] = u.over;
+  position.board[u.over] = u.captured;
+  if (LISTS) pieceListOf(position, opponent(side)).squares[u.capturedSlot] = u.over;
 }

@@ -1,16 +1,13 @@
 // Move generation under the Italian rules: men move and capture forward only, a man may
 // not capture a king, kings step one square in all four directions, capturing is
-// compulsory. Allocation-free: everything is written into the shared move stack.
+// compulsory. Allocation-free: everything is written into the move stack handed in.
 #include "rules/moves.h"
 #include <cstring>
-
-MoveStack moveStack;
 
 void MoveStack::reset() {
   std::memset(moveCells, 0, sizeof moveCells);
   std::memset(capValueStack, 0, sizeof capValueStack);
-  stackedMoves = moveCells;
-  capValue = capValueStack;
+  rewind();
   moveCount = 0;
   captureFound = 0;
   pieceIndex = 0;
@@ -23,8 +20,8 @@ void MoveStack::reset() {
   bestSequenceValue = 0;
 }
 
-void resetMoveStack() {
-  stackedMoves = moveCells;
+void MoveStack::rewind() {
+  moves = moveCells;
   capValue = capValueStack;
 }
 
@@ -48,21 +45,21 @@ struct Generation {
 };
 
 template <int16_t SIDE>
-Generation beginGeneration() {
-  Generation g{stackedMoves, board, moveCount, captureFound, {}};
+Generation beginGeneration(const Position& position, const Geometry& geometry, const MoveStack& moveStack) {
+  Generation g{moveStack.moves, position.board, moveStack.moveCount, moveStack.captureFound, {}};
   if constexpr (SIDE == WHITE) {
-    g.steps[0] = stepDownLeft; g.steps[1] = stepDownRight;
-    g.steps[2] = stepUpLeft;   g.steps[3] = stepUpRight;
+    g.steps[0] = geometry.stepDownLeft; g.steps[1] = geometry.stepDownRight;
+    g.steps[2] = geometry.stepUpLeft;   g.steps[3] = geometry.stepUpRight;
   } else {
-    g.steps[0] = stepUpLeft;   g.steps[1] = stepUpRight;
-    g.steps[2] = stepDownLeft; g.steps[3] = stepDownRight;
+    g.steps[0] = geometry.stepUpLeft;   g.steps[1] = geometry.stepUpRight;
+    g.steps[2] = geometry.stepDownLeft; g.steps[3] = geometry.stepDownRight;
   }
   return g;
 }
 
-inline void endGeneration(const Generation& g) {
-  moveCount = g.n;
-  captureFound = g.capture;
+inline void endGeneration(MoveStack& moveStack, const Generation& g) {
+  moveStack.moveCount = g.n;
+  moveStack.captureFound = g.capture;
 }
 
 // One direction: a plain step unless a jump has been found somewhere, else a jump over a
@@ -129,11 +126,11 @@ inline void addStepIfEmpty(Generation& g, int16_t from, int16_t step, int16_t in
 // The plain moves of a side that is known to have no jump, in the order addPieceMoves
 // lists them then.
 template <int16_t SIDE>
-void generatePlainSide() {
-  const PieceList& list = SIDE == WHITE ? whiteList : blackList;
-  moveCount = 0;
-  Generation g = beginGeneration<SIDE>();
-  int16_t last = pieceIndex;
+void generatePlainSide(const Position& position, const Geometry& geometry, MoveStack& moveStack) {
+  const PieceList& list = SIDE == WHITE ? position.whiteList : position.blackList;
+  moveStack.moveCount = 0;
+  Generation g = beginGeneration<SIDE>(position, geometry, moveStack);
+  int16_t last = moveStack.pieceIndex;
   for (uint16_t i = 0; i < static_cast<uint16_t>(list.count); ++i) {
     const int16_t sq = list.squares[i];
     if (sq == 0) continue;
@@ -145,17 +142,17 @@ void generatePlainSide() {
       addStepIfEmpty(g, sq, g.steps[3], last);
     }
   }
-  pieceIndex = last;
-  endGeneration(g);
+  moveStack.pieceIndex = last;
+  endGeneration(moveStack, g);
 }
 
 // What generateSide leaves when no piece can jump and only jumps are wanted.
-void noCapturesFor(const PieceList& list) {
-  captureFound = 1;
-  moveCount = 0;
+void noCapturesFor(MoveStack& moveStack, const PieceList& list) {
+  moveStack.captureFound = 1;
+  moveStack.moveCount = 0;
   for (int16_t i = static_cast<int16_t>(list.count - 1); i >= 0; --i) {
     if (list.squares[i] != 0) {
-      pieceIndex = i;
+      moveStack.pieceIndex = i;
       return;
     }
   }
@@ -163,35 +160,35 @@ void noCapturesFor(const PieceList& list) {
 
 // The pieces before firstIndex are known to have no jump when captureOnly is set.
 template <int16_t SIDE>
-void generateSide(int16_t captureOnly, uint16_t firstIndex = 0) {
-  const PieceList& list = SIDE == WHITE ? whiteList : blackList;
-  if (captureOnly) captureFound = 1;
-  moveCount = 0;
-  Generation g = beginGeneration<SIDE>();
-  int16_t last = pieceIndex;
+void generateSide(const Position& position, const Geometry& geometry, MoveStack& moveStack, int16_t captureOnly, uint16_t firstIndex = 0) {
+  const PieceList& list = SIDE == WHITE ? position.whiteList : position.blackList;
+  if (captureOnly) moveStack.captureFound = 1;
+  moveStack.moveCount = 0;
+  Generation g = beginGeneration<SIDE>(position, geometry, moveStack);
+  int16_t last = moveStack.pieceIndex;
   for (uint16_t i = firstIndex; i < static_cast<uint16_t>(list.count); ++i) {
     int16_t sq = list.squares[i];
     if (sq == 0) continue;   // captured inside the search
     last = static_cast<int16_t>(i);
     addPieceMoves<SIDE>(g, sq, last);
   }
-  pieceIndex = last;
-  endGeneration(g);
+  moveStack.pieceIndex = last;
+  endGeneration(moveStack, g);
 }
 
 template <int16_t SIDE>
-void generateOne(int16_t square) {
-  Generation g = beginGeneration<SIDE>();
-  addPieceMoves<SIDE>(g, square, pieceIndex);
-  endGeneration(g);
+void generateOne(const Position& position, const Geometry& geometry, MoveStack& moveStack, int16_t square) {
+  Generation g = beginGeneration<SIDE>(position, geometry, moveStack);
+  addPieceMoves<SIDE>(g, square, moveStack.pieceIndex);
+  endGeneration(moveStack, g);
 }
 
 // The same generation without writing the list, for counting leaves. At the first piece
 // that can jump it stops, or with LIST_CAPTURES lists the jumps from that piece on.
 template <int16_t SIDE, bool LIST_CAPTURES>
-int16_t countSide() {
-  const PieceList& list = SIDE == WHITE ? whiteList : blackList;
-  Generation g = beginGeneration<SIDE>();
+int16_t countSide(const Position& position, const Geometry& geometry, MoveStack& moveStack) {
+  const PieceList& list = SIDE == WHITE ? position.whiteList : position.blackList;
+  Generation g = beginGeneration<SIDE>(position, geometry, moveStack);
   g.n = 0;
   g.capture = 0;
   for (uint16_t i = 0; i < static_cast<uint16_t>(list.count); ++i) {
@@ -199,7 +196,7 @@ int16_t countSide() {
     if (sq == 0) continue;
     addPieceMoves<SIDE, false>(g, sq, 0);
     if (!g.capture) continue;
-    if (LIST_CAPTURES) generateSide<SIDE>(1, i);
+    if (LIST_CAPTURES) generateSide<SIDE>(position, geometry, moveStack, 1, i);
     return -1;
   }
   return static_cast<int16_t>(g.n);
@@ -207,47 +204,54 @@ int16_t countSide() {
 
 }  // namespace
 
-int16_t countPlainMoves(int16_t side) {
-  return side == WHITE ? countSide<WHITE, false>() : countSide<BLACK, false>();
+int16_t countPlainMoves(const Position& position, const Geometry& geometry, MoveStack& moveStack, Side side) {
+  return side == WHITE ? countSide<WHITE, false>(position, geometry, moveStack)
+                       : countSide<BLACK, false>(position, geometry, moveStack);
 }
 
-int16_t countPlainMovesOrListCaptures(int16_t side) {
-  return side == WHITE ? countSide<WHITE, true>() : countSide<BLACK, true>();
+int16_t countPlainMovesOrListCaptures(const Position& position, const Geometry& geometry, MoveStack& moveStack,
+                                      Side side) {
+  return side == WHITE ? countSide<WHITE, true>(position, geometry, moveStack)
+                       : countSide<BLACK, true>(position, geometry, moveStack);
 }
 
-void generateMoves(int16_t side) {
-  if (side == WHITE) generateSide<WHITE>(0);
-  else generateSide<BLACK>(0);
+void generateMoves(const Position& position, const Geometry& geometry, MoveStack& moveStack, Side side) {
+  if (side == WHITE) generateSide<WHITE>(position, geometry, moveStack, 0);
+  else generateSide<BLACK>(position, geometry, moveStack, 0);
 }
 
-void generateCaptures(int16_t side) {
-  if (side == WHITE) generateSide<WHITE>(1);
-  else generateSide<BLACK>(1);
+void generateCaptures(const Position& position, const Geometry& geometry, MoveStack& moveStack, Side side) {
+  if (side == WHITE) generateSide<WHITE>(position, geometry, moveStack, 1);
+  else generateSide<BLACK>(position, geometry, moveStack, 1);
 }
 
-void generateMovesKnown(int16_t side, bool canJump) {
-  if (canJump) generateMoves(side);
-  else if (side == WHITE) generatePlainSide<WHITE>();
-  else generatePlainSide<BLACK>();
+void generateMovesKnown(const Position& position, const Geometry& geometry, MoveStack& moveStack, Side side,
+                        bool canJump) {
+  if (canJump) generateMoves(position, geometry, moveStack, side);
+  else if (side == WHITE) generatePlainSide<WHITE>(position, geometry, moveStack);
+  else generatePlainSide<BLACK>(position, geometry, moveStack);
 }
 
-void generateCapturesKnown(int16_t side, bool canJump) {
-  if (canJump) generateCaptures(side);
-  else noCapturesFor(side == WHITE ? whiteList : blackList);
+void generateCapturesKnown(const Position& position, const Geometry& geometry, MoveStack& moveStack, Side side,
+                           bool canJump) {
+  if (canJump) generateCaptures(position, geometry, moveStack, side);
+  else noCapturesFor(moveStack, side == WHITE ? position.whiteList : position.blackList);
 }
 
-void generatePieceMoves(int16_t side, int16_t square) {
-  if (side == WHITE) generateOne<WHITE>(square);
-  else generateOne<BLACK>(square);
+void generatePieceMoves(const Position& position, const Geometry& geometry, MoveStack& moveStack, Side side,
+                        int16_t square) {
+  if (side == WHITE) generateOne<WHITE>(position, geometry, moveStack, square);
+  else generateOne<BLACK>(position, geometry, moveStack, square);
 }
 
-void pieceMoves(int16_t square) {
-  captureFound = 0;
-  moveCount = 0;
-  listCheckTag = 1;
+void pieceMoves(Position& position, const Geometry& geometry, MoveStack& moveStack, int16_t square) {
+  moveStack.captureFound = 0;
+  moveStack.moveCount = 0;
+  position.listCheckTag = 1;
   if (square < 0 || square >= BOARD_CELLS) return;
-  int16_t kind = board[square];
-  if ((kind & color) == 0) return;
-  pieceIndex = color == WHITE ? listPosWhite(square, kind) : listPosBlack(square, kind);
-  generatePieceMoves(color, square);
+  int16_t kind = position.board[square];
+  if ((kind & position.color) == 0) return;
+  moveStack.pieceIndex = position.color == WHITE ? listPosWhite(position, square, kind)
+                                                 : listPosBlack(position, square, kind);
+  generatePieceMoves(position, geometry, moveStack, position.color, square);
 }

@@ -1,9 +1,11 @@
-// Moves: the shared move stack, the generators under the Italian rules, the capture
+// Moves: the move stack, the generators under the Italian rules, the capture
 // valuation that enforces capture priority, and playing a move on the game board.
 #pragma once
 #include <bit>
 #include <cstdint>
 #include "rules/board.h"
+#include "rules/make_move.h"
+#include "rules/record.h"
 
 // The move stack: one array of packed move records and the capture values beside it.
 // Move k (1 to moveCount) of the current list is entry k of the window pointers below;
@@ -31,6 +33,16 @@ inline PackedMove packedPiece(int16_t from, int16_t index) { return std::bit_cas
 inline PackedMove packedOffset(int16_t offset) { return std::bit_cast<PackedMove>(StackedMove{0, offset, 0, 0}); }
 inline StackedMove unpacked(PackedMove move) { return std::bit_cast<StackedMove>(move); }
 
+// One ply of the capture valuation: the list it values there and the jump it follows.
+constexpr int CAPTURE_SAVE_PLIES = 61;   // cply never passes 60 in the search
+struct CaptureSave {
+  uint16_t length;   // the list being valued at this ply
+  int16_t value;     // captureValue on entry
+  int16_t best;
+  MoveUndo jump;     // the jump being followed
+  uint16_t move;
+};
+
 // The move stack with the current list's window, and the node of the search (or of the
 // capture valuation) that works on it.
 struct MoveStack {
@@ -51,63 +63,45 @@ struct MoveStack {
   uint16_t rootPly;            // cply at which the current valuation began
   int16_t bestSequenceValue;   // best complete sequence of the last valuation
 
+  // The capture valuation's state at each ply of the sequence it follows.
+  CaptureSave captureSaves[CAPTURE_SAVE_PLIES];
+
   MoveStack() = default;
   MoveStack(const MoveStack&) = delete;   // the window pointers point into this one
   void reset();
+  // The current list back at the bottom of the stack.
+  void rewind();
+  // Opening and closing a list window for a deeper ply (the moves; the capture
+  // valuation moves capValue on its own).
+  void openMoveList(uint16_t parentCount) { moves += parentCount; }
+  void closeMoveList(uint16_t parentCount) { moves -= parentCount; }
+  // Entries of the current window's base, for guarding the stack bound.
+  int moveListBase() const { return static_cast<int>(moves - moveCells); }
 };
-extern MoveStack moveStack;
 
-inline StackedMove (&moveCells)[MOVE_STACK_CELLS] = moveStack.moveCells;
-inline int16_t (&capValueStack)[MOVE_STACK_CELLS] = moveStack.capValueStack;
-inline StackedMove*& stackedMoves = moveStack.moves;
-inline int16_t*& capValue = moveStack.capValue;
-
-// brd[k], dir[k], score[k] and inx[k]: one field of move k of the current list.
-template <int16_t StackedMove::*FIELD>
-struct StackedField {
-  int16_t& operator[](int k) const { return moveStack.moves[k].*FIELD; }
-};
-inline constexpr StackedField<&StackedMove::from> brd{};
-inline constexpr StackedField<&StackedMove::offset> dir{};
-inline constexpr StackedField<&StackedMove::score> score{};
-inline constexpr StackedField<&StackedMove::index> inx{};
-inline uint16_t& moveCount = moveStack.moveCount;
-inline int16_t& captureFound = moveStack.captureFound;
-inline int16_t& pieceIndex = moveStack.pieceIndex;
-inline uint16_t& cply = moveStack.cply;
-inline uint16_t& cmove = moveStack.cmove;
-inline int16_t& xbrd = moveStack.xbrd;
-inline int16_t& xindex = moveStack.xindex;
-inline int16_t& captureValue = moveStack.captureValue;
-inline uint16_t& rootPly = moveStack.rootPly;
-inline int16_t& bestSequenceValue = moveStack.bestSequenceValue;
-
-// Opening and closing a list window for a deeper ply (the moves; the capture valuation
-// moves capValue on its own).
-inline void openMoveList(uint16_t parentCount) { stackedMoves += parentCount; }
-inline void closeMoveList(uint16_t parentCount) { stackedMoves -= parentCount; }
-// Entries of the current window's base, for guarding the stack bound.
-inline int moveListBase() { return static_cast<int>(stackedMoves - moveCells); }
-
-void resetMoveStack();
-// Every move of side with the capture obligation; captureFound must be 0 on entry.
-void generateMoves(int16_t side);
+// The generators read the position and its geometry and list into moveStack's current
+// window. Every move of side with the capture obligation; captureFound must be 0 on entry.
+void generateMoves(const Position& position, const Geometry& geometry, MoveStack& moveStack, Side side);
 // Jumps only.
-void generateCaptures(int16_t side);
+void generateCaptures(const Position& position, const Geometry& geometry, MoveStack& moveStack, Side side);
 // The same lists as generateMoves and generateCaptures for a caller that already knows
 // whether side can jump anywhere (the search keeps bit sets of the board for that).
-void generateMovesKnown(int16_t side, bool canJump);
-void generateCapturesKnown(int16_t side, bool canJump);
+void generateMovesKnown(const Position& position, const Geometry& geometry, MoveStack& moveStack, Side side,
+                        bool canJump);
+void generateCapturesKnown(const Position& position, const Geometry& geometry, MoveStack& moveStack, Side side,
+                           bool canJump);
 // The moves of one piece from the start of the current list (moveCount must be 0):
 // captureFound 0 gives its jumps or else its plain moves, 1 its jumps only.
-void generatePieceMoves(int16_t side, int16_t square);
+void generatePieceMoves(const Position& position, const Geometry& geometry, MoveStack& moveStack, Side side,
+                        int16_t square);
 // The moves of the piece on square for color, looked up in its list.
-void pieceMoves(int16_t square);
+void pieceMoves(Position& position, const Geometry& geometry, MoveStack& moveStack, int16_t square);
 // The number of plain moves generateMoves would list for side, or -1 when side must
 // capture; the move stack and the generation state are left untouched.
-int16_t countPlainMoves(int16_t side);
+int16_t countPlainMoves(const Position& position, const Geometry& geometry, MoveStack& moveStack, Side side);
 // The same, but when side must capture its jumps are listed as generateCaptures lists them.
-int16_t countPlainMovesOrListCaptures(int16_t side);
+int16_t countPlainMovesOrListCaptures(const Position& position, const Geometry& geometry, MoveStack& moveStack,
+                                      Side side);
 
 // Capture priority: most pieces, then a king capturing, then more kings, then a king
 // first. Values per captured man 40, king 42; first jump by a king 20; first captured
@@ -121,26 +115,21 @@ constexpr uint16_t CAPTURE_PLY_LIMIT = 57;
 
 // Keeps only the jumps of the current list that begin a best sequence (unchanged if it
 // holds fewer than two).
-void keepMaximumCaptures();
+void keepMaximumCaptures(Position& position, const Geometry& geometry, MoveStack& moveStack);
 // Values every listed jump, then keeps only the best ones from square.
-void keepMaximumCapturesFrom(int16_t square);
+void keepMaximumCapturesFrom(Position& position, const Geometry& geometry, MoveStack& moveStack, int16_t square);
 // Keeps the listed jumps whose capValue equals bestSequenceValue (and, with onlyFrom set,
 // only those from square), in list order.
-void compactBest(bool onlyFrom, int16_t square);
-void scoreCaptureSequences();
-
-// Playing a move on the game board (see Position).
-inline int16_t& captureContinues = position.captureContinues;
-inline int16_t& promotedCount = position.promotedCount;
-inline int16_t& continuingSquare = position.continuingSquare;
+void compactBest(MoveStack& moveStack, bool onlyFrom, int16_t square);
+void scoreCaptureSequences(Position& position, const Geometry& geometry, MoveStack& moveStack);
 
 // The legal moves of color in a fresh list at the bottom of the stack: the piece lists
 // rebuilt, every move under the capture obligation, and of the jumps only those that begin
 // a best sequence.
-void listLegalMoves();
+void listLegalMoves(Position& position, const Geometry& geometry, MoveStack& moveStack);
 // The number (1..moveCount) of the legal move from -> to (to -1: any move of the piece)
 // in a fresh list for color, else 0. The list left holds the piece's legal moves.
-int16_t findLegalMove(int16_t from, int16_t to);
+int16_t findLegalMove(Position& position, const Geometry& geometry, MoveStack& moveStack, int16_t from, int16_t to);
 // What one played step or jump did, for the layer that shows it.
 struct PlayedMove {
   int16_t from;
@@ -152,4 +141,5 @@ struct PlayedMove {
 };
 // Plays one step or jump on the board and appends it to the record: 1 if illegal
 // (nothing changes), else 0, with what happened in *played when asked.
-int16_t playGameMove(int16_t from, int16_t to, PlayedMove* played = nullptr);
+int16_t playGameMove(Position& position, const Geometry& geometry, MoveStack& moveStack, GameRecord& gameRecord, int16_t from, int16_t to,
+                     PlayedMove* played = nullptr);

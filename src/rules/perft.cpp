@@ -1,4 +1,4 @@
-// The turn tree on the shared board, piece lists and move stack. Moves are made and
+// The turn tree on a position, its piece lists and a move stack. Moves are made and
 // unmade in place like the search does: a captured piece leaves a hole in its list.
 #include "rules/perft.h"
 
@@ -8,94 +8,6 @@
 
 namespace {
 
-bool stackFull;
-
-// The move k of the current list for color.
-template <bool LISTS = true>
-inline void makeListed(uint16_t k, int16_t jump, MoveUndo& u) {
-  makeMove<LISTS>(color, brd[k], dir[k], inx[k], jump != 0, u);
-}
-
-// The jumps the piece that has just jumped may make next, in the window already opened
-// above its list. A man crowned by the jump stops there.
-inline bool listContinuation(const MoveUndo& p) {
-  if (p.crowned) return false;
-  captureFound = 1;
-  moveCount = 0;
-  pieceIndex = p.index;
-  generatePieceMoves(color, p.to);
-  if (moveCount == 0) return false;
-  keepMaximumCaptures();
-  return true;
-}
-
-inline bool windowFits(uint16_t n) {
-  if (moveListBase() + n < MOVE_STACK_SIZE) return true;
-  stackFull = true;
-  return false;
-}
-
-int64_t countTurns(int16_t depth);
-
-// The last turn of a count: each complete sequence is one leaf.
-int64_t countLastList() {
-  const uint16_t n = moveCount;
-  const int16_t jump = captureFound;
-  if (!jump) return n;
-  if (!windowFits(n)) return 0;
-  int64_t total = 0;
-  for (uint16_t k = 1; k <= n; ++k) {
-    MoveUndo p{};
-    makeListed<false>(k, jump, p);
-    openMoveList(n);
-    total += listContinuation(p) ? countLastList() : 1;
-    closeMoveList(n);
-    unmakeMove<false>(color, jump != 0, p);
-  }
-  moveCount = n;
-  captureFound = jump;
-  return total;
-}
-
-// The current list's moves for color; a capture continues at the same depth.
-int64_t countList(int16_t depth) {
-  if (depth == 1) return countLastList();
-  const uint16_t n = moveCount;
-  const int16_t jump = captureFound;
-  if (!windowFits(n)) return 0;
-  int64_t total = 0;
-  for (uint16_t k = 1; k <= n; ++k) {
-    MoveUndo p{};
-    makeListed(k, jump, p);
-    openMoveList(n);
-    if (jump && listContinuation(p)) {
-      total += countList(depth);
-    } else {
-      color = opponent(color);
-      total += countTurns(static_cast<int16_t>(depth - 1));
-      color = opponent(color);
-    }
-    closeMoveList(n);
-    unmakeMove(color, jump != 0, p);
-  }
-  moveCount = n;
-  captureFound = jump;
-  return total;
-}
-
-int64_t countTurns(int16_t depth) {
-  if (depth == 1) {
-    int16_t plain = countPlainMovesOrListCaptures(color);   // plain moves are one turn each
-    if (plain >= 0) return plain;
-    keepMaximumCaptures();
-    return countLastList();
-  }
-  captureFound = 0;
-  generateMoves(color);
-  if (captureFound) keepMaximumCaptures();
-  return countList(depth);
-}
-
 struct TurnWalk {
   TurnVisitor visit;
   void* context;
@@ -103,54 +15,150 @@ struct TurnWalk {
   int16_t count;
 };
 
-void walkList(TurnWalk& walk) {
-  const uint16_t n = moveCount;
-  const int16_t jump = captureFound;
-  if (!windowFits(n) || walk.count + 2 > TURN_SQUARES_MAX) return;
-  for (uint16_t k = 1; k <= n; ++k) {
-    MoveUndo p{};
-    makeListed(k, jump, p);
-    int16_t start = walk.count;
-    if (walk.count == 0) walk.squares[walk.count++] = p.from;
-    walk.squares[walk.count++] = p.to;
-    openMoveList(n);
-    if (jump && listContinuation(p)) walkList(walk);
-    else walk.visit(walk.squares, walk.count, jump, walk.context);
-    closeMoveList(n);
-    walk.count = start;
-    unmakeMove(color, jump != 0, p);
-  }
-  moveCount = n;
-  captureFound = jump;
-}
+// One walk of the tree on a position, its geometry and a move stack.
+struct ListWalk {
+  Position& position;
+  const Geometry& geometry;
+  MoveStack& moveStack;
+  bool stackFull = false;
 
-void beginTree() {
-  resetMoveStack();
-  buildPieceLists();
-  stackFull = false;
-}
+  // The move k of the current list for color.
+  template <bool LISTS = true>
+  void makeListed(uint16_t k, int16_t jump, MoveUndo& u) {
+    makeMove<LISTS>(position, geometry, position.color, moveStack.moves[k].from, moveStack.moves[k].offset, moveStack.moves[k].index, jump != 0, u);
+  }
+
+  // The jumps the piece that has just jumped may make next, in the window already opened
+  // above its list. A man crowned by the jump stops there.
+  bool listContinuation(const MoveUndo& p) {
+    if (p.crowned) return false;
+    moveStack.captureFound = 1;
+    moveStack.moveCount = 0;
+    moveStack.pieceIndex = p.index;
+    generatePieceMoves(position, geometry, moveStack, position.color, p.to);
+    if (moveStack.moveCount == 0) return false;
+    keepMaximumCaptures(position, geometry, moveStack);
+    return true;
+  }
+
+  bool windowFits(uint16_t n) {
+    if (moveStack.moveListBase() + n < MOVE_STACK_SIZE) return true;
+    stackFull = true;
+    return false;
+  }
+
+  // The last turn of a count: each complete sequence is one leaf.
+  int64_t countLastList() {
+    const uint16_t n = moveStack.moveCount;
+    const int16_t jump = moveStack.captureFound;
+    if (!jump) return n;
+    if (!windowFits(n)) return 0;
+    int64_t total = 0;
+    for (uint16_t k = 1; k <= n; ++k) {
+      MoveUndo p{};
+      makeListed<false>(k, jump, p);
+      moveStack.openMoveList(n);
+      total += listContinuation(p) ? countLastList() : 1;
+      moveStack.closeMoveList(n);
+      unmakeMove<false>(position, position.color, jump != 0, p);
+    }
+    moveStack.moveCount = n;
+    moveStack.captureFound = jump;
+    return total;
+  }
+
+  // The current list's moves for color; a capture continues at the same depth.
+  int64_t countList(int16_t depth) {
+    if (depth == 1) return countLastList();
+    const uint16_t n = moveStack.moveCount;
+    const int16_t jump = moveStack.captureFound;
+    if (!windowFits(n)) return 0;
+    int64_t total = 0;
+    for (uint16_t k = 1; k <= n; ++k) {
+      MoveUndo p{};
+      makeListed(k, jump, p);
+      moveStack.openMoveList(n);
+      if (jump && listContinuation(p)) {
+        total += countList(depth);
+      } else {
+        position.color = opponent(position.color);
+        total += countTurns(static_cast<int16_t>(depth - 1));
+        position.color = opponent(position.color);
+      }
+      moveStack.closeMoveList(n);
+      unmakeMove(position, position.color, jump != 0, p);
+    }
+    moveStack.moveCount = n;
+    moveStack.captureFound = jump;
+    return total;
+  }
+
+  int64_t countTurns(int16_t depth) {
+    if (depth == 1) {
+      int16_t plain = countPlainMovesOrListCaptures(position, geometry, moveStack, position.color);   // plain moves are one turn each
+      if (plain >= 0) return plain;
+      keepMaximumCaptures(position, geometry, moveStack);
+      return countLastList();
+    }
+    moveStack.captureFound = 0;
+    generateMoves(position, geometry, moveStack, position.color);
+    if (moveStack.captureFound) keepMaximumCaptures(position, geometry, moveStack);
+    return countList(depth);
+  }
+
+
+  void walkList(TurnWalk& walk) {
+    const uint16_t n = moveStack.moveCount;
+    const int16_t jump = moveStack.captureFound;
+    if (!windowFits(n) || walk.count + 2 > TURN_SQUARES_MAX) return;
+    for (uint16_t k = 1; k <= n; ++k) {
+      MoveUndo p{};
+      makeListed(k, jump, p);
+      int16_t start = walk.count;
+      if (walk.count == 0) walk.squares[walk.count++] = p.from;
+      walk.squares[walk.count++] = p.to;
+      moveStack.openMoveList(n);
+      if (jump && listContinuation(p)) walkList(walk);
+      else walk.visit(walk.squares, walk.count, jump, walk.context);
+      moveStack.closeMoveList(n);
+      walk.count = start;
+      unmakeMove(position, position.color, jump != 0, p);
+    }
+    moveStack.moveCount = n;
+    moveStack.captureFound = jump;
+  }
+
+  void beginTree() {
+    moveStack.rewind();
+    buildPieceLists(position, geometry);
+    stackFull = false;
+  }
+};
 
 }  // namespace
 
-int64_t perft(int16_t depth) {
-  const int64_t leaves = perftByBits(depth);
-  return leaves >= 0 ? leaves : perftByLists(depth);
+int64_t perft(Position& position, Geometry& geometry, MoveStack& moveStack, int16_t depth) {
+  const int64_t leaves = perftByBits(position, geometry, depth);
+  return leaves >= 0 ? leaves : perftByLists(position, geometry, moveStack, depth);
 }
 
-int64_t perftByLists(int16_t depth) {
+int64_t perftByLists(Position& position, const Geometry& geometry, MoveStack& moveStack, int16_t depth) {
   if (depth <= 0) return 1;
-  beginTree();
-  const int16_t side = color;
-  int64_t leaves = countTurns(depth);
-  color = side;
-  return stackFull ? -1 : leaves;
+  ListWalk tree{position, geometry, moveStack};
+  tree.beginTree();
+  const int16_t side = position.color;
+  int64_t leaves = tree.countTurns(depth);
+  position.color = side;
+  return tree.stackFull ? -1 : leaves;
 }
 
-void forEachTurn(TurnVisitor visit, void* context) {
-  beginTree();
-  const int16_t side = color;
+void forEachTurn(Position& position, const Geometry& geometry, MoveStack& moveStack, TurnVisitor visit,
+                 void* context) {
+  ListWalk tree{position, geometry, moveStack};
+  tree.beginTree();
+  const int16_t side = position.color;
   TurnWalk walk{visit, context, {}, 0};
-  listLegalMoves();
-  walkList(walk);
-  color = side;
+  listLegalMoves(position, geometry, moveStack);
+  tree.walkList(walk);
+  position.color = side;
 }

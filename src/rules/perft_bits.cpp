@@ -359,12 +359,12 @@ int64_t countTree(const Sets& p, int depth) {
   return total;
 }
 
-Sets setsOfBoard(int16_t side) {
+Sets setsOfBoard(const Position& position, const Geometry& geometry, Side side) {
   Sets p{};
-  for (int16_t n = 1; n <= playableCount; ++n) {
-    const int16_t sq = numberToSquare[n];
-    const int16_t code = board[sq];
-    const SquareSet bit = squareBit[sq];
+  for (int16_t n = 1; n <= geometry.playableCount; ++n) {
+    const int16_t sq = geometry.numberToSquare[n];
+    const int16_t code = position.board[sq];
+    const SquareSet bit = geometry.bits.squareBit[sq];
     if (code == side) p.men |= bit;
     else if (code == side + 1) p.kings |= bit;
     else if (code == opponent(side)) p.theirMen |= bit;
@@ -374,28 +374,28 @@ Sets setsOfBoard(int16_t side) {
 }
 
 template <int RS>
-int64_t countFromBoard(int depth) {
-  const Sets p = setsOfBoard(color);
-  return color == WHITE ? countTree<RS, true>(p, depth) : countTree<RS, false>(p, depth);
+int64_t countFromBoard(const Position& position, const Geometry& geometry, int depth) {
+  const Sets p = setsOfBoard(position, geometry, position.color);
+  return position.color == WHITE ? countTree<RS, true>(p, depth) : countTree<RS, false>(p, depth);
 }
 
 }  // namespace
 
-int64_t perftByBits(int16_t depth) {
+int64_t perftByBits(const Position& position, Geometry& geometry, int16_t depth) {
   if (depth <= 0) return 1;
 #ifdef BRELLO_CHECK_POPCNT
   if (!__builtin_cpu_supports("popcnt")) return -1;
 #endif
-  buildBitLayout();
-  if (!occupancyUsable) return -1;
-  playable = playableSquares;
-  crown[1] = whiteCrownSquares;
-  crown[0] = blackCrownSquares;
-  switch (stride | 1) {
-    case 7: return countFromBoard<7>(depth);
-    case 9: return countFromBoard<9>(depth);
-    case 11: return countFromBoard<11>(depth);
-    case 13: return countFromBoard<13>(depth);
+  buildBitLayout(geometry);
+  if (!geometry.bits.occupancyUsable) return -1;
+  playable = geometry.bits.playableSquares;
+  crown[1] = geometry.bits.whiteCrownSquares;
+  crown[0] = geometry.bits.blackCrownSquares;
+  switch (geometry.stride | 1) {
+    case 7: return countFromBoard<7>(position, geometry, depth);
+    case 9: return countFromBoard<9>(position, geometry, depth);
+    case 11: return countFromBoard<11>(position, geometry, depth);
+    case 13: return countFromBoard<13>(position, geometry, depth);
     default: return -1;
   }
 }

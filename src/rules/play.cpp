@@ -4,67 +4,67 @@
 #include "rules/moves.h"
 #include "rules/record.h"
 
-
 // The mark of a chain in progress counts only while its piece is still there.
-static bool chainInProgress() {
-  return continuingSquare > 0 && continuingSquare < BOARD_CELLS &&
-         (board[continuingSquare] & color) != 0;
+static bool chainInProgress(const Position& position) {
+  return position.continuingSquare > 0 && position.continuingSquare < BOARD_CELLS &&
+         (position.board[position.continuingSquare] & position.color) != 0;
 }
 
-void listLegalMoves() {
-  resetMoveStack();
-  buildPieceLists();
-  captureFound = 0;
-  generateMoves(color);
-  if (captureFound) keepMaximumCaptures();
+void listLegalMoves(Position& position, const Geometry& geometry, MoveStack& moveStack) {
+  moveStack.rewind();
+  buildPieceLists(position, geometry);
+  moveStack.captureFound = 0;
+  generateMoves(position, geometry, moveStack, position.color);
+  if (moveStack.captureFound) keepMaximumCaptures(position, geometry, moveStack);
 }
 
-int16_t findLegalMove(int16_t from, int16_t to) {
-  resetMoveStack();
-  buildPieceLists();
-  captureFound = 0;
-  generateMoves(color);
+int16_t findLegalMove(Position& position, const Geometry& geometry, MoveStack& moveStack, int16_t from, int16_t to) {
+  moveStack.rewind();
+  buildPieceLists(position, geometry);
+  moveStack.captureFound = 0;
+  generateMoves(position, geometry, moveStack, position.color);
   // In the middle of a chain only the piece that has just jumped may move.
-  if (captureFound == 1 && chainInProgress()) pieceMoves(continuingSquare);
-  if (moveCount == 0) return 0;
-  if (captureFound == 0) pieceMoves(from);
-  else keepMaximumCapturesFrom(from);
-  for (uint16_t k = 1; k <= moveCount; ++k) {
-    if (brd[k] == from && (to < 0 || dir[k] == to - from)) return static_cast<int16_t>(k);
+  if (moveStack.captureFound == 1 && chainInProgress(position)) pieceMoves(position, geometry, moveStack, position.continuingSquare);
+  if (moveStack.moveCount == 0) return 0;
+  if (moveStack.captureFound == 0) pieceMoves(position, geometry, moveStack, from);
+  else keepMaximumCapturesFrom(position, geometry, moveStack, from);
+  for (uint16_t k = 1; k <= moveStack.moveCount; ++k) {
+    if (moveStack.moves[k].from == from && (to < 0 || moveStack.moves[k].offset == to - from)) return static_cast<int16_t>(k);
   }
   return 0;
 }
 
-int16_t playGameMove(int16_t from, int16_t to, PlayedMove* played) {
+int16_t playGameMove(Position& position, const Geometry& geometry, MoveStack& moveStack, GameRecord& gameRecord, int16_t from, int16_t to,
+                     PlayedMove* played) {
   // A negative to-square is findLegalMove's "any move"; here it would be written to.
-  if (to < 0 || findLegalMove(from, to) == 0) return 1;
-  const bool jumped = captureFound != 0;
+  if (to < 0 || findLegalMove(position, geometry, moveStack, from, to) == 0) return 1;
+  const bool jumped = moveStack.captureFound != 0;
   MoveUndo move{};
-  makeMove<false>(color, from, static_cast<int16_t>(to - from), 0, jumped, move);
+  makeMove<false>(position, geometry, position.color, from, static_cast<int16_t>(to - from), 0, jumped, move);
   // A man crowned, by a step or by a jump, ends the move there.
-  promotedCount = move.crowned ? 1 : 0;
-  captureContinues = 0;
+  position.promotedCount = move.crowned ? 1 : 0;
+  position.captureContinues = 0;
   if (jumped) {
-    buildPieceLists();
+    buildPieceLists(position, geometry);
     if (move.crowned) {
-      moveCount = 0;
-      captureFound = 0;
+      moveStack.moveCount = 0;
+      moveStack.captureFound = 0;
     } else {
       // The jumps that may follow, valued on the position after this one.
-      pieceMoves(to);
-      if (captureFound == 1) {
-        keepMaximumCaptures();
-        captureContinues = 1;
+      pieceMoves(position, geometry, moveStack, to);
+      if (moveStack.captureFound == 1) {
+        keepMaximumCaptures(position, geometry, moveStack);
+        position.captureContinues = 1;
       }
     }
   }
-  continuingSquare = captureContinues ? to : 0;
+  position.continuingSquare = position.captureContinues ? to : 0;
   if (played) {
     *played = {from, to, jumped ? move.over : static_cast<int16_t>(0), move.mover, jumped, move.crowned};
   }
-  if (recordCount >= 0 && recordCount < RECORD_LIMIT) {
-    ++recordCount;
-    record[recordCount] = recordEntry(from, to);
+  if (gameRecord.recordCount >= 0 && gameRecord.recordCount < RECORD_LIMIT) {
+    ++gameRecord.recordCount;
+    gameRecord.record[gameRecord.recordCount] = recordEntry(from, to);
   }
   return 0;
 }

@@ -31,9 +31,9 @@ bool refuse(std::string& error, std::string text) {
   return false;
 }
 
-bool checkText(std::string_view text, std::string& error) {
-  if (text.size() != static_cast<size_t>(playableCount)) {
-    return refuse(error, "needs " + std::to_string(playableCount) + " characters, one per square, not " +
+bool checkText(const Geometry& geometry, std::string_view text, std::string& error) {
+  if (text.size() != static_cast<size_t>(geometry.playableCount)) {
+    return refuse(error, "needs " + std::to_string(geometry.playableCount) + " characters, one per square, not " +
                              std::to_string(text.size()));
   }
   for (size_t i = 0; i < text.size(); ++i) {
@@ -45,19 +45,19 @@ bool checkText(std::string_view text, std::string& error) {
 }
 
 // A man stands on its crowning row: white men crown on the last row, black men on row 1.
-bool onCrowningRow(int16_t code, int16_t number) {
-  const int16_t row = static_cast<int16_t>(numberToSquare[number] / stride);
+bool onCrowningRow(const Geometry& geometry, int16_t code, int16_t number) {
+  const int16_t row = static_cast<int16_t>(geometry.numberToSquare[number] / geometry.stride);
   return (code == WHITE_MAN && row == gameVariant.height) || (code == BLACK_MAN && row == 1);
 }
 
-bool checkHolds(std::string_view text, std::string& error) {
+bool checkHolds(const Geometry& geometry, std::string_view text, std::string& error) {
   int pieces[2] = {0, 0};   // white, black
-  for (int16_t n = 1; n <= playableCount; ++n) {
+  for (int16_t n = 1; n <= geometry.playableCount; ++n) {
     const int16_t code = codeOf(text[static_cast<size_t>(n - 1)]);
     if (code == EMPTY) continue;
     const bool white = (code & WHITE) != 0;
     ++pieces[white ? 0 : 1];
-    if (onCrowningRow(code, n)) {
+    if (onCrowningRow(geometry, code, n)) {
       return refuse(error, std::string("a ") + (white ? "white" : "black") + " man on square " + std::to_string(n) +
                                ", its crowning row");
     }
@@ -73,8 +73,8 @@ bool checkHolds(std::string_view text, std::string& error) {
   return true;
 }
 
-void put(std::string_view text) {
-  for (int16_t n = 1; n <= playableCount; ++n) board[numberToSquare[n]] = codeOf(text[static_cast<size_t>(n - 1)]);
+void put(Position& position, const Geometry& geometry, std::string_view text) {
+  for (int16_t n = 1; n <= geometry.playableCount; ++n) position.board[geometry.numberToSquare[n]] = codeOf(text[static_cast<size_t>(n - 1)]);
 }
 
 }  // namespace
@@ -86,23 +86,23 @@ char positionChar(int16_t code) {
   return '.';
 }
 
-std::string formatPosition() {
+std::string formatPosition(const Position& position, const Geometry& geometry) {
   std::string text;
-  for (int16_t n = 1; n <= playableCount && n < NUMBER_TABLE_SIZE; ++n) {
-    const int16_t index = numberToSquare[n];
-    text += positionChar(index >= 0 && index < BOARD_CELLS ? board[index] : EMPTY);
+  for (int16_t n = 1; n <= geometry.playableCount && n < NUMBER_TABLE_SIZE; ++n) {
+    const int16_t index = geometry.numberToSquare[n];
+    text += positionChar(index >= 0 && index < BOARD_CELLS ? position.board[index] : EMPTY);
   }
   return text;
 }
 
-bool readPositionText(std::string_view text, std::string& error) {
-  if (!checkText(text, error)) return false;
-  put(text);
+bool readPositionText(Position& position, const Geometry& geometry, std::string_view text, std::string& error) {
+  if (!checkText(geometry, text, error)) return false;
+  put(position, geometry, text);
   return true;
 }
 
-bool placePositionText(std::string_view text, std::string& error) {
-  if (!checkText(text, error) || !checkHolds(text, error)) return false;
-  put(text);
+bool placePositionText(Position& position, const Geometry& geometry, std::string_view text, std::string& error) {
+  if (!checkText(geometry, text, error) || !checkHolds(geometry, text, error)) return false;
+  put(position, geometry, text);
   return true;
 }

@@ -4,15 +4,16 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include "rules/board.h"
 
 // '.' for an empty square (or anything that is not a piece).
 char positionChar(int16_t code);
-// The board's position in the current variant.
-std::string formatPosition();
+// The position on its geometry's squares.
+std::string formatPosition(const Position& position, const Geometry& geometry);
 // Puts text on the playable squares of the current variant's board when it has the right
 // length and only those characters; otherwise leaves the board as it was and says why in
 // error. Any such position is taken, even one no game could reach.
-bool readPositionText(std::string_view text, std::string& error);
+bool readPositionText(Position& position, const Geometry& geometry, std::string_view text, std::string& error);
 // readPositionText that also refuses what the variant cannot hold: a side with more
 // pieces than its men, a man on its crowning row, a side without pieces.
-bool placePositionText(std::string_view text, std::string& error);
+bool placePositionText(Position& position, const Geometry& geometry, std::string_view text, std::string& error);

@@ -18,13 +18,6 @@ struct GameRecord {
 
   void reset() { *this = GameRecord{}; }
 };
-extern GameRecord gameRecord;
-
-inline uint16_t (&record)[RECORD_WORDS] = gameRecord.record;
-inline int16_t& recordCount = gameRecord.recordCount;
-inline Board& startPosition = gameRecord.startPosition;
-inline Side& startColor = gameRecord.startColor;
-inline char (&gameComment)[GAME_COMMENT_SIZE] = gameRecord.gameComment;
 
 inline int16_t recordFrom(uint16_t entry) { return static_cast<int16_t>(entry >> 8); }
 inline int16_t recordTo(uint16_t entry) { return static_cast<int16_t>(entry & 0xFF); }

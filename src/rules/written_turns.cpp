@@ -27,91 +27,100 @@ struct Snapshot {
   int16_t continues;
 };
 
-void save(Snapshot& s) {
-  std::memcpy(s.cells, board, sizeof s.cells);
-  s.side = color;
-  s.entries = recordCount;
-  s.continuing = continuingSquare;
-  s.continues = captureContinues;
-}
-
-void restore(const Snapshot& s) {
-  std::memcpy(board, s.cells, sizeof s.cells);
-  color = s.side;
-  recordCount = s.entries;
-  continuingSquare = s.continuing;
-  captureContinues = s.continues;
-}
-
 void collectTurn(const int16_t* squares, int16_t count, int16_t capture, void* context) {
   auto& turns = *static_cast<std::vector<LegalTurn>*>(context);
   turns.push_back(LegalTurn{std::vector<int16_t>(squares, squares + count), capture != 0});
 }
 
-// Plays a whole legal turn and passes the move; false if the rules refuse a step of it.
-bool playLegal(const LegalTurn& turn) {
-  for (size_t i = 1; i < turn.squares.size(); ++i) {
-    if (playGameMove(turn.squares[i - 1], turn.squares[i]) != 0) return false;
-  }
-  if (captureContinues != 0) return false;
-  color = opponent(color);
-  return true;
-}
-
 int16_t entriesOf(const LegalTurn& turn) { return static_cast<int16_t>(turn.squares.size() - 1); }
 
-// The legal turns that fit written, one for each distinct result, in generation order.
-std::vector<LegalTurn> candidatesFor(const WrittenTurn& written) {
-  std::vector<LegalTurn> found;
-  for (LegalTurn& turn : legalTurns()) {
-    if (!turnMatches(turn, written.numbers)) continue;
-    const bool sameAsEarlier = std::any_of(found.begin(), found.end(), [&](const LegalTurn& earlier) {
-      return capturedSquares(earlier) == capturedSquares(turn);
-    });
-    if (!sameAsEarlier) found.push_back(std::move(turn));
-  }
-  return found;
-}
+// The records a written game is played on.
+struct PlayedOn {
+  Position& position;
+  Geometry& geometry;
+  MoveStack& moveStack;
+  GameRecord& gameRecord;
 
-// Why written fits no legal turn.
-std::string refusal(const WrittenTurn& written) {
-  for (int16_t n : written.numbers) {
-    if (n < 1 || n > playableCount) return "names a square outside 1 to " + std::to_string(playableCount);
+  void save(Snapshot& s) {
+    std::memcpy(s.cells, position.board, sizeof s.cells);
+    s.side = position.color;
+    s.entries = gameRecord.recordCount;
+    s.continuing = position.continuingSquare;
+    s.continues = position.captureContinues;
   }
-  const std::vector<LegalTurn> turns = legalTurns();
-  for (const LegalTurn& turn : turns) {
-    // The written squares run past the end of a legal turn...
-    for (size_t k = 2; k < written.numbers.size(); ++k) {
-      const std::vector<int16_t> head(written.numbers.begin(), written.numbers.begin() + static_cast<long>(k));
-      if (turnMatches(turn, head)) return "goes on after the turn has ended";
-    }
-    // ...or stop on one of its landing squares before the last.
-    for (size_t end = 2; end < turn.squares.size(); ++end) {
-      LegalTurn part{std::vector<int16_t>(turn.squares.begin(), turn.squares.begin() + static_cast<long>(end)),
-                     turn.capture};
-      if (turnMatches(part, written.numbers)) return "stops before the capture is complete";
-    }
+
+  void restore(const Snapshot& s) {
+    std::memcpy(position.board, s.cells, sizeof s.cells);
+    position.color = s.side;
+    gameRecord.recordCount = s.entries;
+    position.continuingSquare = s.continuing;
+    position.captureContinues = s.continues;
   }
-  return "is illegal";
-}
+
+  // Plays a whole legal turn and passes the move; false if the rules refuse a step of it.
+  bool playLegal(const LegalTurn& turn) {
+    for (size_t i = 1; i < turn.squares.size(); ++i) {
+      if (playGameMove(position, geometry, moveStack, gameRecord, turn.squares[i - 1], turn.squares[i]) != 0) return false;
+    }
+    if (position.captureContinues != 0) return false;
+    position.color = opponent(position.color);
+    return true;
+  }
+
+  // The legal turns that fit written, one for each distinct result, in generation order.
+  std::vector<LegalTurn> candidatesFor(const WrittenTurn& written) {
+    std::vector<LegalTurn> found;
+    for (LegalTurn& turn : legalTurns(position, geometry, moveStack)) {
+      if (!turnMatches(geometry, turn, written.numbers)) continue;
+      const bool sameAsEarlier = std::any_of(found.begin(), found.end(), [&](const LegalTurn& earlier) {
+        return capturedSquares(earlier) == capturedSquares(turn);
+      });
+      if (!sameAsEarlier) found.push_back(std::move(turn));
+    }
+    return found;
+  }
+
+  // Why written fits no legal turn.
+  std::string refusal(const WrittenTurn& written) {
+    for (int16_t n : written.numbers) {
+      if (n < 1 || n > geometry.playableCount) return "names a square outside 1 to " + std::to_string(geometry.playableCount);
+    }
+    const std::vector<LegalTurn> turns = legalTurns(position, geometry, moveStack);
+    for (const LegalTurn& turn : turns) {
+      // The written squares run past the end of a legal turn...
+      for (size_t k = 2; k < written.numbers.size(); ++k) {
+        const std::vector<int16_t> head(written.numbers.begin(), written.numbers.begin() + static_cast<long>(k));
+        if (turnMatches(geometry, turn, head)) return "goes on after the turn has ended";
+      }
+      // ...or stop on one of its landing squares before the last.
+      for (size_t end = 2; end < turn.squares.size(); ++end) {
+        LegalTurn part{std::vector<int16_t>(turn.squares.begin(), turn.squares.begin() + static_cast<long>(end)),
+                       turn.capture};
+        if (turnMatches(geometry, part, written.numbers)) return "stops before the capture is complete";
+      }
+    }
+    return "is illegal";
+  }
+};
 
 struct Player {
+  PlayedOn& on;
   const std::vector<WrittenTurn>& turns;
   int maxEntries;
   int budget = LOOK_AHEAD_BUDGET;
 
-  bool fits(const LegalTurn& turn) const { return recordCount + entriesOf(turn) <= maxEntries; }
+  bool fits(const LegalTurn& turn) const { return on.gameRecord.recordCount + entriesOf(turn) <= maxEntries; }
 
   // How many turns from first on play when every ambiguity takes its first candidate.
   size_t reach(size_t first) {
     Snapshot before;
-    save(before);
+    on.save(before);
     size_t k = first;
     for (; k < turns.size() && budget > 0; ++k, --budget) {
-      const std::vector<LegalTurn> found = candidatesFor(turns[k]);
-      if (found.empty() || !fits(found[0]) || !playLegal(found[0])) break;
+      const std::vector<LegalTurn> found = on.candidatesFor(turns[k]);
+      if (found.empty() || !fits(found[0]) || !on.playLegal(found[0])) break;
     }
-    restore(before);
+    on.restore(before);
     return k;
   }
 
@@ -120,9 +129,9 @@ struct Player {
     std::vector<size_t> reached;
     for (const LegalTurn& turn : found) {
       Snapshot before;
-      save(before);
-      reached.push_back(fits(turn) && playLegal(turn) ? reach(at + 1) : at);
-      restore(before);
+      on.save(before);
+      reached.push_back(fits(turn) && on.playLegal(turn) ? reach(at + 1) : at);
+      on.restore(before);
     }
     const size_t best = *std::max_element(reached.begin(), reached.end());
     std::vector<size_t> tied;
@@ -131,7 +140,7 @@ struct Player {
     }
     if (tied.size() > 1) {
       std::string names;
-      for (size_t i : tied) names += (names.empty() ? "" : " and ") + turnText(found[i]);
+      for (size_t i : tied) names += (names.empty() ? "" : " and ") + turnText(on.geometry, found[i]);
       unsettled.push_back(UnsettledTurn{static_cast<int>(at), names});
     }
     return tied[0];
@@ -157,28 +166,28 @@ bool parseWrittenTurn(std::string_view text, WrittenTurn& turn) {
   }
 }
 
-std::vector<LegalTurn> legalTurns() {
+std::vector<LegalTurn> legalTurns(Position& position, const Geometry& geometry, MoveStack& moveStack) {
   std::vector<LegalTurn> turns;
-  forEachTurn(collectTurn, &turns);
+  forEachTurn(position, geometry, moveStack, collectTurn, &turns);
   return turns;
 }
 
-std::string turnText(const LegalTurn& turn) {
-  std::string text = std::to_string(squareNumber[turn.squares[0]]);
+std::string turnText(const Geometry& geometry, const LegalTurn& turn) {
+  std::string text = std::to_string(geometry.squareNumber[turn.squares[0]]);
   for (size_t i = 1; i < turn.squares.size(); ++i) {
-    text += (turn.capture ? "x" : "-") + std::to_string(squareNumber[turn.squares[i]]);
+    text += (turn.capture ? "x" : "-") + std::to_string(geometry.squareNumber[turn.squares[i]]);
   }
   return text;
 }
 
-bool turnMatches(const LegalTurn& turn, const std::vector<int16_t>& numbers) {
+bool turnMatches(const Geometry& geometry, const LegalTurn& turn, const std::vector<int16_t>& numbers) {
   const auto& squares = turn.squares;
   if (numbers.size() < 2 || numbers.size() > squares.size()) return false;
-  if (numbers.front() != squareNumber[squares.front()] || numbers.back() != squareNumber[squares.back()]) return false;
+  if (numbers.front() != geometry.squareNumber[squares.front()] || numbers.back() != geometry.squareNumber[squares.back()]) return false;
   // The written squares between must appear among the landing squares between, in order.
   size_t next = 1;
   for (size_t i = 1; i + 1 < numbers.size(); ++i) {
-    while (next + 1 < squares.size() && squareNumber[squares[next]] != numbers[i]) ++next;
+    while (next + 1 < squares.size() && geometry.squareNumber[squares[next]] != numbers[i]) ++next;
     if (next + 1 >= squares.size()) return false;
     ++next;
   }
@@ -195,20 +204,22 @@ std::vector<int16_t> capturedSquares(const LegalTurn& turn) {
   return taken;
 }
 
-WrittenGameResult playWrittenTurns(const std::vector<WrittenTurn>& turns, int maxEntries) {
+WrittenGameResult playWrittenTurns(Position& position, Geometry& geometry, MoveStack& moveStack, GameRecord& gameRecord,
+                                   const std::vector<WrittenTurn>& turns, int maxEntries) {
   WrittenGameResult result;
-  Player player{turns, maxEntries};
+  PlayedOn on{position, geometry, moveStack, gameRecord};
+  Player player{on, turns, maxEntries};
   for (size_t at = 0; at < turns.size(); ++at) {
     // The game's end ends the record: in a king race the first king decides it.
-    if (const int16_t winner = gameWinner(gameVariant.mode); winner != 0) {
+    if (const int16_t winner = gameWinner(position, geometry, moveStack, gameVariant.mode); winner != 0) {
       result.failedTurn = static_cast<int>(at);
       result.reason = std::string("comes after the game's end: ") + (winner == WHITE ? "white" : "black") + " has won";
       return result;
     }
-    const std::vector<LegalTurn> found = candidatesFor(turns[at]);
+    const std::vector<LegalTurn> found = on.candidatesFor(turns[at]);
     if (found.empty()) {
       result.failedTurn = static_cast<int>(at);
-      result.reason = refusal(turns[at]);
+      result.reason = on.refusal(turns[at]);
       return result;
     }
     const size_t chosen = found.size() == 1 ? 0 : player.settle(at, found, result.unsettled);
@@ -218,7 +229,7 @@ WrittenGameResult playWrittenTurns(const std::vector<WrittenTurn>& turns, int ma
       result.tooLong = true;
       return result;
     }
-    if (!playLegal(found[chosen])) {
+    if (!on.playLegal(found[chosen])) {
       result.failedTurn = static_cast<int>(at);
       result.reason = "is refused by the rules while it is played";
       return result;

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 #include <vector>
+#include "rules/moves.h"
 
 struct WrittenTurn {
   std::vector<int16_t> numbers;   // square numbers: the from-square, then landing squares
@@ -38,7 +39,8 @@ struct WrittenGameResult {
 // noted in unsettled. Stops before a turn that would take the record
 // beyond maxEntries entries, and before any turn after the game's end by the rules of
 // gameVariant.mode (in a king race, the first king).
-WrittenGameResult playWrittenTurns(const std::vector<WrittenTurn>& turns, int maxEntries);
+WrittenGameResult playWrittenTurns(Position& position, Geometry& geometry, MoveStack& moveStack, GameRecord& gameRecord,
+                                   const std::vector<WrittenTurn>& turns, int maxEntries);
 
 // A legal turn of color as board indexes: the from-square, then every landing square.
 struct LegalTurn {
@@ -47,12 +49,12 @@ struct LegalTurn {
 };
 
 // Every legal turn of color in generation order (the board is left as found).
-std::vector<LegalTurn> legalTurns();
+std::vector<LegalTurn> legalTurns(Position& position, const Geometry& geometry, MoveStack& moveStack);
 // The turn in the notation of the moves command: 22-18, 23x14x5.
-std::string turnText(const LegalTurn& turn);
+std::string turnText(const Geometry& geometry, const LegalTurn& turn);
 // Whether written names the same from-square, the same last square and, in order, some of
 // the landing squares between.
-bool turnMatches(const LegalTurn& turn, const std::vector<int16_t>& numbers);
+bool turnMatches(const Geometry& geometry, const LegalTurn& turn, const std::vector<int16_t>& numbers);
 // The squares a capture turn takes pieces from, sorted: two turns that take the same
 // pieces from the same from-square to the same end leave the same position.
 std::vector<int16_t> capturedSquares(const LegalTurn& turn);

@@ -9,16 +9,17 @@
 #include "rules/moves.h"
 #include "rules/random.h"
 #include "rules/record.h"
+#include "rules/shared_records.h"
 
 namespace {
 
 // The standard game from its start, with the given moves (square numbers) played.
 void standardGame(const std::vector<int16_t>& moves) {
   gameVariant = GameVariant{};
-  setupBoard();
+  setupBoard(position, geometry, gameRecord);
   for (int16_t m : moves) {
-    ASSERT_EQ(playGameMove(numberToSquare[m / 100], numberToSquare[m % 100]), 0) << m;
-    if (captureContinues == 0) color = opponent(color);
+    ASSERT_EQ(playGameMove(position, geometry, moveStack, gameRecord, geometry.numberToSquare[m / 100], geometry.numberToSquare[m % 100]), 0) << m;
+    if (position.captureContinues == 0) position.color = opponent(position.color);
   }
 }
 
@@ -73,14 +74,14 @@ TEST(OpeningBook, EighteenLinesEndedByZeros) {
 TEST(OpeningBook, EveryLineIsLegal) {
   for (const auto& line : bookLines(openingBook, BOOK_SIZE)) {
     gameVariant = GameVariant{};
-    setupBoard();
+    setupBoard(position, geometry, gameRecord);
     for (int16_t m : line) {
-      ASSERT_EQ(playGameMove(numberToSquare[m / 100], numberToSquare[m % 100]), 0)
+      ASSERT_EQ(playGameMove(position, geometry, moveStack, gameRecord, geometry.numberToSquare[m / 100], geometry.numberToSquare[m % 100]), 0)
           << "line from " << line[0] << ", move " << m;
-      EXPECT_EQ(captureContinues, 0) << m;
-      color = opponent(color);
+      EXPECT_EQ(position.captureContinues, 0) << m;
+      position.color = opponent(position.color);
     }
-    EXPECT_EQ(recordCount, static_cast<int16_t>(line.size()));
+    EXPECT_EQ(gameRecord.recordCount, static_cast<int16_t>(line.size()));
   }
 }
 
@@ -141,7 +142,7 @@ TEST(BookLookup, OnlyTheStandardGameFromItsStart) {
   };
   for (const Case& c : cases) {
     gameVariant = c.variant;
-    setupBoard();
+    setupBoard(position, geometry, gameRecord);
     seedRandom(7);
     bookMove = 1234;
     bookLookup();
@@ -149,7 +150,7 @@ TEST(BookLookup, OnlyTheStandardGameFromItsStart) {
     EXPECT_EQ(randomState, 7u) << c.what << ": the book was looked at";
   }
   standardGame({});
-  fromStartPosition = 0;
+  position.fromStartPosition = 0;
   seedRandom(7);
   bookLookup();
   EXPECT_EQ(bookMove, 0);
@@ -159,12 +160,12 @@ TEST(BookLookup, OnlyTheStandardGameFromItsStart) {
 // A full record is copied as far as it goes; the words after it read as 0.
 TEST(BookLookup, FullRecordCopiedOnlyAsFarAsItGoes) {
   standardGame({});
-  for (int16_t k = 1; k <= RECORD_LIMIT; ++k) record[k] = static_cast<uint16_t>(0x1516 + k % 7);
-  recordCount = RECORD_LIMIT;
+  for (int16_t k = 1; k <= RECORD_LIMIT; ++k) gameRecord.record[k] = static_cast<uint16_t>(0x1516 + k % 7);
+  gameRecord.recordCount = RECORD_LIMIT;
   for (uint16_t& word : bookGame) word = 0xFFFF;
   bookLookup();
   EXPECT_EQ(bookMove, 0);
-  for (int16_t k = 1; k <= RECORD_LIMIT; ++k) ASSERT_EQ(bookGame[k], record[k]) << k;
+  for (int16_t k = 1; k <= RECORD_LIMIT; ++k) ASSERT_EQ(bookGame[k], gameRecord.record[k]) << k;
   for (int16_t k = RECORD_LIMIT + 1; k < BOOK_GAME_SIZE; ++k) EXPECT_EQ(bookGame[k], 0) << k;
 }
 
@@ -192,7 +193,7 @@ TEST(BookLookup, TranspositionRewritesTheGameAndLooksAgain) {
     EXPECT_EQ(bookMove, 2823);
     EXPECT_EQ(transpositionCount, 1);
   }
-  EXPECT_EQ(record[1], bookEntryToRecord(2319)) << "the game record itself never changes";
+  EXPECT_EQ(gameRecord.record[1], bookEntryToRecord(2319)) << "the game record itself never changes";
 
   // A marker that leads back to itself gives up after 30 rewrites.
   const int16_t loop[] = {0, 2319, 1, 2319, 0, 0};

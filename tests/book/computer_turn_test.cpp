@@ -18,12 +18,13 @@
 #include "rules/board.h"
 #include "rules/moves.h"
 #include "rules/record.h"
+#include "rules/shared_records.h"
 
 namespace {
 
 using Piece = std::pair<int16_t, int16_t>;   // (column, row) on the board
 
-int16_t at(Piece p) { return squareIndex(p.first, p.second); }
+int16_t at(Piece p) { return geometry.squareIndex(p.first, p.second); }
 
 class ComputerTurn : public ::testing::Test {
  protected:
@@ -36,20 +37,20 @@ class ComputerTurn : public ::testing::Test {
     sound.soundOn = 1;
     display.displayKind = DISPLAY_VGA;
     gameVariant = GameVariant{};
-    setupBoard();
+    setupBoard(position, geometry, gameRecord);
     initGraphicsScreen();
     headlessSoundLog();
   }
 
   // An 8 x 8 position not from the start, with `side` to move and an empty record.
-  void position(GameVariant v, const std::vector<Piece>& pieces, const std::vector<int16_t>& codes,
+  void placePosition(GameVariant v, const std::vector<Piece>& pieces, const std::vector<int16_t>& codes,
                 int16_t side) {
     gameVariant = v;
-    setupBoard();
-    for (int16_t n = 1; n <= playableCount; ++n) board[numberToSquare[n]] = EMPTY;
-    for (size_t k = 0; k < pieces.size(); ++k) board[at(pieces[k])] = codes[k];
-    fromStartPosition = 0;
-    color = side;
+    setupBoard(position, geometry, gameRecord);
+    for (int16_t n = 1; n <= geometry.playableCount; ++n) position.board[geometry.numberToSquare[n]] = EMPTY;
+    for (size_t k = 0; k < pieces.size(); ++k) position.board[at(pieces[k])] = codes[k];
+    position.fromStartPosition = 0;
+    position.color = side;
   }
 };
 
@@ -65,12 +66,12 @@ std::string panelRow(int16_t row) {
 
 TEST_F(ComputerTurn, FirstMoveOfTheStandardGameComesFromTheBook) {
   computerTurn();
-  EXPECT_EQ(recordCount, 1);
-  EXPECT_EQ(color, WHITE);
+  EXPECT_EQ(gameRecord.recordCount, 1);
+  EXPECT_EQ(position.color, WHITE);
   EXPECT_EQ(game.computerMoveCount, 1);
   EXPECT_NE(bookMove, 0);
   EXPECT_EQ(positionCount, 0);
-  EXPECT_EQ(record[1], bookEntryToRecord(bookMove));
+  EXPECT_EQ(gameRecord.record[1], bookEntryToRecord(bookMove));
   // Each figure on its own row of the panel; the best move in square numbers.
   const std::string best =
       "Best: " + std::to_string(bookMove / 100) + "-" + std::to_string(bookMove % 100);
@@ -85,7 +86,7 @@ TEST_F(ComputerTurn, FirstMoveOfTheStandardGameComesFromTheBook) {
 TEST_F(ComputerTurn, OpeningBookOffIsNotConsulted) {
   engineParams.openingBookMode = 0;
   computerTurn();
-  EXPECT_EQ(recordCount, 1);
+  EXPECT_EQ(gameRecord.recordCount, 1);
   EXPECT_EQ(bookMove, 0);
   EXPECT_GT(positionCount, 0);
   EXPECT_EQ(game.computerMoveCount, 1);
@@ -94,78 +95,78 @@ TEST_F(ComputerTurn, OpeningBookOffIsNotConsulted) {
 // A book line that does not fit the board: the sweep, then a searched move (whose live
 // display writes over "Bad Book!").
 TEST_F(ComputerTurn, BookMoveTheRulesRefuseIsSearchedInstead) {
-  record[1] = bookEntryToRecord(2319);
-  record[2] = bookEntryToRecord(1014);
-  recordCount = 2;   // the board still stands at the start: 19-10 has nothing to jump
+  gameRecord.record[1] = bookEntryToRecord(2319);
+  gameRecord.record[2] = bookEntryToRecord(1014);
+  gameRecord.recordCount = 2;   // the board still stands at the start: 19-10 has nothing to jump
   computerTurn();
   EXPECT_NE(headlessSoundLog().find("sweep"), std::string::npos);
   EXPECT_GT(positionCount, 0);
   EXPECT_EQ(bookMove, 0);
-  ASSERT_EQ(recordCount, 3);
-  EXPECT_NE(record[3], bookEntryToRecord(1910));
+  ASSERT_EQ(gameRecord.recordCount, 3);
+  EXPECT_NE(gameRecord.record[3], bookEntryToRecord(1910));
   EXPECT_EQ(game.computerMoveCount, 1);
 }
 
 // Two jumps in one turn: two record entries, one computer move, the side unchanged.
 TEST_F(ComputerTurn, CaptureSequenceJumpByJump) {
-  position(GameVariant{}, {{4, 6}, {3, 5}, {3, 3}, {7, 1}},
+  placePosition(GameVariant{}, {{4, 6}, {3, 5}, {3, 3}, {7, 1}},
            {BLACK_MAN, WHITE_MAN, WHITE_MAN, WHITE_MAN}, BLACK);
   computerTurn();
-  ASSERT_EQ(recordCount, 2);
-  EXPECT_EQ(record[1], recordEntry(at({4, 6}), at({2, 4})));
-  EXPECT_EQ(record[2], recordEntry(at({2, 4}), at({4, 2})));
-  EXPECT_EQ(board[at({4, 2})], BLACK_MAN);
-  EXPECT_EQ(board[at({3, 5})], EMPTY);
-  EXPECT_EQ(board[at({3, 3})], EMPTY);
-  EXPECT_EQ(captureContinues, 0);
+  ASSERT_EQ(gameRecord.recordCount, 2);
+  EXPECT_EQ(gameRecord.record[1], recordEntry(at({4, 6}), at({2, 4})));
+  EXPECT_EQ(gameRecord.record[2], recordEntry(at({2, 4}), at({4, 2})));
+  EXPECT_EQ(position.board[at({4, 2})], BLACK_MAN);
+  EXPECT_EQ(position.board[at({3, 5})], EMPTY);
+  EXPECT_EQ(position.board[at({3, 3})], EMPTY);
+  EXPECT_EQ(position.captureContinues, 0);
   EXPECT_EQ(game.computerMoveCount, 1);
-  EXPECT_EQ(color, BLACK);
+  EXPECT_EQ(position.color, BLACK);
   EXPECT_TRUE(headlessGridContains("#Mov: 1"));
 }
 
 // The user made the first jump of a chain and left it; the computer must go on with that
 // piece, although another white man could capture now and would be listed first.
 TEST_F(ComputerTurn, ChainInProgressGoesOnWithTheJumpingPiece) {
-  position(GameVariant{}, {{2, 2}, {1, 5}, {3, 3}, {5, 5}, {2, 6}, {8, 8}},
+  placePosition(GameVariant{}, {{2, 2}, {1, 5}, {3, 3}, {5, 5}, {2, 6}, {8, 8}},
            {WHITE_MAN, WHITE_MAN, BLACK_MAN, BLACK_MAN, BLACK_MAN, BLACK_MAN}, WHITE);
-  ASSERT_EQ(playGameMove(at({2, 2}), at({4, 4})), 0);
-  ASSERT_EQ(captureContinues, 1);
+  ASSERT_EQ(playGameMove(position, geometry, moveStack, gameRecord, at({2, 2}), at({4, 4})), 0);
+  ASSERT_EQ(position.captureContinues, 1);
   computerTurn();
-  ASSERT_EQ(recordCount, 2);
-  EXPECT_EQ(record[2], recordEntry(at({4, 4}), at({6, 6})));
-  EXPECT_EQ(board[at({1, 5})], WHITE_MAN);
-  EXPECT_EQ(board[at({2, 6})], BLACK_MAN);
-  EXPECT_EQ(color, WHITE);
+  ASSERT_EQ(gameRecord.recordCount, 2);
+  EXPECT_EQ(gameRecord.record[2], recordEntry(at({4, 4}), at({6, 6})));
+  EXPECT_EQ(position.board[at({1, 5})], WHITE_MAN);
+  EXPECT_EQ(position.board[at({2, 6})], BLACK_MAN);
+  EXPECT_EQ(position.color, WHITE);
 }
 
 // A man crowned by its jump stops there, though as a king it could jump again.
 TEST_F(ComputerTurn, AManCrownedByItsJumpEndsTheMove) {
-  position(GameVariant{}, {{5, 3}, {4, 2}, {2, 2}}, {BLACK_MAN, WHITE_MAN, WHITE_MAN}, BLACK);
+  placePosition(GameVariant{}, {{5, 3}, {4, 2}, {2, 2}}, {BLACK_MAN, WHITE_MAN, WHITE_MAN}, BLACK);
   computerTurn();
-  ASSERT_EQ(recordCount, 1);
-  EXPECT_EQ(record[1], recordEntry(at({5, 3}), at({3, 1})));
-  EXPECT_EQ(board[at({3, 1})], BLACK_KING);
-  EXPECT_EQ(board[at({2, 2})], WHITE_MAN);
-  EXPECT_EQ(captureContinues, 0);
+  ASSERT_EQ(gameRecord.recordCount, 1);
+  EXPECT_EQ(gameRecord.record[1], recordEntry(at({5, 3}), at({3, 1})));
+  EXPECT_EQ(position.board[at({3, 1})], BLACK_KING);
+  EXPECT_EQ(position.board[at({2, 2})], WHITE_MAN);
+  EXPECT_EQ(position.captureContinues, 0);
   EXPECT_EQ(game.computerMoveCount, 1);
-  EXPECT_EQ(color, BLACK);
+  EXPECT_EQ(position.color, BLACK);
 }
 
 TEST_F(ComputerTurn, KingRaceWithAKingOnTheBoardMakesNoMove) {
   GameVariant race;
   race.mode = KING_RACE;
-  position(race, {{2, 8}, {5, 5}, {4, 4}}, {WHITE_KING, BLACK_MAN, WHITE_MAN}, BLACK);
+  placePosition(race, {{2, 8}, {5, 5}, {4, 4}}, {WHITE_KING, BLACK_MAN, WHITE_MAN}, BLACK);
   computerTurn();
-  EXPECT_EQ(recordCount, 0);
+  EXPECT_EQ(gameRecord.recordCount, 0);
   EXPECT_EQ(game.computerMoveCount, 0);
-  EXPECT_EQ(color, BLACK);
+  EXPECT_EQ(position.color, BLACK);
   EXPECT_NE(headlessSoundLog().find("sweep"), std::string::npos);
 }
 
 TEST_F(ComputerTurn, NoLegalMoveMakesNoMove) {
-  position(GameVariant{}, {{1, 1}, {2, 2}, {3, 3}}, {BLACK_MAN, WHITE_MAN, WHITE_MAN}, BLACK);
+  placePosition(GameVariant{}, {{1, 1}, {2, 2}, {3, 3}}, {BLACK_MAN, WHITE_MAN, WHITE_MAN}, BLACK);
   computerTurn();
-  EXPECT_EQ(recordCount, 0);
+  EXPECT_EQ(gameRecord.recordCount, 0);
   EXPECT_EQ(game.computerMoveCount, 0);
 }
 
@@ -177,8 +178,8 @@ TEST_F(ComputerTurn, EscapeBeforeTheBookMoveAbandonsIt) {
   headlessQueueKey(27);
   headlessQueueKey('g');
   computerTurn();
-  EXPECT_EQ(recordCount, 0);
-  EXPECT_EQ(color, BLACK);
+  EXPECT_EQ(gameRecord.recordCount, 0);
+  EXPECT_EQ(position.color, BLACK);
   EXPECT_FALSE(game.autoPlay);
   EXPECT_EQ(game.computerMoveCount, 0);
   EXPECT_NE(headlessSoundLog().find("noise"), std::string::npos);
@@ -188,12 +189,12 @@ TEST_F(ComputerTurn, EscapeBeforeTheBookMoveAbandonsIt) {
 // A timed think abandoned by ESC: nothing played, the turn passed once, the noise.
 TEST_F(ComputerTurn, EscapeDuringATimedThinkGivesTheMoveBack) {
   engineParams.level = 1;
-  position(GameVariant{}, {{2, 2}, {4, 2}, {6, 2}, {3, 7}, {5, 7}, {7, 7}},
+  placePosition(GameVariant{}, {{2, 2}, {4, 2}, {6, 2}, {3, 7}, {5, 7}, {7, 7}},
            {WHITE_MAN, WHITE_MAN, WHITE_MAN, BLACK_MAN, BLACK_MAN, BLACK_MAN}, WHITE);
   headlessQueueKey(27);
   computerTurn();
-  EXPECT_EQ(recordCount, 0);
-  EXPECT_EQ(color, BLACK);
+  EXPECT_EQ(gameRecord.recordCount, 0);
+  EXPECT_EQ(position.color, BLACK);
   EXPECT_EQ(game.computerMoveCount, 0);
   EXPECT_EQ(game.computerSeconds, 0);
   EXPECT_NE(headlessSoundLog().find("noise"), std::string::npos);
@@ -203,10 +204,10 @@ TEST_F(ComputerTurn, EscapeDuringATimedThinkGivesTheMoveBack) {
 // The figures of a timed think on the panel, and the game's thinking time summed.
 TEST_F(ComputerTurn, TimedThinkStatistics) {
   engineParams.level = 1;
-  position(GameVariant{}, {{2, 2}, {4, 2}, {6, 2}, {3, 7}, {5, 7}, {7, 7}},
+  placePosition(GameVariant{}, {{2, 2}, {4, 2}, {6, 2}, {3, 7}, {5, 7}, {7, 7}},
            {WHITE_MAN, WHITE_MAN, WHITE_MAN, BLACK_MAN, BLACK_MAN, BLACK_MAN}, WHITE);
   computerTurn();
-  ASSERT_EQ(recordCount, 1);
+  ASSERT_EQ(gameRecord.recordCount, 1);
   EXPECT_EQ(game.computerMoveCount, 1);
   EXPECT_GT(positionCount, 0);
   EXPECT_EQ(game.computerSeconds, game.moveSeconds);
@@ -214,7 +215,7 @@ TEST_F(ComputerTurn, TimedThinkStatistics) {
   const std::string sec = "Sec: " + std::to_string(game.moveSeconds);
   EXPECT_TRUE(headlessGridContains(pos.c_str())) << headlessGridText();
   EXPECT_TRUE(headlessGridContains(sec.c_str()));
-  color = BLACK;
+  position.color = BLACK;
   computerTurn();
   EXPECT_EQ(game.computerMoveCount, 2);
   EXPECT_TRUE(headlessGridContains("#Mov: 2"));
@@ -229,11 +230,11 @@ TEST_F(ComputerTurn, AThinkAcrossMidnightKeepsItsSeconds) {
     engineParams.level = 1;
     game.computerSeconds = 0;
     game.computerMoveCount = 0;
-    recordCount = 0;
-    position(GameVariant{}, {{2, 2}, {4, 2}, {6, 2}, {3, 7}, {5, 7}, {7, 7}},
+    gameRecord.recordCount = 0;
+    placePosition(GameVariant{}, {{2, 2}, {4, 2}, {6, 2}, {3, 7}, {5, 7}, {7, 7}},
              {WHITE_MAN, WHITE_MAN, WHITE_MAN, BLACK_MAN, BLACK_MAN, BLACK_MAN}, WHITE);
     computerTurn();
-    ASSERT_EQ(recordCount, 1) << startTicks;
+    ASSERT_EQ(gameRecord.recordCount, 1) << startTicks;
     EXPECT_GE(game.moveSeconds, 0) << startTicks;
     EXPECT_LE(game.moveSeconds, 3) << startTicks;
     EXPECT_GT(engineParams.iqLevel, 20) << startTicks;   // deepened, not stopped at once

@@ -3,6 +3,7 @@
 #include "display/sprites.h"
 #include "display/text.h"
 #include "display/video.h"
+#include "rules/shared_records.h"
 
 void prepareScreen(int16_t kind, int16_t width, int16_t height) {
   // The display and the position as at program start, then the screen asked for.
@@ -15,8 +16,8 @@ void prepareScreen(int16_t kind, int16_t width, int16_t height) {
   gameVariant.height = height;
   gameVariant.corner = 1;
   gameVariant.menPerSide = defaultMenPerSide(width, height);
-  setupBoard();
-  for (int16_t& cell : board)
+  setupBoard(position, geometry, gameRecord);
+  for (int16_t& cell : position.board)
     if (cell != OFFBOARD) cell = EMPTY;
   selectSpriteSet(0);
   initGraphicsScreen();

@@ -5,6 +5,7 @@
 
 #include "display/sprites.h"
 #include "display_fixture.h"
+#include "rules/shared_records.h"
 
 namespace {
 
@@ -58,11 +59,11 @@ TEST_F(BoardDraw, DrawCodesFromTheBoard) {
     const bool vga = kind == DISPLAY_VGA;
     const int sw = display.layout.squareWidth, sh = display.layout.squareHeight;
     std::memset(vga ? screen.planes[0] : screen.mono, 0xFF, SCREEN_BYTES_PER_LINE * 200);
-    board[1 * stride + 3] = WHITE_KING;
+    position.board[1 * geometry.stride + 3] = WHITE_KING;
     drawCell(1, 1, DRAW_FROM_BOARD);   // empty playable square
     drawCell(2, 1, DRAW_FROM_BOARD);   // unplayable
     drawCell(0, 1, DRAW_FROM_BOARD);   // border cell
-    drawSquare(static_cast<int16_t>(1 * stride + 3), DRAW_FROM_BOARD);
+    drawSquare(static_cast<int16_t>(1 * geometry.stride + 3), DRAW_FROM_BOARD);
     if (vga) {
       EXPECT_TRUE(filled(1, 18, sw, sh, 3));
       EXPECT_TRUE(filled(7, 18, sw, sh, 9));
@@ -121,13 +122,13 @@ TEST_F(BoardDraw, FrameLines) {
 TEST_F(BoardDraw, RedrawBoardShowsEverySquare) {
   prepareScreen(DISPLAY_VGA, 6, 5);
   display.boardInverted = 0;
-  board[1 * stride + 1] = WHITE_MAN;
-  board[5 * stride + 6] = BLACK_KING;
+  position.board[1 * geometry.stride + 1] = WHITE_MAN;
+  position.board[5 * geometry.stride + 6] = BLACK_KING;
   redrawBoard();
   for (int16_t row = 1; row <= 5; ++row)
     for (int16_t column = 1; column <= 6; ++column) {
       // The centre of a square, or a pixel of a piece's body.
-      const int16_t cell = board[row * stride + column];
+      const int16_t cell = position.board[row * geometry.stride + column];
       const int inside = cell > 0 ? 10 : 24;
       const int p = ((column - 1) * 6 + 1) * 8 + 11 + inside, l = (row - 1) * 48 + 18 + inside;
       const int expected = cell == OFFBOARD ? 9 : cell == EMPTY ? 3 : cell == WHITE_MAN ? 7 : 6;
@@ -138,7 +139,7 @@ TEST_F(BoardDraw, RedrawBoardShowsEverySquare) {
 
 TEST_F(BoardDraw, RedrawCornerStaysOnTheBoard) {
   prepareScreen(DISPLAY_VGA, 8, 4);
-  board[4 * stride + 6] = WHITE_MAN;   // screen square (3, 1) in the half-turn view
+  position.board[4 * geometry.stride + 6] = WHITE_MAN;   // screen square (3, 1) in the half-turn view
   for (auto& plane : screen.planes) std::memset(plane, 0xFF, sizeof plane);
   redrawCorner(20, 12);
   // 20 bytes and 12 rows of 16 lines reach screen columns 1 to 4 and rows 1 to 5, but the

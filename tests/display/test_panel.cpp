@@ -12,6 +12,7 @@
 #include "game/status_panel.h"
 #include "game/switches.h"
 #include "platform/headless/headless.h"
+#include "rules/shared_records.h"
 
 namespace {
 
@@ -78,7 +79,7 @@ TEST_F(Panel, StatusPanelLinesAndColours) {
   prepareScreen(DISPLAY_VGA, 8, 8);
   engineParams.iqLevel = 20;
   engineParams.level = 4;
-  color = WHITE;
+  position.color = WHITE;
   game.cursorColumn = 1;
   game.cursorRow = 1;
   gameVariant.mode = KAMIKAZI;
@@ -101,7 +102,7 @@ TEST_F(Panel, StatusPanelLinesAndColours) {
   // On the two-colour screen the title starts in the panel's own column; an unplayable
   // cursor square has no number.
   prepareScreen(DISPLAY_CGA, 8, 8);
-  color = BLACK;
+  position.color = BLACK;
   game.cursorColumn = 2;
   game.twoPlayer = true;
   gameVariant.mode = KING_RACE;

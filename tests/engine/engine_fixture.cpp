@@ -10,6 +10,7 @@
 #include "rules/position_text.h"
 #include "rules/random.h"
 #include "rules/record.h"
+#include "rules/shared_records.h"
 
 namespace {
 constexpr int32_t TEST_ELEMENTS = 100000;
@@ -21,7 +22,6 @@ void startEngine(int16_t width, int16_t height, int16_t corner, int16_t mode, in
   // Every record the engine works on starts as at program start.
   position.reset();
   geometry.reset();
-  corners.reset();
   moveStack.reset();
   gameRecord.reset();
   searchState.reset();
@@ -40,47 +40,47 @@ void startEngine(int16_t width, int16_t height, int16_t corner, int16_t mode, in
   gameVariant.corner = corner;
   gameVariant.mode = mode;
   gameVariant.menPerSide = men > 0 ? men : defaultMenPerSide(width, height);
-  setupBoard();
-  buildPieceLists();
+  setupBoard(position, geometry, gameRecord);
+  buildPieceLists(position, geometry);
   countPieces();
-  captureContinues = 0;
-  cply = 0;   // a search stopped by a test's death or limit may have left it deep
+  position.captureContinues = 0;
+  moveStack.cply = 0;   // a search stopped by a test's death or limit may have left it deep
   game.computerMoveCount = 0;
   game.computerSeconds = 0;
   game.bestLineOn = 1;
 }
 
 void placePosition(const char* squares, int16_t side) {
-  setupBoard();
+  setupBoard(position, geometry, gameRecord);
   std::string error;
   if (squares[0] != 0) {
-    ASSERT_TRUE(readPositionText(squares, error)) << error;
+    ASSERT_TRUE(readPositionText(position, geometry, squares, error)) << error;
   }
-  color = side;
-  buildPieceLists();
+  position.color = side;
+  buildPieceLists(position, geometry);
   countPieces();
 }
 
 void placePieces(std::initializer_list<Piece> pieces, int16_t side) {
-  setupBoard();
+  setupBoard(position, geometry, gameRecord);
   for (int16_t i = 0; i < BOARD_CELLS; ++i) {
-    if (board[i] != OFFBOARD) board[i] = EMPTY;
+    if (position.board[i] != OFFBOARD) position.board[i] = EMPTY;
   }
-  for (const Piece& p : pieces) board[at(p.row, p.column)] = p.code;
-  color = side;
-  buildPieceLists();
+  for (const Piece& p : pieces) position.board[at(p.row, p.column)] = p.code;
+  position.color = side;
+  buildPieceLists(position, geometry);
   countPieces();
 }
 
-int16_t at(int16_t row, int16_t column) { return squareIndex(column, row); }
+int16_t at(int16_t row, int16_t column) { return geometry.squareIndex(column, row); }
 
 Snapshot takeSnapshot() {
   Snapshot s{};
-  std::memcpy(s.cells.data(), board, sizeof board);
-  s.white = whiteList;
-  s.black = blackList;
+  std::memcpy(s.cells.data(), position.board, sizeof position.board);
+  s.white = position.whiteList;
+  s.black = position.blackList;
   for (int i = 0; i < 6; ++i) s.counts[static_cast<size_t>(i)] = pieceCount[i];
-  s.side = color;
+  s.side = position.color;
   return s;
 }
 
@@ -96,12 +96,12 @@ static void expectSameList(const PieceList& a, const PieceList& b, const char* n
 
 void expectRestored(const Snapshot& before) {
   for (int i = 0; i < BOARD_CELLS; ++i) {
-    ASSERT_EQ(board[i], before.cells[static_cast<size_t>(i)]) << "cell " << i;
+    ASSERT_EQ(position.board[i], before.cells[static_cast<size_t>(i)]) << "cell " << i;
   }
-  expectSameList(whiteList, before.white, "white list");
-  expectSameList(blackList, before.black, "black list");
+  expectSameList(position.whiteList, before.white, "white list");
+  expectSameList(position.blackList, before.black, "black list");
   for (int i = 2; i < 6; ++i) EXPECT_EQ(pieceCount[i], before.counts[static_cast<size_t>(i)]) << "code " << i;
-  EXPECT_EQ(color, before.side);
+  EXPECT_EQ(position.color, before.side);
 }
 
 void runThink(int32_t level, int16_t iq) {
@@ -117,11 +117,11 @@ void expectLegalChoice() {
   ASSERT_GE(bestFrom[1], 1);
   const int16_t from = bestFrom[1];
   const int16_t to = static_cast<int16_t>(from + bestDir[1]);
-  EXPECT_NE(findLegalMove(from, to), 0) << "from " << from << " to " << to;
+  EXPECT_NE(findLegalMove(position, geometry, moveStack, from, to), 0) << "from " << from << " to " << to;
 }
 
 void prepareNodeSearch(int16_t iq, int16_t used) {
-  resetMoveStack();
+  moveStack.rewind();
   countPieces();
   buildMaterialTables();
   buildPositionalTables();
@@ -133,7 +133,7 @@ void prepareNodeSearch(int16_t iq, int16_t used) {
   shallowSearch = false;
   abortState = AbortState::NONE;
   timeUp = false;
-  captureContinues = 0;
+  position.captureContinues = 0;
   alpha = -OPEN_WINDOW;
   beta = OPEN_WINDOW;
   fullWidthPly = 1;
@@ -151,7 +151,7 @@ void forRandomPositions(std::initializer_list<BoardShape> shapes, unsigned seed,
     for (int trial = 0; trial < trials; ++trial) {
       fillRandomPosition(rng, 9, 5);
       buildOccupancy();
-      ASSERT_TRUE(occupancyUsable);
+      ASSERT_TRUE(geometry.bits.occupancyUsable);
       check(shape, trial);
       if (::testing::Test::HasFatalFailure()) return;
     }
@@ -160,14 +160,14 @@ void forRandomPositions(std::initializer_list<BoardShape> shapes, unsigned seed,
 
 void fillRandomPosition(std::mt19937& rng, unsigned kinds, unsigned holesOneIn) {
   const int16_t codes[] = {EMPTY, EMPTY, EMPTY, WHITE_MAN, WHITE_MAN, BLACK_MAN, BLACK_MAN, WHITE_KING, BLACK_KING};
-  setupBoard();
-  for (int16_t n = 1; n <= playableCount; ++n) board[numberToSquare[n]] = codes[rng() % kinds];
-  buildPieceLists();
+  setupBoard(position, geometry, gameRecord);
+  for (int16_t n = 1; n <= geometry.playableCount; ++n) position.board[geometry.numberToSquare[n]] = codes[rng() % kinds];
+  buildPieceLists(position, geometry);
   if (holesOneIn == 0) return;
-  for (PieceList* list : {&whiteList, &blackList}) {
+  for (PieceList* list : {&position.whiteList, &position.blackList}) {
     for (int16_t i = 0; i < list->count; ++i) {
       if (rng() % holesOneIn != 0) continue;
-      board[list->squares[i]] = EMPTY;
+      position.board[list->squares[i]] = EMPTY;
       list->squares[i] = 0;
     }
   }

@@ -8,6 +8,7 @@
 #include "engine/search.h"
 #include "engine_fixture.h"
 #include "rules/moves.h"
+#include "rules/shared_records.h"
 
 namespace {
 
@@ -19,9 +20,9 @@ struct Kept {
 };
 
 Kept current(uint16_t listed) {
-  Kept k{{}, moveCount, cmove, rootPly, captureFound, bestSequenceValue, captureValue};
-  for (uint16_t i = 1; i <= k.count; ++i) k.moves.insert(k.moves.end(), {brd[i], dir[i], score[i], inx[i]});
-  for (uint16_t i = 1; i <= listed; ++i) k.moves.push_back(capValueStack[i]);
+  Kept k{{}, moveStack.moveCount, moveStack.cmove, moveStack.rootPly, moveStack.captureFound, moveStack.bestSequenceValue, moveStack.captureValue};
+  for (uint16_t i = 1; i <= k.count; ++i) k.moves.insert(k.moves.end(), {moveStack.moves[i].from, moveStack.moves[i].offset, moveStack.moves[i].score, moveStack.moves[i].index});
+  for (uint16_t i = 1; i <= listed; ++i) k.moves.push_back(moveStack.capValueStack[i]);
   return k;
 }
 
@@ -43,23 +44,23 @@ TEST(BestJumps, ShortCutKeepsWhatTheValuationKeeps) {
       fillRandomPosition(rng, trial % 2 == 0 ? 9 : 7);
       buildOccupancy();
       for (int16_t side : {WHITE, BLACK}) {
-        color = side;
-        cply = static_cast<uint16_t>(1 + rng() % 20);
-        resetMoveStack();
-        captureFound = 0;
-        generateCaptures(side);
-        const uint16_t listed = moveCount;
+        position.color = side;
+        moveStack.cply = static_cast<uint16_t>(1 + rng() % 20);
+        moveStack.rewind();
+        moveStack.captureFound = 0;
+        generateCaptures(position, geometry, moveStack, side);
+        const uint16_t listed = moveStack.moveCount;
         if (listed < 2) continue;
-        keepMaximumCaptures();
+        keepMaximumCaptures(position, geometry, moveStack);
         const Kept full = current(listed);
         // The same list again, then the short cut.
-        resetMoveStack();
-        captureFound = 0;
-        generateCaptures(side);
+        moveStack.rewind();
+        moveStack.captureFound = 0;
+        generateCaptures(position, geometry, moveStack, side);
         keepBestJumpsFor(side);
         ASSERT_EQ(current(listed), full) << shape.width << "x" << shape.height << " trial " << trial;
         // A single jump is worth at most a captured king, its bonus and a king's bonus.
-        const int single = cply + CAPTURE_KING_VALUE + FIRST_CAPTURED_KING_BONUS + CAPTURE_BY_KING_BONUS;
+        const int single = moveStack.cply + CAPTURE_KING_VALUE + FIRST_CAPTURED_KING_BONUS + CAPTURE_BY_KING_BONUS;
         ++(full.best > single ? followed : singleOnly);
       }
     }

@@ -5,6 +5,7 @@
 #include "engine/engine.h"
 #include "engine_fixture.h"
 #include "rules/moves.h"
+#include "rules/shared_records.h"
 
 namespace {
 
@@ -13,8 +14,8 @@ namespace {
 void searchAtBase(int base, uint16_t p, int16_t iq, int16_t used) {
   engineParams.evalRndOffset = 0;
   prepareNodeSearch(iq, used);
-  openMoveList(static_cast<uint16_t>(base));
-  cply = p;
+  moveStack.openMoveList(static_cast<uint16_t>(base));
+  moveStack.cply = p;
   searchNode();
 }
 
@@ -35,7 +36,7 @@ TEST(SearchBound, ANodeWhoseListWouldNotFitIsALeaf) {
   searchAtBase(MOVE_STACK_SIZE, 4, 200, 0);
   const int16_t value = nodeValue;
   EXPECT_EQ(positionCount, 1);
-  EXPECT_EQ(moveListBase(), MOVE_STACK_SIZE);
+  EXPECT_EQ(moveStack.moveListBase(), MOVE_STACK_SIZE);
   expectRestored(before);
   EXPECT_EQ(value, leafValue(0));
 
@@ -70,13 +71,13 @@ TEST(SearchBound, ACaptureThatCannotGoOnAtTheTopEndsInALeaf) {
   const int32_t leaves = positionCount;
   const uint16_t deepest = maxPly;
   expectRestored(before);
-  EXPECT_EQ(moveListBase(), MOVE_STACK_SIZE - 1);
+  EXPECT_EQ(moveStack.moveListBase(), MOVE_STACK_SIZE - 1);
   EXPECT_EQ(leaves, 1);
   EXPECT_EQ(deepest, 4);
 
-  board[from] = EMPTY;
-  board[over] = EMPTY;
-  board[to] = WHITE_MAN;
+  position.board[from] = EMPTY;
+  position.board[over] = EMPTY;
+  position.board[to] = WHITE_MAN;
   const int16_t sum = static_cast<int16_t>(whiteManTable[to] - whiteManTable[from] + blackManTable[over]);
   EXPECT_EQ(value, leafValue(sum));
 }

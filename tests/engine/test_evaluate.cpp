@@ -4,6 +4,7 @@
 #include "engine/engine.h"
 #include "engine_fixture.h"
 #include "rules/moves.h"
+#include "rules/shared_records.h"
 
 namespace {
 
@@ -12,7 +13,7 @@ std::vector<int16_t> readTable(const int16_t* table) {
   std::vector<int16_t> values;
   for (int16_t r = 1; r <= gameVariant.height; ++r) {
     for (int16_t c = 1; c <= gameVariant.width; ++c) {
-      if (board[at(r, c)] != OFFBOARD) values.push_back(table[at(r, c)]);
+      if (position.board[at(r, c)] != OFFBOARD) values.push_back(table[at(r, c)]);
     }
   }
   return values;
@@ -155,24 +156,24 @@ TEST(Evaluation, KamikaziNegatesAndPunishesTheLastPiece) {
 
 TEST(Evaluation, CornerGroupsOfTheStandardBoard) {
   startEngine();
-  EXPECT_EQ(cornerGroups[TOP_LEFT].anchor, at(1, 3));
-  EXPECT_EQ(cornerGroups[TOP_LEFT].intruder, at(3, 1));
-  EXPECT_EQ(cornerGroups[TOP_LEFT].mates[0], at(1, 5));
-  EXPECT_EQ(cornerGroups[TOP_LEFT].mates[1], at(2, 4));
-  EXPECT_EQ(cornerGroups[TOP_RIGHT].anchor, at(1, 7));
-  EXPECT_EQ(cornerGroups[TOP_RIGHT].intruder, at(2, 8));
-  EXPECT_EQ(cornerGroups[TOP_RIGHT].mates[1], at(2, 6));
-  EXPECT_EQ(cornerGroups[BOTTOM_LEFT].anchor, at(8, 2));
-  EXPECT_EQ(cornerGroups[BOTTOM_LEFT].intruder, at(7, 1));
-  EXPECT_EQ(cornerGroups[BOTTOM_LEFT].mates[1], at(7, 3));
-  EXPECT_EQ(cornerGroups[BOTTOM_RIGHT].anchor, at(8, 6));
-  EXPECT_EQ(cornerGroups[BOTTOM_RIGHT].intruder, at(6, 8));
-  EXPECT_EQ(cornerGroups[BOTTOM_RIGHT].mates[0], at(8, 4));
-  EXPECT_EQ(cornerGroups[BOTTOM_RIGHT].mates[1], at(7, 5));
-  ASSERT_TRUE(topPair.set);
-  EXPECT_EQ(topPair.squares[0], at(1, 7));
-  EXPECT_EQ(topPair.squares[1], at(2, 8));
-  ASSERT_TRUE(bottomPair.set);
-  EXPECT_EQ(bottomPair.squares[0], at(8, 2));
-  EXPECT_EQ(bottomPair.squares[1], at(7, 1));
+  EXPECT_EQ(geometry.corners.groups[TOP_LEFT].anchor, at(1, 3));
+  EXPECT_EQ(geometry.corners.groups[TOP_LEFT].intruder, at(3, 1));
+  EXPECT_EQ(geometry.corners.groups[TOP_LEFT].mates[0], at(1, 5));
+  EXPECT_EQ(geometry.corners.groups[TOP_LEFT].mates[1], at(2, 4));
+  EXPECT_EQ(geometry.corners.groups[TOP_RIGHT].anchor, at(1, 7));
+  EXPECT_EQ(geometry.corners.groups[TOP_RIGHT].intruder, at(2, 8));
+  EXPECT_EQ(geometry.corners.groups[TOP_RIGHT].mates[1], at(2, 6));
+  EXPECT_EQ(geometry.corners.groups[BOTTOM_LEFT].anchor, at(8, 2));
+  EXPECT_EQ(geometry.corners.groups[BOTTOM_LEFT].intruder, at(7, 1));
+  EXPECT_EQ(geometry.corners.groups[BOTTOM_LEFT].mates[1], at(7, 3));
+  EXPECT_EQ(geometry.corners.groups[BOTTOM_RIGHT].anchor, at(8, 6));
+  EXPECT_EQ(geometry.corners.groups[BOTTOM_RIGHT].intruder, at(6, 8));
+  EXPECT_EQ(geometry.corners.groups[BOTTOM_RIGHT].mates[0], at(8, 4));
+  EXPECT_EQ(geometry.corners.groups[BOTTOM_RIGHT].mates[1], at(7, 5));
+  ASSERT_TRUE(geometry.corners.topPair.set);
+  EXPECT_EQ(geometry.corners.topPair.squares[0], at(1, 7));
+  EXPECT_EQ(geometry.corners.topPair.squares[1], at(2, 8));
+  ASSERT_TRUE(geometry.corners.bottomPair.set);
+  EXPECT_EQ(geometry.corners.bottomPair.squares[0], at(8, 2));
+  EXPECT_EQ(geometry.corners.bottomPair.squares[1], at(7, 1));
 }

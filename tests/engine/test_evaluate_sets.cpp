@@ -8,27 +8,28 @@
 #include "engine/params.h"
 #include "engine_fixture.h"
 #include "rules/moves.h"
+#include "rules/shared_records.h"
 
 namespace {
 
 // A random position, sparse or crowded, with or without kings, with some pieces taken as the
 // search takes them (a hole in the list).
 void fillRandomly(std::mt19937& rng, bool withKings) {
-  setupBoard();
+  setupBoard(position, geometry, gameRecord);
   const int density = 2 + static_cast<int>(rng() % 9);
-  for (int16_t n = 1; n <= playableCount; ++n) {
+  for (int16_t n = 1; n <= geometry.playableCount; ++n) {
     int16_t code = EMPTY;
     if (static_cast<int>(rng() % 10) < density) {
       const int16_t codes[] = {WHITE_MAN, BLACK_MAN, WHITE_KING, BLACK_KING};
       code = codes[rng() % (withKings ? 4 : 2)];
     }
-    board[numberToSquare[n]] = code;
+    position.board[geometry.numberToSquare[n]] = code;
   }
-  buildPieceLists();
-  for (PieceList* list : {&whiteList, &blackList}) {
+  buildPieceLists(position, geometry);
+  for (PieceList* list : {&position.whiteList, &position.blackList}) {
     for (int16_t i = 0; i < list->count; ++i) {
       if (rng() % 6 != 0) continue;
-      board[list->squares[i]] = EMPTY;
+      position.board[list->squares[i]] = EMPTY;
       list->squares[i] = 0;
     }
   }
@@ -50,8 +51,8 @@ TEST(EvaluateSets, AgreesWithTheBoardEvaluation) {
           for (int trial = 0; trial < 60; ++trial) {
             fillRandomly(rng, trial % 2 == 0);
             buildOccupancy();
-            ASSERT_TRUE(occupancyUsable);
-            cply = static_cast<uint16_t>(1 + rng() % 30);
+            ASSERT_TRUE(geometry.bits.occupancyUsable);
+            moveStack.cply = static_cast<uint16_t>(1 + rng() % 30);
             const int32_t count = positionCount;
             const uint16_t deepest = maxPly;
             evaluate();

@@ -8,6 +8,7 @@
 #include "engine/occupancy.h"
 #include "engine_fixture.h"
 #include "rules/moves.h"
+#include "rules/shared_records.h"
 
 namespace {
 
@@ -20,8 +21,8 @@ struct Listed {
 };
 
 Listed current() {
-  Listed l{{}, moveCount, captureFound, pieceIndex};
-  for (uint16_t k = 1; k <= moveCount; ++k) l.moves.insert(l.moves.end(), {brd[k], dir[k], score[k], inx[k]});
+  Listed l{{}, moveStack.moveCount, moveStack.captureFound, moveStack.pieceIndex};
+  for (uint16_t k = 1; k <= moveStack.moveCount; ++k) l.moves.insert(l.moves.end(), {moveStack.moves[k].from, moveStack.moves[k].offset, moveStack.moves[k].score, moveStack.moves[k].index});
   return l;
 }
 
@@ -33,25 +34,25 @@ TEST(Occupancy, ShortCutsListWhatTheGeneratorsList) {
   const auto check = [&](const BoardShape& shape, int trial) {
     for (int16_t side : {WHITE, BLACK}) {
       // One piece's jump test agrees with its own jump generation.
-      const PieceList& list = side == WHITE ? whiteList : blackList;
+      const PieceList& list = side == WHITE ? position.whiteList : position.blackList;
       for (int16_t i = 0; i < list.count; ++i) {
         const int16_t sq = list.squares[i];
         if (sq == 0) continue;
-        const bool can = side == WHITE ? pieceCanJump<WHITE>(board[sq], sq) : pieceCanJump<BLACK>(board[sq], sq);
-        resetMoveStack();
-        captureFound = 1;
-        moveCount = 0;
-        generatePieceMoves(side, sq);
-        ASSERT_EQ(can, moveCount != 0) << "square " << sq << " trial " << trial;
+        const bool can = side == WHITE ? pieceCanJump<WHITE>(position.board[sq], sq) : pieceCanJump<BLACK>(position.board[sq], sq);
+        moveStack.rewind();
+        moveStack.captureFound = 1;
+        moveStack.moveCount = 0;
+        generatePieceMoves(position, geometry, moveStack, side, sq);
+        ASSERT_EQ(can, moveStack.moveCount != 0) << "square " << sq << " trial " << trial;
       }
-      resetMoveStack();
-      pieceIndex = -5;
-      captureFound = 0;
-      generateCaptures(side);
+      moveStack.rewind();
+      moveStack.pieceIndex = -5;
+      moveStack.captureFound = 0;
+      generateCaptures(position, geometry, moveStack, side);
       const Listed jumps = current();
-      pieceIndex = -5;
-      captureFound = 0;
-      moveCount = 0;
+      moveStack.pieceIndex = -5;
+      moveStack.captureFound = 0;
+      moveStack.moveCount = 0;
       const bool listed = listJumps(side);
       ASSERT_EQ(listed, jumps.count != 0) << shape.width << "x" << shape.height << " trial " << trial;
       if (listed) {
@@ -60,19 +61,19 @@ TEST(Occupancy, ShortCutsListWhatTheGeneratorsList) {
         continue;
       }
       ++withoutJumps;
-      pieceIndex = -5;
-      generateCapturesKnown(side, false);
+      moveStack.pieceIndex = -5;
+      generateCapturesKnown(position, geometry, moveStack, side, false);
       EXPECT_EQ(current(), jumps);
-      pieceIndex = -5;
-      captureFound = 0;
-      generateMoves(side);
+      moveStack.pieceIndex = -5;
+      moveStack.captureFound = 0;
+      generateMoves(position, geometry, moveStack, side);
       const Listed plain = current();
-      pieceIndex = -5;
-      captureFound = 0;
-      generateMovesKnown(side, false);
+      moveStack.pieceIndex = -5;
+      moveStack.captureFound = 0;
+      generateMovesKnown(position, geometry, moveStack, side, false);
       ASSERT_EQ(current(), plain) << shape.width << "x" << shape.height << " trial " << trial;
-      pieceIndex = -5;
-      moveCount = 99;
+      moveStack.pieceIndex = -5;
+      moveStack.moveCount = 99;
       listPlainMoves(side);
       ASSERT_EQ(current(), plain) << shape.width << "x" << shape.height << " trial " << trial;
     }
@@ -92,10 +93,10 @@ TEST(Occupancy, TogglingTwiceRestoresTheSets) {
   buildOccupancy();
   SquareSet before[6];
   for (int i = 0; i < 6; ++i) before[i] = occupancy[i];
-  const int16_t from = numberToSquare[22];
+  const int16_t from = geometry.numberToSquare[22];
   toggleSquare(WHITE_MAN, from);
-  EXPECT_EQ(occupancy[WHITE_MAN] & squareBit[from], 0u);
-  EXPECT_NE(occupancy[EMPTY] & squareBit[from], 0u);
+  EXPECT_EQ(occupancy[WHITE_MAN] & geometry.bits.squareBit[from], 0u);
+  EXPECT_NE(occupancy[EMPTY] & geometry.bits.squareBit[from], 0u);
   toggleSquare(WHITE_MAN, from);
   for (int i = 0; i < 6; ++i) EXPECT_EQ(occupancy[i], before[i]) << i;
 }

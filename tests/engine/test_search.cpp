@@ -4,13 +4,14 @@
 #include "engine/engine.h"
 #include "engine_fixture.h"
 #include "rules/moves.h"
+#include "rules/shared_records.h"
 
 namespace {
 
 // The state a think leaves before its root, then one node at ply p.
 void searchAt(uint16_t p, int16_t iq, int16_t used) {
   prepareNodeSearch(iq, used);
-  cply = p;
+  moveStack.cply = p;
   searchNode();
 }
 
@@ -130,39 +131,39 @@ TEST(SearchEndings, AnOverwhelmingEndingStaysInsideTheWindow) {
 
 TEST(SearchOrdering, KillerFirstAndStableOrder) {
   startEngine();
-  resetMoveStack();
-  captureFound = 0;
-  generateMoves(WHITE);
-  ASSERT_EQ(moveCount, 7);
+  moveStack.rewind();
+  moveStack.captureFound = 0;
+  generateMoves(position, geometry, moveStack, WHITE);
+  ASSERT_EQ(moveStack.moveCount, 7);
   int16_t from[8], to[8];
   for (uint16_t i = 1; i <= 7; ++i) {
-    from[i] = brd[i];
-    to[i] = dir[i];
+    from[i] = moveStack.moves[i].from;
+    to[i] = moveStack.moves[i].offset;
   }
   // All scores 0: the generation order stays.
   for (uint16_t k = 1; k <= 7; ++k) {
-    cmove = k;
+    moveStack.cmove = k;
     pickNextMove();
-    EXPECT_EQ(brd[k], from[k]);
-    EXPECT_EQ(dir[k], to[k]);
+    EXPECT_EQ(moveStack.moves[k].from, from[k]);
+    EXPECT_EQ(moveStack.moves[k].offset, to[k]);
   }
-  cply = 1;
+  moveStack.cply = 1;
   bestFrom[1] = from[5];
   bestDir[1] = to[5];
-  color = WHITE;
+  position.color = WHITE;
   promoteKiller();
-  EXPECT_EQ(score[5], 10000);
-  cmove = 1;
+  EXPECT_EQ(moveStack.moves[5].score, 10000);
+  moveStack.cmove = 1;
   pickNextMove();
-  EXPECT_EQ(brd[1], from[5]);
-  EXPECT_EQ(dir[1], to[5]);
+  EXPECT_EQ(moveStack.moves[1].from, from[5]);
+  EXPECT_EQ(moveStack.moves[1].offset, to[5]);
   // The other moves keep their order behind it.
-  EXPECT_EQ(brd[5], from[1]);
-  color = BLACK;
-  score[2] = -10000;
-  cmove = 2;
+  EXPECT_EQ(moveStack.moves[5].from, from[1]);
+  position.color = BLACK;
+  moveStack.moves[2].score = -10000;
+  moveStack.cmove = 2;
   pickNextMove();
-  EXPECT_EQ(score[2], -10000);
+  EXPECT_EQ(moveStack.moves[2].score, -10000);
 }
 
 TEST(SearchCaptures, MultiJumpIsSearchedOneJumpPerPly) {

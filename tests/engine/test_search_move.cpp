@@ -13,6 +13,7 @@
 #include "engine/search_move.h"
 #include "engine_fixture.h"
 #include "rules/make_move.h"
+#include "rules/shared_records.h"
 
 namespace {
 
@@ -28,9 +29,9 @@ struct Position {
 
 Position current() {
   Position s{};
-  std::memcpy(s.cells.data(), board, sizeof board);
-  s.white = whiteList;
-  s.black = blackList;
+  std::memcpy(s.cells.data(), position.board, sizeof position.board);
+  s.white = position.whiteList;
+  s.black = position.blackList;
   return s;
 }
 
@@ -39,9 +40,9 @@ void expectCountsAndSetsOfTheBoard(PieceCounts counts, Side side, const std::arr
   std::array<int16_t, 6> n{};
   std::array<SquareSet, 6> of{};
   for (int i = 0; i < BOARD_CELLS; ++i) {
-    if (squareBit[i] == 0) continue;
-    const int16_t code = board[i];
-    if (code == EMPTY || (code >= BLACK_MAN && code <= WHITE_KING)) of[static_cast<size_t>(code)] |= squareBit[i];
+    if (geometry.bits.squareBit[i] == 0) continue;
+    const int16_t code = position.board[i];
+    if (code == EMPTY || (code >= BLACK_MAN && code <= WHITE_KING)) of[static_cast<size_t>(code)] |= geometry.bits.squareBit[i];
     if (code >= BLACK_MAN && code <= WHITE_KING) ++n[static_cast<size_t>(code)];
   }
   for (int16_t code = BLACK_MAN; code <= WHITE_KING; ++code) {
@@ -58,7 +59,7 @@ void expectCountsAndSetsOfTheBoard(PieceCounts counts, Side side, const std::arr
 int balanceOfTheBoard() {
   int sum = 0;
   for (int i = 0; i < BOARD_CELLS; ++i) {
-    const int16_t code = board[i];
+    const int16_t code = position.board[i];
     if (code < BLACK_MAN || code > WHITE_KING) continue;
     sum += (code & WHITE) ? pieceTable(code)[i] : -pieceTable(code)[i];
   }
@@ -83,14 +84,14 @@ void expectContinuationOfTheBoard(const NodeFrame& f, const TriedMove& m, Seen& 
   StackedMove* const reply = f.moves + f.count;
   const uint16_t n = listContinuationJumps<SIDE>(m, reply);
   const std::vector<StackedMove> fromSets(reply + 1, reply + 1 + n);
-  StackedMove* const list = stackedMoves;
-  const uint16_t count = moveCount;
-  stackedMoves = reply;
-  moveCount = 0;
-  captureFound = 1;
-  pieceIndex = static_cast<int16_t>(m.index);
-  generatePieceMoves(SIDE, static_cast<int16_t>(m.to));
-  ASSERT_EQ(moveCount, n) << "continuation jumps from " << m.to;
+  StackedMove* const list = moveStack.moves;
+  const uint16_t count = moveStack.moveCount;
+  moveStack.moves = reply;
+  moveStack.moveCount = 0;
+  moveStack.captureFound = 1;
+  moveStack.pieceIndex = static_cast<int16_t>(m.index);
+  generatePieceMoves(position, geometry, moveStack, SIDE, static_cast<int16_t>(m.to));
+  ASSERT_EQ(moveStack.moveCount, n) << "continuation jumps from " << m.to;
   EXPECT_EQ(m.goesOn, n > 0);
   for (uint16_t i = 0; i < n; ++i) {
     const StackedMove& g = reply[i + 1];
@@ -99,8 +100,8 @@ void expectContinuationOfTheBoard(const NodeFrame& f, const TriedMove& m, Seen& 
         << " by " << fromSets[i].offset;
   }
   seen.goingOn += n > 0;
-  stackedMoves = list;
-  moveCount = count;
+  moveStack.moves = list;
+  moveStack.moveCount = count;
 }
 
 // The search's pair on move k of the frame's list, the list holding jumps when CAPTURE.
@@ -127,16 +128,16 @@ TriedMove makeAndUnmake(const NodeFrame& f, uint16_t k, Position& made, Seen& se
 
 template <int16_t SIDE>
 void checkEveryMove(Seen& seen) {
-  resetMoveStack();
-  captureFound = 0;
-  generateMoves(SIDE);
-  const bool jump = captureFound != 0;
+  moveStack.rewind();
+  moveStack.captureFound = 0;
+  generateMoves(position, geometry, moveStack, SIDE);
+  const bool jump = moveStack.captureFound != 0;
   // Not the root: no random balance, no reduction of later moves.
-  const NodeArgs a{2, 0, 0, -OPEN_WINDOW, OPEN_WINDOW, false, stackedMoves, PieceCounts::ofPieceCount()};
-  const NodeFrame f = takeFrame<SIDE>(a, moveCount, 0, false);
+  const NodeArgs a{2, 0, 0, -OPEN_WINDOW, OPEN_WINDOW, false, moveStack.moves, PieceCounts::ofPieceCount()};
+  const NodeFrame f = takeFrame<SIDE>(a, moveStack.moveCount, 0, false);
   expectCountsAndSetsOfTheBoard(f.counts, SIDE, {f.empty, f.ownMen, f.ownKings, f.theirMen, f.theirKings});
   for (uint16_t k = 1; k <= f.count; ++k) {
-    SCOPED_TRACE(testing::Message() << "move " << k << " from " << brd[k] << " by " << dir[k]);
+    SCOPED_TRACE(testing::Message() << "move " << k << " from " << moveStack.moves[k].from << " by " << moveStack.moves[k].offset);
     const Position before = current();
 
     Position made;
@@ -144,10 +145,10 @@ void checkEveryMove(Seen& seen) {
     EXPECT_TRUE(current() == before) << "the search's unmake";
 
     MoveUndo u{};
-    makeMove(SIDE, brd[k], dir[k], inx[k], jump, u);
+    makeMove(position, geometry, SIDE, moveStack.moves[k].from, moveStack.moves[k].offset, moveStack.moves[k].index, jump, u);
     EXPECT_TRUE(current() == made) << "the search's make against makeMove";
     EXPECT_EQ(u.crowned, m.crowned);
-    unmakeMove(SIDE, jump, u);
+    unmakeMove(position, SIDE, jump, u);
     EXPECT_TRUE(current() == before) << "unmakeMove";
     if (::testing::Test::HasFailure()) return;
 
@@ -171,7 +172,7 @@ TEST(SearchMove, MakesWhatTheRulesMakeAndUnmakesExactly) {
       SCOPED_TRACE(testing::Message() << shape.width << "x" << shape.height << " corner " << shape.corner
                                       << " trial " << trial);
       fillRandomly(rng);
-      ASSERT_TRUE(occupancyUsable);
+      ASSERT_TRUE(geometry.bits.occupancyUsable);
       if (trial % 2 == 0) checkEveryMove<WHITE>(seen);
       else checkEveryMove<BLACK>(seen);
       if (HasFailure()) return;

@@ -5,6 +5,7 @@
 #include "engine_fixture.h"
 #include "game/switches.h"
 #include "rules/moves.h"
+#include "rules/shared_records.h"
 
 namespace {
 
@@ -20,7 +21,7 @@ bool kingRaceOver() {
 // One think and its move; false when the side to move has none (or the race is over).
 bool playOneJumpOrStep(int16_t iq) {
   countPieces();
-  if (!captureContinues) buildPieceLists();   // as the think rebuilds them
+  if (!position.captureContinues) buildPieceLists(position, geometry);   // as the think rebuilds them
   const Snapshot before = takeSnapshot();
   engineParams.level = 0;
   engineParams.iqLevel = iq;
@@ -28,11 +29,11 @@ bool playOneJumpOrStep(int16_t iq) {
   prepareThink();
   think();
   expectRestored(before);
-  if (moveCount == 0 || kingRaceOver()) return false;
+  if (moveStack.moveCount == 0 || kingRaceOver()) return false;
   EXPECT_GE(bestFrom[1], 1);
   if (bestFrom[1] < 1) return false;
   const int16_t from = bestFrom[1];
-  EXPECT_EQ(playGameMove(from, static_cast<int16_t>(from + bestDir[1])), 0);
+  EXPECT_EQ(playGameMove(position, geometry, moveStack, gameRecord, from, static_cast<int16_t>(from + bestDir[1])), 0);
   return true;
 }
 
@@ -47,11 +48,11 @@ TEST(SelfPlay, LegalMovesAndRestoredPositionsInEveryMode) {
     startEngine(g.width, g.height, g.corner, g.mode);
     int turns = 0;
     for (; turns < 60; ++turns) {
-      captureContinues = 0;
+      position.captureContinues = 0;
       bool moved = playOneJumpOrStep(g.iq);
-      while (moved && captureContinues && !promotedCount) moved = playOneJumpOrStep(g.iq);
+      while (moved && position.captureContinues && !position.promotedCount) moved = playOneJumpOrStep(g.iq);
       if (!moved || testing::Test::HasFailure()) break;
-      color = opponent(color);
+      position.color = opponent(position.color);
     }
     EXPECT_GT(turns, 3) << g.width << "x" << g.height << " mode " << g.mode;
     if (testing::Test::HasFailure()) break;

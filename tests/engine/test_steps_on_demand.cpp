@@ -12,6 +12,7 @@
 #include "engine/steps_on_demand.h"
 #include "engine_fixture.h"
 #include "rules/moves.h"
+#include "rules/shared_records.h"
 
 namespace {
 
@@ -24,30 +25,30 @@ Step stepOf(const StackedMove& m) { return {m.from, m.offset, m.index}; }
 
 std::vector<Step> currentList() {
   std::vector<Step> steps;
-  for (uint16_t k = 1; k <= moveCount; ++k) steps.push_back(stepOf(stackedMoves[k]));
+  for (uint16_t k = 1; k <= moveStack.moveCount; ++k) steps.push_back(stepOf(moveStack.moves[k]));
   return steps;
 }
 
 // The order the search tries the listed steps in with `killer` as the ply's killer: its
 // promotion, then the first pick.
 std::vector<Step> orderAfterPick(const std::vector<Step>& listed, Side side, int16_t from, int16_t offset) {
-  resetMoveStack();
-  for (uint16_t k = 1; k <= listed.size(); ++k) stackedMoves[k] = {listed[k - 1].from, listed[k - 1].offset, 0, listed[k - 1].index};
-  moveCount = static_cast<uint16_t>(listed.size());
-  cply = 3;
-  color = side;
-  bestFrom[cply] = from;
-  bestDir[cply] = offset;
+  moveStack.rewind();
+  for (uint16_t k = 1; k <= listed.size(); ++k) moveStack.moves[k] = {listed[k - 1].from, listed[k - 1].offset, 0, listed[k - 1].index};
+  moveStack.moveCount = static_cast<uint16_t>(listed.size());
+  moveStack.cply = 3;
+  position.color = side;
+  bestFrom[moveStack.cply] = from;
+  bestDir[moveStack.cply] = offset;
   promoteKiller();
-  cmove = 1;
+  moveStack.cmove = 1;
   pickNextMove();
   return currentList();
 }
 
 template <int16_t SIDE>
 std::vector<Step> onDemand(const StepSets& t, uint16_t count, bool killer, StackedMove step) {
-  resetMoveStack();
-  StepsOnDemand<SIDE> steps(t, stackedMoves, count, killer, step);
+  moveStack.rewind();
+  StepsOnDemand<SIDE> steps(t, moveStack.moves, count, killer, step);
   std::vector<Step> order;
   for (uint16_t k = 1; k <= count; ++k) order.push_back(stepOf(steps.next(k)));
   return order;
@@ -55,7 +56,7 @@ std::vector<Step> onDemand(const StepSets& t, uint16_t count, bool killer, Stack
 
 template <int16_t SIDE>
 void checkSide(const char* where, int& killers) {
-  resetMoveStack();
+  moveStack.rewind();
   listPlainMoves(SIDE);
   const std::vector<Step> listed = currentList();
   const StepSets t = stepSetsOf<SIDE>();

@@ -7,6 +7,7 @@
 #include "platform/clock.h"
 #include "platform/headless/headless.h"
 #include "rules/moves.h"
+#include "rules/shared_records.h"
 
 TEST(TimeBudget, FromLevelAndTheTimeSavedSoFar) {
   startEngine();
@@ -136,7 +137,7 @@ TEST_P(ThinkInvariants, UntimedSearchRestoresThePositionAndChoosesALegalMove) {
   const Snapshot before = takeSnapshot();
   runThink(0, c.iq);
   expectRestored(before);
-  ASSERT_GT(moveCount, 0);
+  ASSERT_GT(moveStack.moveCount, 0);
   expectLegalChoice();
   EXPECT_GT(positionCount, 0);
 }
@@ -235,7 +236,7 @@ TEST(ThinkEndings, SingleMoveIsAnsweredWithoutSearch) {
   EXPECT_EQ(positionCount, 0);
   EXPECT_EQ(bestValue[1], 0);
   EXPECT_EQ(bestFrom[1], at(3, 3));
-  EXPECT_EQ(bestDir[1], 2 * stepDownRight);
+  EXPECT_EQ(bestDir[1], 2 * geometry.stepDownRight);
 }
 
 TEST(ThinkEndings, ContinuingCaptureRootsAtTheJumpsLeft) {
@@ -244,8 +245,8 @@ TEST(ThinkEndings, ContinuingCaptureRootsAtTheJumpsLeft) {
   placePieces({{1, 1, WHITE_MAN}, {2, 2, BLACK_MAN}, {4, 4, BLACK_MAN}, {4, 2, BLACK_MAN},
                {8, 8, BLACK_MAN}, {1, 7, WHITE_MAN}},
               WHITE);
-  ASSERT_EQ(playGameMove(at(1, 1), at(3, 3)), 0);
-  ASSERT_EQ(captureContinues, 1);
+  ASSERT_EQ(playGameMove(position, geometry, moveStack, gameRecord, at(1, 1), at(3, 3)), 0);
+  ASSERT_EQ(position.captureContinues, 1);
   countPieces();
   const Snapshot before = takeSnapshot();
   runThink(0, 40);
@@ -263,7 +264,7 @@ TEST(Tactics, SacrificeForATwoPieceShot) {
                 WHITE);
     runThink(level, 20);
     EXPECT_EQ(bestFrom[1], at(4, 4)) << level;
-    EXPECT_EQ(bestDir[1], stepDownLeft) << level;
+    EXPECT_EQ(bestDir[1], geometry.stepDownLeft) << level;
     EXPECT_EQ(bestValue[1], 32000 - 4) << level;
     // A forced win ends the deepening after the first iteration.
     if (level != 0) {

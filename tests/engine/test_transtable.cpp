@@ -8,6 +8,7 @@
 #include "game/switches.h"
 #include "rules/moves.h"
 #include "rules/random.h"
+#include "rules/shared_records.h"
 
 TEST(KeyTables, FixedFromSeedOneAndNoiseContinuesTheSequence) {
   engineParams = EngineParams{};   // the start-up noise setting, whatever a test set before
@@ -53,11 +54,11 @@ class TransTableTest : public ::testing::Test {
 };
 
 TEST_F(TransTableTest, SidesUseNeighbouringSlotsOfOppositeParity) {
-  color = WHITE;
+  position.color = WHITE;
   computeKeys();
   const int32_t whiteSlot = indexKey;
   const uint32_t whiteCheck = checkKey;
-  color = BLACK;
+  position.color = BLACK;
   computeKeys();
   EXPECT_EQ(whiteSlot % 2, 1);
   EXPECT_EQ(indexKey, whiteSlot - 1);
@@ -76,15 +77,15 @@ TEST_F(TransTableTest, KeysIgnoreKindAndColourAndHoles) {
   EXPECT_EQ(indexKey, slot);
   EXPECT_EQ(checkKey, check);
   // A captured piece's hole adds nothing.
-  whiteList.squares[whiteList.count] = 0;
-  ++whiteList.count;
+  position.whiteList.squares[position.whiteList.count] = 0;
+  ++position.whiteList.count;
   computeKeys();
   EXPECT_EQ(checkKey, check);
-  --whiteList.count;
+  --position.whiteList.count;
 }
 
 TEST_F(TransTableTest, StoreAndProbeRules) {
-  color = WHITE;
+  position.color = WHITE;
   nodeValue = 77;
   storePosition();
   // Nothing hits right after a clear: every record has depth 0.
@@ -126,25 +127,25 @@ TEST_F(TransTableTest, StoreAndProbeRules) {
 
   // The other side to move misses the record.
   beta = 50;
-  color = BLACK;
+  position.color = BLACK;
   EXPECT_FALSE(probePosition());
 }
 
 TEST_F(TransTableTest, SameSlotOtherPositionIsRejectedByTheCheckKey) {
-  color = WHITE;
+  position.color = WHITE;
   nodeValue = 5;
   storePosition();
   const int32_t slot = indexKey;
   // Find another white man square whose position lands in the same slot.
   const uint32_t saved = checkKey;
-  whiteList.squares[0] = 0;
+  position.whiteList.squares[0] = 0;
   computeKeys();
   ASSERT_NE(checkKey, saved);
   TransEntry& e = transEntries()[indexKey];
   e = transEntries()[slot];   // the stored record seen from a different position
   markTransSlot(indexKey);
   EXPECT_FALSE(probePosition());
-  buildPieceLists();
+  buildPieceLists(position, geometry);
 }
 
 namespace {

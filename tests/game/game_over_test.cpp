@@ -4,6 +4,7 @@
 #include "game/game_over.h"
 #include "game/switches.h"
 #include "rules/board.h"
+#include "rules/shared_records.h"
 
 namespace {
 
@@ -15,11 +16,11 @@ struct Piece {
 void placePieces(std::initializer_list<Piece> pieces, int16_t side, int16_t mode) {
   gameVariant = GameVariant{};
   gameVariant.mode = mode;
-  setupBoard();
-  for (int16_t i = 0; i <= lastSquare; ++i)
-    if (board[i] != OFFBOARD) board[i] = EMPTY;
-  for (const Piece& p : pieces) board[squareIndex(p.column, p.row)] = p.code;
-  color = side;
+  setupBoard(position, geometry, gameRecord);
+  for (int16_t i = 0; i <= geometry.lastSquare; ++i)
+    if (position.board[i] != OFFBOARD) position.board[i] = EMPTY;
+  for (const Piece& p : pieces) position.board[geometry.squareIndex(p.column, p.row)] = p.code;
+  position.color = side;
 }
 
 // A white man on row 7 hemmed in by a black man it cannot jump (the square behind is

@@ -10,6 +10,7 @@
 #include "game/switches.h"
 #include "platform/headless/headless.h"
 #include "rules/board.h"
+#include "rules/shared_records.h"
 
 namespace {
 
@@ -21,20 +22,20 @@ void whiteManWithTwoJumps() {
   display.displayKind = DISPLAY_VGA;
   initGraphicsScreen();
   selectSpriteSet(0);
-  setupBoard();
-  for (int16_t i = 0; i <= lastSquare; ++i)
-    if (board[i] != OFFBOARD) board[i] = EMPTY;
-  board[squareIndex(3, 1)] = WHITE_MAN;
-  board[squareIndex(2, 2)] = BLACK_MAN;
-  board[squareIndex(4, 2)] = BLACK_MAN;
-  color = WHITE;
+  setupBoard(position, geometry, gameRecord);
+  for (int16_t i = 0; i <= geometry.lastSquare; ++i)
+    if (position.board[i] != OFFBOARD) position.board[i] = EMPTY;
+  position.board[geometry.squareIndex(3, 1)] = WHITE_MAN;
+  position.board[geometry.squareIndex(2, 2)] = BLACK_MAN;
+  position.board[geometry.squareIndex(4, 2)] = BLACK_MAN;
+  position.color = WHITE;
   display.boardInverted = 1;
   game.cursorColumn = 3;
   game.cursorRow = 1;
 }
 
 std::string number(int16_t column, int16_t row) {
-  return std::to_string(squareNumber[squareIndex(column, row)]);
+  return std::to_string(geometry.squareNumber[geometry.squareIndex(column, row)]);
 }
 
 struct Case {
@@ -57,14 +58,14 @@ TEST(EnterHumanMove, DirectionKeysOnTheTurnedBoard) {
     EXPECT_EQ(enterHumanMove(), c.played);
     EXPECT_EQ(headlessQueuedKeys(), 0);
     if (c.played) {
-      EXPECT_EQ(board[squareIndex(c.landColumn, 3)], WHITE_MAN);
-      EXPECT_EQ(board[squareIndex(3, 1)], EMPTY);
+      EXPECT_EQ(position.board[geometry.squareIndex(c.landColumn, 3)], WHITE_MAN);
+      EXPECT_EQ(position.board[geometry.squareIndex(3, 1)], EMPTY);
       const std::string text = "Move:" + from + "-" + number(c.landColumn, 3);
       EXPECT_TRUE(headlessGridContains(text.c_str())) << headlessGridText();
     } else {
-      EXPECT_EQ(board[squareIndex(3, 1)], WHITE_MAN);
-      EXPECT_EQ(board[squareIndex(2, 2)], BLACK_MAN);
-      EXPECT_EQ(board[squareIndex(4, 2)], BLACK_MAN);
+      EXPECT_EQ(position.board[geometry.squareIndex(3, 1)], WHITE_MAN);
+      EXPECT_EQ(position.board[geometry.squareIndex(2, 2)], BLACK_MAN);
+      EXPECT_EQ(position.board[geometry.squareIndex(4, 2)], BLACK_MAN);
       const std::string text = "Move:" + from + "-" + c.to;
       EXPECT_TRUE(headlessGridContains(text.c_str())) << headlessGridText();
     }

@@ -6,6 +6,7 @@
 #include "game/diagnostics.h"
 #include "platform/headless/headless.h"
 #include "rules/rules_fixture.h"
+#include "rules/shared_records.h"
 
 using namespace rulestest;
 
@@ -21,8 +22,8 @@ TEST(DumpDeathTest, ABadEntryMetWhileDumpingEndsTheRun) {
         emptyBoard(8, 8, 1, WHITE);
         put(5, 5, WHITE_KING);
         put(3, 3, WHITE_MAN);
-        buildPieceLists();
-        whiteList.kinds[0] = WHITE_MAN;   // a king's entry that claims to be a man
+        buildPieceLists(position, geometry);
+        position.whiteList.kinds[0] = WHITE_MAN;   // a king's entry that claims to be a man
         dumpPieceLists();
       },
       testing::ExitedWithCode(3), "^W!55,4,");
@@ -33,18 +34,18 @@ TEST(DumpPieceLists, StandardStartShowsEveryEntryAndTheSearchState) {
   setTextMode();
   headlessQueueText("  ");
   useVariant(8, 8, 12, 1);
-  buildPieceLists();
-  cmove = 3;
-  cply = 2;
-  xindex = 7;
-  xbrd = 35;
+  buildPieceLists(position, geometry);
+  moveStack.cmove = 3;
+  moveStack.cply = 2;
+  moveStack.xindex = 7;
+  moveStack.xbrd = 35;
   dumpPieceLists();
   EXPECT_EQ(headlessQueuedKeys(), 0);
   std::string grid = headlessGridText();
   for (int16_t i = 0; i < 12; ++i) {
-    std::string white = "  W:" + std::to_string(i) + "," + std::to_string(numberToSquare[21 + i]) +
+    std::string white = "  W:" + std::to_string(i) + "," + std::to_string(geometry.numberToSquare[21 + i]) +
                         ",4," + std::to_string(i);
-    std::string black = "  B:" + std::to_string(i) + "," + std::to_string(numberToSquare[1 + i]) +
+    std::string black = "  B:" + std::to_string(i) + "," + std::to_string(geometry.numberToSquare[1 + i]) +
                         ",2," + std::to_string(i);
     EXPECT_NE(grid.find(white), std::string::npos) << white;
     EXPECT_NE(grid.find(black), std::string::npos) << black;

@@ -17,6 +17,7 @@
 #include "rules/moves.h"
 #include "rules/record.h"
 #include "rules/written_turns.h"
+#include "rules/shared_records.h"
 
 namespace {
 
@@ -28,9 +29,9 @@ struct Shape {
 
 void useShape(const Shape& shape) {
   gameVariant = GameVariant{shape.width, shape.height, shape.men, shape.corner, NORMAL};
-  setupBoard();
-  recordCount = 0;
-  continuingSquare = 0;
+  setupBoard(position, geometry, gameRecord);
+  gameRecord.recordCount = 0;
+  position.continuingSquare = 0;
 }
 
 // The stored game of the position on board as the start and the turns then played.
@@ -43,44 +44,44 @@ struct Recorder {
     game.height = gameVariant.height;
     game.corner = gameVariant.corner;
     game.menPerSide = gameVariant.menPerSide;
-    game.fromStartPosition = fromStartPosition == 1 && color == WHITE ? 1 : 0;
-    game.startColor = color;
-    std::memcpy(game.cells, board, sizeof game.cells);
+    game.fromStartPosition = position.fromStartPosition == 1 && position.color == WHITE ? 1 : 0;
+    game.startColor = position.color;
+    std::memcpy(game.cells, position.board, sizeof game.cells);
     std::strcpy(game.comment, comment);
-    recordCount = 0;
+    gameRecord.recordCount = 0;
   }
 
   void finish() {
-    game.moveCount = recordCount;
-    for (int16_t i = 0; i < recordCount; ++i) game.moves[i] = record[i + 1];
+    game.moveCount = gameRecord.recordCount;
+    for (int16_t i = 0; i < gameRecord.recordCount; ++i) game.moves[i] = gameRecord.record[i + 1];
   }
 };
 
 // Plays up to `turns` random legal turns from the board.
 void playRandomTurns(std::mt19937& random, int turns) {
-  for (int t = 0; t < turns && recordCount < GAME_FILE_MAX_MOVES - 40; ++t) {
-    const std::vector<LegalTurn> legal = legalTurns();
+  for (int t = 0; t < turns && gameRecord.recordCount < GAME_FILE_MAX_MOVES - 40; ++t) {
+    const std::vector<LegalTurn> legal = legalTurns(position, geometry, moveStack);
     if (legal.empty()) return;
     const LegalTurn& turn = legal[random() % legal.size()];
-    for (size_t i = 1; i < turn.squares.size(); ++i) ASSERT_EQ(playGameMove(turn.squares[i - 1], turn.squares[i]), 0);
-    color = opponent(color);
+    for (size_t i = 1; i < turn.squares.size(); ++i) ASSERT_EQ(playGameMove(position, geometry, moveStack, gameRecord, turn.squares[i - 1], turn.squares[i]), 0);
+    position.color = opponent(position.color);
   }
 }
 
 // A random position of the variant: men off their crowning rows, a few kings.
 void placeRandomPosition(std::mt19937& random) {
-  for (int16_t n = 1; n <= playableCount; ++n) {
-    const int16_t square = numberToSquare[n];
+  for (int16_t n = 1; n <= geometry.playableCount; ++n) {
+    const int16_t square = geometry.numberToSquare[n];
     const int16_t roll = static_cast<int16_t>(random() % 10);
     int16_t code = EMPTY;
     if (roll == 0) code = WHITE_KING;
     else if (roll == 1) code = BLACK_KING;
-    else if (roll < 4) code = promotionRow[square] ? WHITE_KING : WHITE_MAN;
-    else if (roll < 6) code = promotionRow[square] ? BLACK_KING : BLACK_MAN;
-    board[square] = code;
+    else if (roll < 4) code = geometry.promotionRow[square] ? WHITE_KING : WHITE_MAN;
+    else if (roll < 6) code = geometry.promotionRow[square] ? BLACK_KING : BLACK_MAN;
+    position.board[square] = code;
   }
-  fromStartPosition = 0;
-  color = random() % 2 == 0 ? WHITE : BLACK;
+  position.fromStartPosition = 0;
+  position.color = random() % 2 == 0 ? WHITE : BLACK;
 }
 
 std::vector<uint8_t> bytesOf(const GameFile& game) {
@@ -133,7 +134,7 @@ TEST(PdnWrite, RandomGamesOnEveryShapeComeBackTheSame) {
                               std::to_string(shape.corner) + " men " + std::to_string(shape.men);
     for (int round = 0; round < 3; ++round) {
       useShape(shape);
-      if (round == 1) color = BLACK;              // the start position, black to move
+      if (round == 1) position.color = BLACK;              // the start position, black to move
       if (round == 2) placeRandomPosition(random);
       recorder.start(round == 0 ? "Bianchi - Rossi, Niccol\x95" : "");
       playRandomTurns(random, 150);
@@ -162,15 +163,15 @@ TEST(PdnWrite, TheResultFollowsTheMode) {
   // Black to move with no piece that can move: lost in NORMAL, won in KAMIKAZI.
   Recorder recorder;
   useShape({8, 8, 1, 12});
-  for (int16_t n = 1; n <= playableCount; ++n) board[numberToSquare[n]] = EMPTY;
-  board[numberToSquare[1]] = BLACK_MAN;
-  board[numberToSquare[5]] = WHITE_MAN;    // blocks its only step
-  board[numberToSquare[10]] = WHITE_MAN;   // and the jump over 5
-  board[numberToSquare[13]] = WHITE_KING;
-  fromStartPosition = 0;
-  color = BLACK;
+  for (int16_t n = 1; n <= geometry.playableCount; ++n) position.board[geometry.numberToSquare[n]] = EMPTY;
+  position.board[geometry.numberToSquare[1]] = BLACK_MAN;
+  position.board[geometry.numberToSquare[5]] = WHITE_MAN;    // blocks its only step
+  position.board[geometry.numberToSquare[10]] = WHITE_MAN;   // and the jump over 5
+  position.board[geometry.numberToSquare[13]] = WHITE_KING;
+  position.fromStartPosition = 0;
+  position.color = BLACK;
   recorder.start("");
-  ASSERT_TRUE(legalTurns().empty());
+  ASSERT_TRUE(legalTurns(position, geometry, moveStack).empty());
   EXPECT_NE(exported(recorder.game, NORMAL).find("[Result \"1-0\"]"), std::string::npos);
   EXPECT_NE(exported(recorder.game, KAMIKAZI).find("[Result \"0-1\"]"), std::string::npos);
   // A king on the board ends a king race at once, won by its side.
@@ -198,7 +199,7 @@ TEST(PdnWrite, CapturesAreFromToUnlessAnotherTurnSharesTheEnds) {
     Recorder recorder;
     recorder.start("");
     for (size_t i = 1; i < c.path.size(); ++i) {
-      ASSERT_EQ(playGameMove(numberToSquare[c.path[i - 1]], numberToSquare[c.path[i]]), 0);
+      ASSERT_EQ(playGameMove(position, geometry, moveStack, gameRecord, geometry.numberToSquare[c.path[i - 1]], geometry.numberToSquare[c.path[i]]), 0);
     }
     recorder.finish();
     const std::string text = exported(recorder.game);
@@ -223,7 +224,7 @@ TEST(PdnWrite, ACaptureTheFederationWouldRefuseIsWrittenWithAComment) {
     Recorder recorder;
     recorder.start("");
     for (size_t i = 1; i < c.path.size(); ++i) {
-      ASSERT_EQ(playGameMove(numberToSquare[c.path[i - 1]], numberToSquare[c.path[i]]), 0);
+      ASSERT_EQ(playGameMove(position, geometry, moveStack, gameRecord, geometry.numberToSquare[c.path[i - 1]], geometry.numberToSquare[c.path[i]]), 0);
     }
     recorder.finish();
     std::string text = exported(recorder.game);
@@ -241,8 +242,8 @@ TEST(PdnWrite, AStoredGameThatIsNotAGameOfTurnsIsRefused) {
   useShape({8, 8, 1, 12});
   recorder.start("");
   // Two white moves running: the viewer would replay them, PDN cannot say it.
-  ASSERT_EQ(playGameMove(numberToSquare[22], numberToSquare[18]), 0);
-  ASSERT_EQ(playGameMove(numberToSquare[21], numberToSquare[17]), 0);
+  ASSERT_EQ(playGameMove(position, geometry, moveStack, gameRecord, geometry.numberToSquare[22], geometry.numberToSquare[18]), 0);
+  ASSERT_EQ(playGameMove(position, geometry, moveStack, gameRecord, geometry.numberToSquare[21], geometry.numberToSquare[17]), 0);
   recorder.finish();
   std::string text;
   EXPECT_EQ(writePdn(recorder.game, NORMAL, text),

@@ -10,6 +10,7 @@
 #include "rules/moves.h"
 #include "rules/position_text.h"
 #include "rules/record.h"
+#include "rules/shared_records.h"
 
 namespace rulestest {
 
@@ -17,7 +18,6 @@ namespace rulestest {
 inline void resetRules() {
   position.reset();
   geometry.reset();
-  corners.reset();
   moveStack.reset();
   gameRecord.reset();
 }
@@ -29,32 +29,32 @@ inline void useVariant(int16_t width, int16_t height, int16_t men, int16_t corne
   gameVariant.height = height;
   gameVariant.menPerSide = men;
   gameVariant.corner = corner;
-  setupBoard();
-  cply = 0;
+  setupBoard(position, geometry, gameRecord);
+  moveStack.cply = 0;
 }
 
 // An empty board of the variant with side to move.
 inline void emptyBoard(int16_t width, int16_t height, int16_t corner, int16_t side) {
   useVariant(width, height, 1, corner);
-  for (int16_t n = 1; n <= playableCount; ++n) board[numberToSquare[n]] = EMPTY;
-  color = side;
+  for (int16_t n = 1; n <= geometry.playableCount; ++n) position.board[geometry.numberToSquare[n]] = EMPTY;
+  position.color = side;
 }
 
-inline int16_t at(int16_t row, int16_t column) { return squareIndex(column, row); }
-inline void put(int16_t row, int16_t column, int16_t code) { board[at(row, column)] = code; }
+inline int16_t at(int16_t row, int16_t column) { return geometry.squareIndex(column, row); }
+inline void put(int16_t row, int16_t column, int16_t code) { position.board[at(row, column)] = code; }
 
 // The position by square number, one of . w W b B each.
 inline std::string positionText() {
-  return formatPosition();
+  return formatPosition(position, geometry);
 }
 
 // Any position of the text form, reachable or not; the text may go on after the squares.
 inline void setPosition(const std::string& text, int16_t side) {
   std::string error;
-  if (!readPositionText(std::string_view(text).substr(0, static_cast<size_t>(playableCount)), error)) {
+  if (!readPositionText(position, geometry, std::string_view(text).substr(0, static_cast<size_t>(geometry.playableCount)), error)) {
     throw std::invalid_argument("test position: " + error);
   }
-  color = side;
+  position.color = side;
 }
 
 // The current list as "from>to" pairs of (row,column), for readable failures.
@@ -66,7 +66,7 @@ struct ListedMove {
 
 inline std::vector<ListedMove> currentList() {
   std::vector<ListedMove> moves;
-  for (uint16_t k = 1; k <= moveCount; ++k) moves.push_back({brd[k], dir[k]});
+  for (uint16_t k = 1; k <= moveStack.moveCount; ++k) moves.push_back({moveStack.moves[k].from, moveStack.moves[k].offset});
   return moves;
 }
 

@@ -4,6 +4,7 @@
 #include "display/video.h"
 #include "platform/headless/headless.h"
 #include "rules_fixture.h"
+#include "rules/shared_records.h"
 
 using namespace rulestest;
 
@@ -15,16 +16,16 @@ TEST(ListPos, FindsEntriesFromTheKindsStart) {
   put(3, 3, WHITE_MAN);
   put(2, 2, WHITE_MAN);
   put(6, 6, BLACK_KING);
-  buildPieceLists();
-  EXPECT_EQ(listPosWhite(at(5, 5), WHITE_KING), 0);
-  EXPECT_EQ(listPosWhite(at(2, 2), WHITE_MAN), 2);
+  buildPieceLists(position, geometry);
+  EXPECT_EQ(listPosWhite(position, at(5, 5), WHITE_KING), 0);
+  EXPECT_EQ(listPosWhite(position, at(2, 2), WHITE_MAN), 2);
   // A man looked up as a king is found: kings start at 0.
-  EXPECT_EQ(listPosWhite(at(3, 3), WHITE_KING), 1);
+  EXPECT_EQ(listPosWhite(position, at(3, 3), WHITE_KING), 1);
   // Without men the man look-up starts at the terminator, which holds square 0.
-  EXPECT_EQ(listPosBlack(0, BLACK_MAN), 1);
+  EXPECT_EQ(listPosBlack(position, 0, BLACK_MAN), 1);
   // A captured piece's hole is found like any square.
-  whiteList.squares[1] = 0;
-  EXPECT_EQ(listPosWhite(0, WHITE_MAN), 1);
+  position.whiteList.squares[1] = 0;
+  EXPECT_EQ(listPosWhite(position, 0, WHITE_MAN), 1);
 }
 
 using ListPosDeathTest = testing::Test;
@@ -35,9 +36,9 @@ TEST(ListPosDeathTest, AMissingPieceStopsTheRunWithItsLine) {
         headlessReset();
         headlessQueueText("  ");
         useVariant(8, 8, 12, 1);
-        buildPieceLists();
+        buildPieceLists(position, geometry);
         put(4, 4, WHITE_MAN);   // on the board, not in the list
-        pieceMoves(44);
+        pieceMoves(position, geometry, moveStack, 44);
       },
       testing::ExitedWithCode(3), "^W!44,4,1\n$");
   // A king looked up as a man is searched for only among the men.
@@ -48,9 +49,9 @@ TEST(ListPosDeathTest, AMissingPieceStopsTheRunWithItsLine) {
         emptyBoard(8, 8, 1, BLACK);
         put(5, 5, BLACK_KING);
         put(7, 7, BLACK_MAN);
-        buildPieceLists();
-        listCheckTag = 0;
-        listPosBlack(at(5, 5), BLACK_MAN);
+        buildPieceLists(position, geometry);
+        position.listCheckTag = 0;
+        listPosBlack(position, at(5, 5), BLACK_MAN);
       },
       testing::ExitedWithCode(3), "^B!55,2,0\n$");
   // Without a key to come the dump's waits end the run at once, with the same line.
@@ -58,9 +59,9 @@ TEST(ListPosDeathTest, AMissingPieceStopsTheRunWithItsLine) {
       {
         headlessReset();
         useVariant(8, 8, 12, 1);
-        buildPieceLists();
+        buildPieceLists(position, geometry);
         put(4, 4, WHITE_MAN);
-        pieceMoves(44);
+        pieceMoves(position, geometry, moveStack, 44);
       },
       testing::ExitedWithCode(3), "^W!44,4,1\n$");
 }

@@ -6,6 +6,7 @@
 
 #include "rules/make_move.h"
 #include "rules_fixture.h"
+#include "rules/shared_records.h"
 
 using namespace rulestest;
 
@@ -19,9 +20,9 @@ struct Snapshot {
 
 Snapshot snapshot() {
   Snapshot s{};
-  std::memcpy(s.cells, board, sizeof board);
-  s.white = whiteList;
-  s.black = blackList;
+  std::memcpy(s.cells, position.board, sizeof position.board);
+  s.white = position.whiteList;
+  s.black = position.blackList;
   return s;
 }
 
@@ -55,38 +56,38 @@ TEST(MakeMove, EveryListedMoveChangesWhatItShouldAndUnmakesExactly) {
   for (const Case& c : cases) {
     if (c.pieces.empty()) {
       useVariant(8, 8, 12, 1);
-      color = c.side;
+      position.color = c.side;
     } else {
       emptyBoard(8, 8, 1, c.side);
       for (const Piece& piece : c.pieces) put(piece.row, piece.column, piece.code);
     }
-    buildPieceLists();
-    resetMoveStack();
-    captureFound = 0;
-    generateMoves(c.side);
-    ASSERT_GT(moveCount, 0) << c.name;
+    buildPieceLists(position, geometry);
+    moveStack.rewind();
+    moveStack.captureFound = 0;
+    generateMoves(position, geometry, moveStack, c.side);
+    ASSERT_GT(moveStack.moveCount, 0) << c.name;
     const Snapshot before = snapshot();
-    for (uint16_t k = 1; k <= moveCount; ++k) {
-      const bool jump = captureFound != 0;
+    for (uint16_t k = 1; k <= moveStack.moveCount; ++k) {
+      const bool jump = moveStack.captureFound != 0;
       MoveUndo u{};
-      makeMove(c.side, brd[k], dir[k], inx[k], jump, u);
+      makeMove(position, geometry, c.side, moveStack.moves[k].from, moveStack.moves[k].offset, moveStack.moves[k].index, jump, u);
       crownings += u.crowned;
       jumps += jump;
-      EXPECT_EQ(board[u.from], EMPTY);
-      EXPECT_EQ(u.crowned, promotionRow[u.to] && (u.mover & 1) == 0) << c.name << " move " << k;
-      EXPECT_EQ(board[u.to], u.crowned ? u.mover + 1 : u.mover);
-      EXPECT_EQ(pieceListOf(c.side).squares[u.index], u.to);
+      EXPECT_EQ(position.board[u.from], EMPTY);
+      EXPECT_EQ(u.crowned, geometry.promotionRow[u.to] && (u.mover & 1) == 0) << c.name << " move " << k;
+      EXPECT_EQ(position.board[u.to], u.crowned ? u.mover + 1 : u.mover);
+      EXPECT_EQ(pieceListOf(position, c.side).squares[u.index], u.to);
       if (jump) {
-        EXPECT_EQ(board[u.over], EMPTY);
-        EXPECT_EQ(pieceListOf(opponent(c.side)).squares[u.capturedSlot], 0);
+        EXPECT_EQ(position.board[u.over], EMPTY);
+        EXPECT_EQ(pieceListOf(position, opponent(c.side)).squares[u.capturedSlot], 0);
       }
-      unmakeMove(c.side, jump, u);
+      unmakeMove(position, c.side, jump, u);
       EXPECT_TRUE(samePosition(before, snapshot())) << c.name << " move " << k;
 
       MoveUndo boardOnly{};
-      makeMove<false>(c.side, brd[k], dir[k], inx[k], jump, boardOnly);
-      EXPECT_EQ(std::memcmp(&whiteList, &before.white, sizeof whiteList), 0);
-      unmakeMove<false>(c.side, jump, boardOnly);
+      makeMove<false>(position, geometry, c.side, moveStack.moves[k].from, moveStack.moves[k].offset, moveStack.moves[k].index, jump, boardOnly);
+      EXPECT_EQ(std::memcmp(&position.whiteList, &before.white, sizeof position.whiteList), 0);
+      unmakeMove<false>(position, c.side, jump, boardOnly);
       EXPECT_TRUE(samePosition(before, snapshot())) << c.name << " move " << k;
     }
   }

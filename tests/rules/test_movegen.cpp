@@ -4,38 +4,39 @@
 #include <cstdlib>
 
 #include "rules_fixture.h"
+#include "rules/shared_records.h"
 
 using namespace rulestest;
 
 namespace {
 
 void generateFor(int16_t side) {
-  resetMoveStack();
-  buildPieceLists();
-  captureFound = 0;
-  generateMoves(side);
+  moveStack.rewind();
+  buildPieceLists(position, geometry);
+  moveStack.captureFound = 0;
+  generateMoves(position, geometry, moveStack, side);
 }
 
 TEST(GenerateMoves, StandardStartInGenerationOrder) {
   useVariant(8, 8, 12, 1);
   generateFor(WHITE);
-  ASSERT_EQ(captureFound, 0);
+  ASSERT_EQ(moveStack.captureFound, 0);
   std::vector<ListedMove> expected = {
-      {numberToSquare[21], stepDownLeft}, {numberToSquare[21], stepDownRight},
-      {numberToSquare[22], stepDownLeft}, {numberToSquare[22], stepDownRight},
-      {numberToSquare[23], stepDownLeft}, {numberToSquare[23], stepDownRight},
-      {numberToSquare[24], stepDownRight}};
+      {geometry.numberToSquare[21], geometry.stepDownLeft}, {geometry.numberToSquare[21], geometry.stepDownRight},
+      {geometry.numberToSquare[22], geometry.stepDownLeft}, {geometry.numberToSquare[22], geometry.stepDownRight},
+      {geometry.numberToSquare[23], geometry.stepDownLeft}, {geometry.numberToSquare[23], geometry.stepDownRight},
+      {geometry.numberToSquare[24], geometry.stepDownRight}};
   EXPECT_EQ(currentList(), expected);
-  EXPECT_EQ(numberToSquare[21] + stepDownLeft, numberToSquare[18]);
-  EXPECT_EQ(numberToSquare[23] + stepDownLeft, numberToSquare[20]);
-  for (uint16_t k = 1; k <= moveCount; ++k) {
-    EXPECT_EQ(score[k], 0);
-    EXPECT_EQ(inx[k], k < 7 ? (k - 1) / 2 : 3) << k;   // numbers 21..24 are entries 0..3
+  EXPECT_EQ(geometry.numberToSquare[21] + geometry.stepDownLeft, geometry.numberToSquare[18]);
+  EXPECT_EQ(geometry.numberToSquare[23] + geometry.stepDownLeft, geometry.numberToSquare[20]);
+  for (uint16_t k = 1; k <= moveStack.moveCount; ++k) {
+    EXPECT_EQ(moveStack.moves[k].score, 0);
+    EXPECT_EQ(moveStack.moves[k].index, k < 7 ? (k - 1) / 2 : 3) << k;   // numbers 21..24 are entries 0..3
   }
   generateFor(BLACK);
-  EXPECT_EQ(moveCount, 7);
-  EXPECT_EQ(brd[1], numberToSquare[9]);
-  EXPECT_EQ(dir[1], stepUpLeft);
+  EXPECT_EQ(moveStack.moveCount, 7);
+  EXPECT_EQ(moveStack.moves[1].from, geometry.numberToSquare[9]);
+  EXPECT_EQ(moveStack.moves[1].offset, geometry.stepUpLeft);
 }
 
 struct TakeCase {
@@ -63,13 +64,13 @@ TEST(GenerateMoves, WhoMayTakeWhom) {
     put(4, 4, c.mover);
     put(c.targetRow, c.targetColumn, c.target);
     generateFor(WHITE);
-    EXPECT_EQ(captureFound, c.jumps ? 1 : 0);
+    EXPECT_EQ(moveStack.captureFound, c.jumps ? 1 : 0);
     if (c.jumps) {
-      ASSERT_EQ(moveCount, 1);
-      EXPECT_EQ(brd[1] + dir[1], at(static_cast<int16_t>(2 * c.targetRow - 4), static_cast<int16_t>(2 * c.targetColumn - 4)));
+      ASSERT_EQ(moveStack.moveCount, 1);
+      EXPECT_EQ(moveStack.moves[1].from + moveStack.moves[1].offset, at(static_cast<int16_t>(2 * c.targetRow - 4), static_cast<int16_t>(2 * c.targetColumn - 4)));
     } else {
-      EXPECT_GT(moveCount, 0);
-      for (uint16_t k = 1; k <= moveCount; ++k) EXPECT_LE(std::abs(dir[k]), stride + 1);
+      EXPECT_GT(moveStack.moveCount, 0);
+      for (uint16_t k = 1; k <= moveStack.moveCount; ++k) EXPECT_LE(std::abs(moveStack.moves[k].offset), geometry.stride + 1);
     }
   }
 }
@@ -82,26 +83,26 @@ TEST(GenerateMoves, AJumpDiscardsThePlainMovesFoundBeforeIt) {
   put(2, 6, BLACK_MAN);
   put(3, 3, WHITE_MAN);
   generateFor(WHITE);
-  EXPECT_EQ(captureFound, 1);
-  EXPECT_EQ(currentList(), (std::vector<ListedMove>{{at(1, 5), jumpDownRight}}));
+  EXPECT_EQ(moveStack.captureFound, 1);
+  EXPECT_EQ(currentList(), (std::vector<ListedMove>{{at(1, 5), geometry.jumpDownRight}}));
   // Captures only, and counting that falls back to the jumps: the same list.
-  resetMoveStack();
-  generateCaptures(WHITE);
-  EXPECT_EQ(currentList(), (std::vector<ListedMove>{{at(1, 5), jumpDownRight}}));
-  EXPECT_EQ(countPlainMoves(WHITE), -1);
-  resetMoveStack();
-  moveCount = 0;
-  EXPECT_EQ(countPlainMovesOrListCaptures(WHITE), -1);
-  EXPECT_EQ(captureFound, 1);
-  EXPECT_EQ(currentList(), (std::vector<ListedMove>{{at(1, 5), jumpDownRight}}));
-  EXPECT_EQ(inx[1], 2);
+  moveStack.rewind();
+  generateCaptures(position, geometry, moveStack, WHITE);
+  EXPECT_EQ(currentList(), (std::vector<ListedMove>{{at(1, 5), geometry.jumpDownRight}}));
+  EXPECT_EQ(countPlainMoves(position, geometry, moveStack, WHITE), -1);
+  moveStack.rewind();
+  moveStack.moveCount = 0;
+  EXPECT_EQ(countPlainMovesOrListCaptures(position, geometry, moveStack, WHITE), -1);
+  EXPECT_EQ(moveStack.captureFound, 1);
+  EXPECT_EQ(currentList(), (std::vector<ListedMove>{{at(1, 5), geometry.jumpDownRight}}));
+  EXPECT_EQ(moveStack.moves[1].index, 2);
   // Without a jump the plain moves are counted and nothing is listed.
   put(2, 6, EMPTY);
-  captureFound = 0;
-  moveCount = 0;
-  EXPECT_EQ(countPlainMovesOrListCaptures(WHITE), 2 + 2 + 2);
-  EXPECT_EQ(moveCount, 0);
-  EXPECT_EQ(captureFound, 0);
+  moveStack.captureFound = 0;
+  moveStack.moveCount = 0;
+  EXPECT_EQ(countPlainMovesOrListCaptures(position, geometry, moveStack, WHITE), 2 + 2 + 2);
+  EXPECT_EQ(moveStack.moveCount, 0);
+  EXPECT_EQ(moveStack.captureFound, 0);
 }
 
 TEST(GenerateMoves, KingOrderEdgesAndBorders) {
@@ -111,51 +112,51 @@ TEST(GenerateMoves, KingOrderEdgesAndBorders) {
   put(3, 5, WHITE_MAN);    // up-right: the square behind is taken, so no jump
   put(2, 6, WHITE_MAN);
   generateFor(BLACK);
-  ASSERT_EQ(captureFound, 0);
+  ASSERT_EQ(moveStack.captureFound, 0);
   // Black kings try up-left, up-right, down-left, down-right.
-  std::vector<ListedMove> expected = {{at(8, 8), stepUpLeft},
-                                      {at(4, 4), stepUpLeft},
-                                      {at(4, 4), stepDownLeft},
-                                      {at(4, 4), stepDownRight}};
+  std::vector<ListedMove> expected = {{at(8, 8), geometry.stepUpLeft},
+                                      {at(4, 4), geometry.stepUpLeft},
+                                      {at(4, 4), geometry.stepDownLeft},
+                                      {at(4, 4), geometry.stepDownRight}};
   EXPECT_EQ(currentList(), expected);
   // A man on the edge column next to a piece on the border side cannot jump off.
   emptyBoard(8, 8, 1, WHITE);
   put(3, 7, WHITE_MAN);
   put(4, 8, BLACK_MAN);
   generateFor(WHITE);
-  EXPECT_EQ(captureFound, 0);
-  EXPECT_EQ(currentList(), (std::vector<ListedMove>{{at(3, 7), stepDownLeft}}));
+  EXPECT_EQ(moveStack.captureFound, 0);
+  EXPECT_EQ(currentList(), (std::vector<ListedMove>{{at(3, 7), geometry.stepDownLeft}}));
 }
 
 TEST(GenerateMoves, NoPiecesOrNoMovesGiveAnEmptyList) {
   emptyBoard(8, 8, 1, WHITE);
   generateFor(WHITE);
-  EXPECT_EQ(moveCount, 0);
+  EXPECT_EQ(moveStack.moveCount, 0);
   put(8, 2, WHITE_MAN);   // on its crowning row already: nowhere to go
   put(2, 2, BLACK_MAN);
   put(1, 1, WHITE_KING);
   put(3, 3, BLACK_MAN);  // the square behind (2,2) is taken
   generateFor(WHITE);
-  EXPECT_EQ(moveCount, 0);
-  EXPECT_EQ(captureFound, 0);
+  EXPECT_EQ(moveStack.moveCount, 0);
+  EXPECT_EQ(moveStack.captureFound, 0);
 }
 
 TEST(PieceMoves, OnlyPiecesOfTheSideToMove) {
   useVariant(8, 8, 12, 1);
-  buildPieceLists();
-  resetMoveStack();
+  buildPieceLists(position, geometry);
+  moveStack.rewind();
   for (int16_t n : {int16_t{16}, int16_t{5}, int16_t{3}}) {   // empty, black, black
-    pieceMoves(numberToSquare[n]);
-    EXPECT_EQ(moveCount, 0) << n;
-    EXPECT_EQ(captureFound, 0) << n;
+    pieceMoves(position, geometry, moveStack, geometry.numberToSquare[n]);
+    EXPECT_EQ(moveStack.moveCount, 0) << n;
+    EXPECT_EQ(moveStack.captureFound, 0) << n;
   }
-  pieceMoves(0);
-  EXPECT_EQ(moveCount, 0);
-  pieceMoves(numberToSquare[22]);
-  EXPECT_EQ(listCheckTag, 1);
-  EXPECT_EQ(pieceIndex, 1);
-  EXPECT_EQ(currentList(), (std::vector<ListedMove>{{numberToSquare[22], stepDownLeft},
-                                                    {numberToSquare[22], stepDownRight}}));
+  pieceMoves(position, geometry, moveStack, 0);
+  EXPECT_EQ(moveStack.moveCount, 0);
+  pieceMoves(position, geometry, moveStack, geometry.numberToSquare[22]);
+  EXPECT_EQ(position.listCheckTag, 1);
+  EXPECT_EQ(moveStack.pieceIndex, 1);
+  EXPECT_EQ(currentList(), (std::vector<ListedMove>{{geometry.numberToSquare[22], geometry.stepDownLeft},
+                                                    {geometry.numberToSquare[22], geometry.stepDownRight}}));
 }
 
 }  // namespace

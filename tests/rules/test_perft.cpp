@@ -7,6 +7,7 @@
 
 #include "rules/perft.h"
 #include "rules_fixture.h"
+#include "rules/shared_records.h"
 
 using namespace rulestest;
 
@@ -16,9 +17,9 @@ TEST(Perft, StandardStartCounts) {
   useVariant(8, 8, 12, 1);
   const int64_t counts[] = {7, 49, 302, 1469, 7361, 36473, 177532};
   std::string before = positionText();
-  for (int16_t d = 1; d <= 7; ++d) EXPECT_EQ(perft(d), counts[d - 1]) << d;
+  for (int16_t d = 1; d <= 7; ++d) EXPECT_EQ(perft(position, geometry, moveStack, d), counts[d - 1]) << d;
   EXPECT_EQ(positionText(), before);
-  EXPECT_EQ(color, WHITE);
+  EXPECT_EQ(position.color, WHITE);
 }
 
 // The same tree walked through the game's own entry points, one step or jump per call,
@@ -30,27 +31,27 @@ struct GameState {
 
 GameState saveGame() {
   GameState s;
-  std::copy(std::begin(board), std::end(board), s.cells);
-  s.side = color;
-  s.records = recordCount;
-  s.chain = continuingSquare;
+  std::copy(std::begin(position.board), std::end(position.board), s.cells);
+  s.side = position.color;
+  s.records = gameRecord.recordCount;
+  s.chain = position.continuingSquare;
   return s;
 }
 
 void restoreGame(const GameState& s) {
-  std::copy(std::begin(s.cells), std::end(s.cells), board);
-  color = s.side;
-  recordCount = s.records;
-  continuingSquare = s.chain;
+  std::copy(std::begin(s.cells), std::end(s.cells), position.board);
+  position.color = s.side;
+  gameRecord.recordCount = s.records;
+  position.continuingSquare = s.chain;
 }
 
 using Path = std::vector<int16_t>;
 
 std::vector<std::pair<int16_t, int16_t>> legalSteps(int16_t from) {
   std::vector<std::pair<int16_t, int16_t>> steps;
-  if (findLegalMove(from, -1) == 0) return steps;
-  for (uint16_t k = 1; k <= moveCount; ++k) {
-    if (brd[k] == from) steps.push_back({from, static_cast<int16_t>(from + dir[k])});
+  if (findLegalMove(position, geometry, moveStack, from, -1) == 0) return steps;
+  for (uint16_t k = 1; k <= moveStack.moveCount; ++k) {
+    if (moveStack.moves[k].from == from) steps.push_back({from, static_cast<int16_t>(from + moveStack.moves[k].offset)});
   }
   return steps;
 }
@@ -59,16 +60,16 @@ int64_t gameTree(int depth, std::vector<Path>* paths);
 
 int64_t gameStep(int16_t from, int16_t to, int depth, Path& path, std::vector<Path>* paths) {
   GameState saved = saveGame();
-  EXPECT_EQ(playGameMove(from, to), 0);
+  EXPECT_EQ(playGameMove(position, geometry, moveStack, gameRecord, from, to), 0);
   path.push_back(to);
   int64_t total = 0;
-  if (captureContinues) {
+  if (position.captureContinues) {
     for (auto [f, t] : legalSteps(to)) total += gameStep(f, t, depth, path, paths);
   } else if (depth == 1) {
     total = 1;
     if (paths) paths->push_back(path);
   } else {
-    color = opponent(color);
+    position.color = opponent(position.color);
     total = gameTree(depth - 1, nullptr);
   }
   path.pop_back();
@@ -78,9 +79,9 @@ int64_t gameStep(int16_t from, int16_t to, int depth, Path& path, std::vector<Pa
 
 int64_t gameTree(int depth, std::vector<Path>* paths) {
   int64_t total = 0;
-  for (int16_t n = 1; n <= playableCount; ++n) {
-    int16_t from = numberToSquare[n];
-    if ((board[from] & color) == 0) continue;
+  for (int16_t n = 1; n <= geometry.playableCount; ++n) {
+    int16_t from = geometry.numberToSquare[n];
+    if ((position.board[from] & position.color) == 0) continue;
     for (auto [f, t] : legalSteps(from)) {
       Path path{f};
       total += gameStep(f, t, depth, path, paths);
@@ -97,30 +98,30 @@ void collectTurn(const int16_t* squares, int16_t count, int16_t, void* context) 
 std::vector<std::string> samplePositions(std::mt19937& random, int games) {
   std::vector<std::string> positions;
   for (int g = 0; g < games; ++g) {
-    setupBoard();
+    setupBoard(position, geometry, gameRecord);
     int plies = static_cast<int>(random() % 40);
     for (int p = 0; p < plies; ++p) {
       std::vector<std::pair<int16_t, int16_t>> steps;
-      for (int16_t n = 1; n <= playableCount; ++n) {
-        int16_t from = numberToSquare[n];
-        if (board[from] & color) for (auto s : legalSteps(from)) steps.push_back(s);
+      for (int16_t n = 1; n <= geometry.playableCount; ++n) {
+        int16_t from = geometry.numberToSquare[n];
+        if (position.board[from] & position.color) for (auto s : legalSteps(from)) steps.push_back(s);
       }
       if (steps.empty()) break;
       auto [f, t] = steps[random() % steps.size()];
-      playGameMove(f, t);
-      while (captureContinues) {
+      playGameMove(position, geometry, moveStack, gameRecord, f, t);
+      while (position.captureContinues) {
         auto next = legalSteps(t);
         auto [f2, t2] = next[random() % next.size()];
-        playGameMove(f2, t2);
+        playGameMove(position, geometry, moveStack, gameRecord, f2, t2);
         t = t2;
       }
-      color = opponent(color);
+      position.color = opponent(position.color);
     }
-    positions.push_back(positionText() + (color == WHITE ? 'w' : 'b'));
+    positions.push_back(positionText() + (position.color == WHITE ? 'w' : 'b'));
   }
   for (int g = 0; g < games; ++g) {
     std::string s;
-    for (int16_t n = 1; n <= playableCount; ++n) s += ".....wbWB"[random() % 9];
+    for (int16_t n = 1; n <= geometry.playableCount; ++n) s += ".....wbWB"[random() % 9];
     positions.push_back(s + (g % 2 ? 'w' : 'b'));
   }
   return positions;
@@ -140,19 +141,19 @@ TEST(Perft, AgreesWithTheGamesMoveEntry) {
     for (const std::string& p : samplePositions(random, 30)) {
       SCOPED_TRACE(testing::Message() << v.width << "x" << v.height << " " << p);
       setPosition(p, p.back() == 'w' ? WHITE : BLACK);
-      recordCount = 0;
-      continuingSquare = 0;
+      gameRecord.recordCount = 0;
+      position.continuingSquare = 0;
       std::vector<Path> turns, gameTurns;
-      forEachTurn(collectTurn, &turns);
+      forEachTurn(position, geometry, moveStack, collectTurn, &turns);
       EXPECT_EQ(gameTree(1, &gameTurns), static_cast<int64_t>(turns.size()));
       std::sort(turns.begin(), turns.end());
       std::sort(gameTurns.begin(), gameTurns.end());
       EXPECT_EQ(turns, gameTurns);
       for (int d = 1; d <= v.depth; ++d) {
         int64_t expected = gameTree(d, nullptr);
-        EXPECT_EQ(perft(static_cast<int16_t>(d)), expected) << d;
+        EXPECT_EQ(perft(position, geometry, moveStack, static_cast<int16_t>(d)), expected) << d;
       }
-      EXPECT_EQ(positionText() + (color == WHITE ? 'w' : 'b'), p);
+      EXPECT_EQ(positionText() + (position.color == WHITE ? 'w' : 'b'), p);
     }
   }
 }
@@ -166,12 +167,12 @@ TEST(ForEachTurn, ListsSequencesJumpByJump) {
   put(3, 7, BLACK_MAN);
   put(3, 5, BLACK_MAN);
   std::vector<Path> turns;
-  forEachTurn(collectTurn, &turns);
+  forEachTurn(position, geometry, moveStack, collectTurn, &turns);
   std::vector<Path> expected = {{at(4, 4), at(6, 6), at(4, 8), at(2, 6), at(4, 4)},
                                 {at(4, 4), at(2, 6), at(4, 8), at(6, 6), at(4, 4)}};
   EXPECT_EQ(turns, expected);
-  EXPECT_EQ(perft(1), 2);
-  EXPECT_EQ(perft(2), 0);   // black has nothing left
+  EXPECT_EQ(perft(position, geometry, moveStack, 1), 2);
+  EXPECT_EQ(perft(position, geometry, moveStack, 2), 0);   // black has nothing left
 }
 
 }  // namespace

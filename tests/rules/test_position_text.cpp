@@ -8,6 +8,7 @@
 #include "rules/board.h"
 #include "rules/position_text.h"
 #include "rules_fixture.h"
+#include "rules/shared_records.h"
 
 namespace {
 
@@ -15,22 +16,22 @@ using rulestest::useVariant;
 
 TEST(PositionText, ReadsBackWhatItWrites) {
   useVariant(8, 8, 12, 1);
-  EXPECT_EQ(formatPosition(), "bbbbbbbbbbbb........wwwwwwwwwwww");
+  EXPECT_EQ(formatPosition(position, geometry), "bbbbbbbbbbbb........wwwwwwwwwwww");
   const std::string kings = "B..b..b...b.....W...w..w...w...W";
   std::string error;
-  ASSERT_TRUE(placePositionText(kings, error)) << error;
-  EXPECT_EQ(formatPosition(), kings);
+  ASSERT_TRUE(placePositionText(position, geometry, kings, error)) << error;
+  EXPECT_EQ(formatPosition(position, geometry), kings);
   // Square 1 is the last row's right-hand square: the black king stands there.
-  EXPECT_EQ(board[numberToSquare[1]], BLACK_KING);
-  EXPECT_EQ(board[squareIndex(8, 8)], BLACK_KING);
+  EXPECT_EQ(position.board[geometry.numberToSquare[1]], BLACK_KING);
+  EXPECT_EQ(position.board[geometry.squareIndex(8, 8)], BLACK_KING);
 
   useVariant(5, 7, 6, 0);
-  const std::string odd(static_cast<size_t>(playableCount), '.');
+  const std::string odd(static_cast<size_t>(geometry.playableCount), '.');
   std::string text = odd;
   text[2] = 'b';
   text[text.size() - 3] = 'w';
-  ASSERT_TRUE(placePositionText(text, error)) << error;
-  EXPECT_EQ(formatPosition(), text);
+  ASSERT_TRUE(placePositionText(position, geometry, text, error)) << error;
+  EXPECT_EQ(formatPosition(position, geometry), text);
 }
 
 struct Refusal {
@@ -59,15 +60,15 @@ TEST(PositionText, RefusesWhatTheVariantCannotHold) {
     SCOPED_TRACE(c.text);
     useVariant(8, 8, 12, 1);
     std::string error;
-    EXPECT_FALSE(placePositionText(c.text, error));
+    EXPECT_FALSE(placePositionText(position, geometry, c.text, error));
     EXPECT_EQ(error, c.reason);
-    EXPECT_EQ(formatPosition(), quiet);
+    EXPECT_EQ(formatPosition(position, geometry), quiet);
   }
   // Kings may stand anywhere; the men's limit counts them too.
   useVariant(8, 8, 2, 1);
   std::string error;
-  EXPECT_TRUE(placePositionText("W.............................WB", error)) << error;
-  EXPECT_FALSE(placePositionText("WW............................WB", error));
+  EXPECT_TRUE(placePositionText(position, geometry, "W.............................WB", error)) << error;
+  EXPECT_FALSE(placePositionText(position, geometry, "WW............................WB", error));
   EXPECT_EQ(error, "white has 3 pieces, more than its 2 men");
 }
 
@@ -75,10 +76,10 @@ TEST(PositionText, TheLooseReaderTakesAnyPositionOfTheRightForm) {
   useVariant(8, 8, 12, 1);
   std::string error;
   const std::string odd = "wwwwwwwwwwwwwwwwwwwwwwwwwwwwwwww";
-  EXPECT_TRUE(readPositionText(odd, error));
-  EXPECT_EQ(formatPosition(), odd);
-  EXPECT_FALSE(readPositionText("ww", error));
-  EXPECT_EQ(formatPosition(), odd);
+  EXPECT_TRUE(readPositionText(position, geometry, odd, error));
+  EXPECT_EQ(formatPosition(position, geometry), odd);
+  EXPECT_FALSE(readPositionText(position, geometry, "ww", error));
+  EXPECT_EQ(formatPosition(position, geometry), odd);
 }
 
 }  // namespace

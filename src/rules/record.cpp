@@ -1,4 +1,0 @@
-// The game record's storage.
-#include "rules/record.h"
-
-GameRecord gameRecord;
