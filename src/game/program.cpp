@@ -9,5 +9,5 @@ int programMain() {
   installGameHooks();
   startUp();
   runOuterLoop();
-  endProgram(0);
+  endProgram(EXIT_STATUS_NORMAL);
 }

@@ -33,7 +33,7 @@ void startUp() {
   // A table without elements could not hold a single position: as good as no table.
   if (block == nullptr || elements <= 0) {
     putString("Out of memory!\n");
-    endProgram(1);
+    endProgram(EXIT_STATUS_OUT_OF_MEMORY);
   }
   adoptClearTable(static_cast<uint16_t*>(block), elements);
   delayTicks(25);

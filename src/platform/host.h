@@ -4,6 +4,12 @@
 #pragma once
 #include <cstdint>
 
+// The program's exit statuses.
+constexpr int EXIT_STATUS_NORMAL = 0;
+constexpr int EXIT_STATUS_OUT_OF_MEMORY = 1;
+constexpr int EXIT_STATUS_BAD_SCRIPT = 2;         // the headless runner's script or options
+constexpr int EXIT_STATUS_CONSISTENCY_STOP = 3;   // the headless runner's only
+
 // Ends the program: the text mode is restored and everything is flushed.
 [[noreturn]] void endProgram(int status);
 // An internal inconsistency was found and its diagnostic written: ends the program.

@@ -149,7 +149,7 @@ void headlessUseRealClock(bool real) {
 
 [[noreturn]] void consistencyStop(const char* what) {
   std::fprintf(stderr, "%s\n", what);
-  headlessExit(3);
+  headlessExit(EXIT_STATUS_CONSISTENCY_STOP);
 }
 
 int64_t hostFrameCount() {

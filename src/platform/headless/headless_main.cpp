@@ -10,6 +10,7 @@
 #include "platform/command_line.h"
 #include "platform/headless/headless.h"
 #include "platform/headless/script.h"
+#include "platform/host.h"
 #include "platform/memory.h"
 #include "platform/standard_output.h"
 
@@ -32,7 +33,7 @@ int main(int argc, char** argv) {
   } catch (const CLI::ParseError& e) {
     if (e.get_exit_code() == 0) return checkedExitStatus(app.exit(e));
     std::fprintf(stderr, "%s\n", oneLine(e.what()).c_str());
-    return 2;
+    return EXIT_STATUS_BAD_SCRIPT;
   }
   // Each line goes out as it is finished, so a run stopped by a signal (a test's timeout,
   // CTRL-C) has written all it printed so far.
@@ -44,8 +45,8 @@ int main(int argc, char** argv) {
   std::string error;
   if (!loadScript(scriptPath.c_str(), error)) {
     std::fprintf(stderr, "%s: %s\n", scriptPath.c_str(), error.c_str());
-    return 2;
+    return EXIT_STATUS_BAD_SCRIPT;
   }
   programMain();
-  headlessExit(0);
+  headlessExit(EXIT_STATUS_NORMAL);
 }

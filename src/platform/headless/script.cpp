@@ -7,6 +7,7 @@
 #include <vector>
 #include "platform/clock.h"
 #include "platform/files.h"
+#include "platform/host.h"
 #include "platform/headless/headless.h"
 #include "platform/keys.h"
 #include "platform/screen.h"
@@ -166,7 +167,7 @@ void execute(const Command& c) {
       const FileWriteResult written = writeScreenPng(c.text.c_str());
       if (!written.ok()) {
         std::fprintf(stderr, "line %d: cannot write %s: %s\n", c.line, scriptQuote(c.text).c_str(), written.reason.c_str());
-        headlessExit(2);
+        headlessExit(EXIT_STATUS_BAD_SCRIPT);
       }
       break;
     }
@@ -231,7 +232,7 @@ void scriptAtScreenPoll() {
       } else if (elapsedTicks() - waitforStart > WAITFOR_LIMIT) {
         std::fprintf(stderr, "line %d: waitfor %s: not on the screen after %lld ticks\n", c.line,
                      scriptQuote(c.text).c_str(), (long long)WAITFOR_LIMIT);
-        headlessExit(2);
+        headlessExit(EXIT_STATUS_BAD_SCRIPT);
       } else {
         return;
       }
@@ -246,10 +247,10 @@ void scriptAtScreenPoll() {
       if (!used) {
         std::fprintf(stderr, "line %d: mouse state not read by the program after %lld ticks\n",
                      commands[lastMouse].line, (long long)WAITFOR_LIMIT);
-        headlessExit(2);
+        headlessExit(EXIT_STATUS_BAD_SCRIPT);
       }
     }
-    if (used) headlessExit(0);
+    if (used) headlessExit(EXIT_STATUS_NORMAL);
     if (isMouse(commands[nextCommand])) lastMouse = nextCommand;
     execute(commands[nextCommand++]);
   }
