@@ -7,6 +7,7 @@
 
 #include "notation/pdn_lexer.h"
 #include "rules/board.h"
+#include "rules/position_text.h"
 #include "rules/shared_records.h"
 
 namespace {
@@ -189,6 +190,9 @@ std::string readFen(const std::string& value, const std::vector<int16_t>& number
                                            numbering);
     if (!why.empty()) return why;
   }
+  std::string why;
+  if (!positionHolds(position, geometry, static_cast<int16_t>(gameVariant.width * gameVariant.height / 4), why))
+    return "FEN " + quoted(value) + ": " + why;
   return "";
 }
 

@@ -1,6 +1,7 @@
 #include "rules/position_text.h"
 
 #include <cstdio>
+#include <cstring>
 
 #include "rules/board.h"
 
@@ -50,29 +51,6 @@ bool onCrowningRow(const Geometry& geometry, int16_t code, int16_t number) {
   return (code == WHITE_MAN && row == gameVariant.height) || (code == BLACK_MAN && row == 1);
 }
 
-bool checkHolds(const Geometry& geometry, std::string_view text, std::string& error) {
-  int pieces[2] = {0, 0};   // white, black
-  for (int16_t n = 1; n <= geometry.playableCount; ++n) {
-    const int16_t code = codeOf(text[static_cast<size_t>(n - 1)]);
-    if (code == EMPTY) continue;
-    const bool white = (code & WHITE) != 0;
-    ++pieces[white ? 0 : 1];
-    if (onCrowningRow(geometry, code, n)) {
-      return refuse(error, std::string("a ") + (white ? "white" : "black") + " man on square " + std::to_string(n) +
-                               ", its crowning row");
-    }
-  }
-  for (int side = 0; side < 2; ++side) {
-    const char* name = side == 0 ? "white" : "black";
-    if (pieces[side] == 0) return refuse(error, std::string(name) + " has no pieces");
-    if (pieces[side] > gameVariant.menPerSide) {
-      return refuse(error, std::string(name) + " has " + std::to_string(pieces[side]) + " pieces, more than its " +
-                               std::to_string(gameVariant.menPerSide) + " men");
-    }
-  }
-  return true;
-}
-
 void put(Position& position, const Geometry& geometry, std::string_view text) {
   for (int16_t n = 1; n <= geometry.playableCount; ++n) position.board[geometry.numberToSquare[n]] = codeOf(text[static_cast<size_t>(n - 1)]);
 }
@@ -102,7 +80,35 @@ bool readPositionText(Position& position, const Geometry& geometry, std::string_
 }
 
 bool placePositionText(Position& position, const Geometry& geometry, std::string_view text, std::string& error) {
-  if (!checkText(geometry, text, error) || !checkHolds(geometry, text, error)) return false;
+  if (!checkText(geometry, text, error)) return false;
+  Board before;
+  std::memcpy(before, position.board, sizeof before);
   put(position, geometry, text);
+  if (positionHolds(position, geometry, gameVariant.menPerSide, error)) return true;
+  std::memcpy(position.board, before, sizeof before);
+  return false;
+}
+
+bool positionHolds(const Position& position, const Geometry& geometry, int16_t mostPieces, std::string& error) {
+  int pieces[2] = {0, 0};   // white, black
+  for (int16_t n = 1; n <= geometry.playableCount; ++n) {
+    const int16_t code = position.board[geometry.numberToSquare[n]];
+    if (code == EMPTY) continue;
+    const bool white = (code & WHITE) != 0;
+    ++pieces[white ? 0 : 1];
+    if (onCrowningRow(geometry, code, n)) {
+      return refuse(error, std::string("a ") + (white ? "white" : "black") + " man on square " + std::to_string(n) +
+                               ", its crowning row");
+    }
+  }
+  for (int side = 0; side < 2; ++side) {
+    const char* name = side == 0 ? "white" : "black";
+    if (pieces[side] == 0) return refuse(error, std::string(name) + " has no pieces");
+    if (pieces[side] > mostPieces) {
+      const std::string most = mostPieces == gameVariant.menPerSide ? "its " + std::to_string(mostPieces) + " men"
+                                                                    : "the " + std::to_string(mostPieces) + " a side may have";
+      return refuse(error, std::string(name) + " has " + std::to_string(pieces[side]) + " pieces, more than " + most);
+    }
+  }
   return true;
 }

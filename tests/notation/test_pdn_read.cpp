@@ -228,7 +228,11 @@ TEST(PdnRead, BrokenFilesAreRefusedInOneLine) {
       {"[FEN \"X:W21:B1\"]\n*", "does not begin with W or B"},
       {"[FEN \"W:W21,40:B1\"]\n*", "FEN square 40 is not on the board"},
       {"[FEN \"W:W21:B21\"]\n*", "FEN square 21 is given twice"},
-      {"[FEN \"W:W1-17:B32\"]\n*", "the start position cannot be stored: too many pieces in the start position"},
+      {"[FEN \"W:W5-21:B1\"]\n*", "FEN \"W:W5-21:B1\": white has 17 pieces, more than the 16 a side may have"},
+      // The position checks of --position: a man on its crowning row, a side without pieces.
+      {"[FEN \"W:W1:B32\"]\n*", "FEN \"W:W1:B32\": a white man on square 1, its crowning row"},
+      {"[FEN \"B:W5:B29\"]\n*", "FEN \"B:W5:B29\": a black man on square 29, its crowning row"},
+      {"[FEN \"W:W5,K1:B\"]\n*", "FEN \"W:W5,K1:B\": black has no pieces"},
       {"[MenPerSide \"17\"]\n*", "MenPerSide \"17\" is not 1 to 16"},
       // A value quoted in a refusal keeps it on one line, however the file breaks it.
       {"[FEN \"W:W23:B12\r\x01\"]\n*", "FEN square list \"12??\" is not like"},
