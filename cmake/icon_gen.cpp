@@ -11,7 +11,7 @@
 #include "display/board_draw.h"
 #include "display/sprites.h"
 #include "display/video.h"
-#include "platform/headless/png_write.h"
+#include "platform/png/png_write.h"
 #include "platform/screen.h"
 #include "rules/board.h"
 

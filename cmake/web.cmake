@@ -20,7 +20,7 @@ set(WEB_LINK_OPTIONS -fexceptions -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=96MB)
 
 # The headless backend without its PNG writer: the tool's engine runs over it.
 file(GLOB WEB_HEADLESS_SOURCES CONFIGURE_DEPENDS src/platform/headless/*.cpp)
-list(FILTER WEB_HEADLESS_SOURCES EXCLUDE REGEX "(headless_main|png_shot)\\.cpp$")
+list(FILTER WEB_HEADLESS_SOURCES EXCLUDE REGEX "headless_main\\.cpp$")
 add_library(brello_headless OBJECT ${WEB_HEADLESS_SOURCES} ${WEB_SOURCE}/no_png.cpp)
 target_link_libraries(brello_headless PUBLIC brello_platform)
 target_compile_options(brello_headless PRIVATE ${WEB_COMPILE_OPTIONS})

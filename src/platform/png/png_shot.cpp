@@ -3,7 +3,7 @@
 #include <png.h>
 #include <vector>
 #include "platform/atomic_file.h"
-#include "platform/headless/png_write.h"
+#include "platform/png/png_write.h"
 #include "platform/screen.h"
 #include "platform/shot.h"
 
