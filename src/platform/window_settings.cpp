@@ -2,9 +2,9 @@
 #include "platform/window_settings.h"
 #include <sys/stat.h>
 #include <cerrno>
-#include <cstdlib>
 #include <sstream>
 #include "platform/files.h"
+#include "platform/user_dirs.h"
 
 namespace {
 
@@ -13,16 +13,6 @@ constexpr const char* SETTINGS_FILE = "window.conf";
 constexpr size_t SETTINGS_MAX_BYTES = 4096;
 constexpr const char* SETTINGS_HEADER = "# The window of BRELLOWICKSEN as it was left; the command line wins.\n";
 constexpr mode_t FOLDER_MODE = 0700;
-
-// $XDG_CONFIG_HOME, else ~/.config; "" when neither is known. A relative XDG_CONFIG_HOME
-// is invalid and ignored.
-std::string configHome() {
-  const char* xdg = std::getenv("XDG_CONFIG_HOME");
-  if (xdg && xdg[0] == '/') return xdg;
-  const char* home = std::getenv("HOME");
-  if (home && home[0] != 0) return std::string(home) + "/.config";
-  return "";
-}
 
 // A whole number from low to high in text, or -1.
 int wholeNumber(const std::string& text, int low, int high) {

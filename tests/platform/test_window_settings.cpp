@@ -2,47 +2,14 @@
 // a file the program cannot use is ignored with a note, never taken in part.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
-#include <unistd.h>
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include "platform/window_settings.h"
+#include "temp_home.h"
 
 namespace {
 
-// Each test gets its own empty XDG_CONFIG_HOME and HOME; the old values come back after.
-class KeptSettings : public ::testing::Test {
- protected:
-  void SetUp() override {
-    keep("XDG_CONFIG_HOME", savedXdg);
-    keep("HOME", savedHome);
-    root = std::filesystem::path(::testing::TempDir()) / ("settings-" + std::to_string(getpid()));
-    std::filesystem::remove_all(root);
-    std::filesystem::create_directories(root / "home");
-    setenv("HOME", (root / "home").c_str(), 1);
-    setenv("XDG_CONFIG_HOME", (root / "config").c_str(), 1);
-  }
-  void TearDown() override {
-    restore("XDG_CONFIG_HOME", savedXdg);
-    restore("HOME", savedHome);
-    std::filesystem::remove_all(root);
-  }
-  static void keep(const char* name, std::string& saved) {
-    const char* value = std::getenv(name);
-    saved = value ? value : std::string(1, '\0');
-  }
-  static void restore(const char* name, const std::string& saved) {
-    if (saved == std::string(1, '\0')) unsetenv(name);
-    else setenv(name, saved.c_str(), 1);
-  }
-  void writeFile(const std::string& text) {
-    std::filesystem::create_directories(root / "config/brellowicksen");
-    std::ofstream(root / "config/brellowicksen/window.conf") << text;
-  }
-  std::filesystem::path root;
-  std::string savedXdg, savedHome;
-};
+using KeptSettings = TempHome;
 
 TEST_F(KeptSettings, FileTextAcceptedAndRefused) {
   struct Case {
@@ -112,7 +79,7 @@ TEST_F(KeptSettings, UnusableFileIgnoredWithANote) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    writeFile(c.text);
+    writeFile("config/brellowicksen/window.conf", c.text);
     std::string note;
     EXPECT_EQ(loadWindowSettings(note), WindowSettings{});
     EXPECT_EQ(note.find("the window settings in " + path + " are ignored: "), 0u) << note;

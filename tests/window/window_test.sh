@@ -47,6 +47,8 @@ unset SDL_AUDIODRIVER SDL_VIDEODRIVER
 # The window's kept settings go to the test's own folder, which starts empty.
 export XDG_CONFIG_HOME=$work/config
 settings=$XDG_CONFIG_HOME/brellowicksen/window.conf
+export XDG_PICTURES_DIR=$work/pictures
+mkdir "$XDG_PICTURES_DIR"
 
 start_game() {   # start_game ARGS...: sets game_pid and win
   "$game" "$@" >"$work/stdout" 2>"$work/stderr" &
@@ -122,6 +124,21 @@ blocks_exact title 640 480 || fail "the title is not drawn in whole 4 x 4 blocks
 key space
 wait_until 5 shows_colour 128 744 'srgb(0,141,141)' || fail "no board after SPACE ($(pixel now 128 744))"
 shot game
+# F12 writes the picture at its own size to the pictures folder, named by the time, and
+# shows nothing on the game's screen: the panel right of the board stays as it was (the
+# board's cursor blinks, so only the panel is compared, and the picture within a square).
+picture_count() { find "$XDG_PICTURES_DIR" -name 'brellowicksen-20[0-9][0-9]-[01][0-9]-[0-3][0-9]-[0-9]*.png' | wc -l; }
+key F12
+wait_until 5 bash -c "[ \$(find '$XDG_PICTURES_DIR' -name 'brellowicksen-*.png' | wc -l) = 1 ]" || fail "F12 wrote no picture"
+[ "$(picture_count)" = 1 ] || fail "the picture's name: $(ls "$XDG_PICTURES_DIR")"
+picture=$(ls "$XDG_PICTURES_DIR"/*.png)
+[ "$(identify -format '%wx%h' "$picture")" = 640x480 ] || fail "F12 wrote a picture of $(identify -format '%wx%h' "$picture")"
+convert "$work/game.png" -sample '640x480!' "$work/game.small.png"
+[ "$(compare -metric AE "$picture" "$work/game.small.png" null: 2>&1)" -lt 2400 ] || fail "F12's picture is not the game's"
+shot after_f12
+panel() { convert "$work/$1.png" -crop 1024x1920+1536+0 +repage "$work/$1.panel.png"; }
+panel game; panel after_f12
+[ "$(compare -metric AE "$work/game.panel.png" "$work/after_f12.panel.png" null: 2>&1)" = 0 ] || fail "F12 changed the panel"
 key F2   # the computer plays white's move
 wait_until 10 changed_from game || fail "F2 moved nothing"
 
@@ -224,6 +241,10 @@ sleep 1
 shot cga
 [ "$(colours cga)" -eq 2 ] || fail "the two-colour game shows $(colours cga) colours"
 blocks_exact cga 640 200 || fail "the two-colour screen is not drawn in whole 5 x 12 blocks"
+key F12
+wait_until 5 bash -c "[ \$(find '$XDG_PICTURES_DIR' -name 'brellowicksen-*.png' | wc -l) = 2 ]" || fail "F12 wrote no second picture"
+picture=$(ls -t "$XDG_PICTURES_DIR"/*.png | head -1)
+[ "$(identify -format '%wx%h %k' "$picture")" = '640x200 2' ] || fail "F12 on the two-colour screen: $(identify -format '%wx%h %k' "$picture")"
 
 # 11. The exit pages: the typing page's cursor blinks; the final notice is printed.
 key Escape; sleep 1

@@ -60,3 +60,8 @@ void sdlCloseAudio();
 bool sdlTranslateKey(const SDL_KeyboardEvent& key, int16_t* code, bool* extended);
 // F11 and Alt+Enter switch between the window and fullscreen; the game never sees them.
 bool sdlIsFullscreenKey(const SDL_KeyboardEvent& key);
+// F12 writes the picture to a PNG file; the game never sees it either.
+bool sdlIsScreenshotKey(const SDL_KeyboardEvent& key);
+// The picture at its own size as a PNG in the pictures folder, named by date and time; a
+// line on stderr says where, or why not. Nothing shows on the game's screen.
+void sdlWriteScreenshot();

@@ -98,6 +98,10 @@ void handleKey(const SDL_KeyboardEvent& key) {
     if (!key.repeat) sdlToggleFullscreen();
     return;
   }
+  if (sdlIsScreenshotKey(key)) {
+    if (!key.repeat) sdlWriteScreenshot();
+    return;
+  }
   int16_t code;
   bool extended;
   if (!sdlTranslateKey(key, &code, &extended)) return;

@@ -76,3 +76,5 @@ bool sdlIsFullscreenKey(const SDL_KeyboardEvent& key) {
   bool enter = sc == SDL_SCANCODE_RETURN || sc == SDL_SCANCODE_KP_ENTER;
   return enter && (key.keysym.mod & KMOD_ALT) != 0;
 }
+
+bool sdlIsScreenshotKey(const SDL_KeyboardEvent& key) { return key.keysym.scancode == SDL_SCANCODE_F12; }
