@@ -76,8 +76,8 @@ void startEngine() {
   fillKeyTables();
   buildEvalNoise();
   seedRandom(1);
-  transTable = block.data();
-  transElements = 20000;
+  transTableState.transTable = block.data();
+  transTableState.transElements = 20000;
 }
 
 // One easy-mode think for the side to move, as the computer turn starts it: in the middle
@@ -107,10 +107,10 @@ void shortThink() {
   think();
   if (std::memcmp(before, position.board, sizeof position.board) != 0 || position.color != side) fail("the think changed the position");
   // A king on the board has already decided a king race: the computer turn plays nothing.
-  if (!hasMove || (gameVariant.mode == KING_RACE && pieceCount[WHITE_KING] + pieceCount[BLACK_KING] != 0)) return;
-  const int16_t from = bestFrom[1];
+  if (!hasMove || (gameVariant.mode == KING_RACE && evalTables.pieceCount[WHITE_KING] + evalTables.pieceCount[BLACK_KING] != 0)) return;
+  const int16_t from = searchState.bestFrom[1];
   if (from < 1 || from >= BOARD_CELLS) fail("the think chose no move");
-  if (findLegalMove(position, geometry, moveStack, from, static_cast<int16_t>(from + bestDir[1])) == 0) fail("the think chose an illegal move");
+  if (findLegalMove(position, geometry, moveStack, from, static_cast<int16_t>(from + searchState.bestDir[1])) == 0) fail("the think chose an illegal move");
 }
 
 // A game in progress on the standard board, one move played; the mode of the title

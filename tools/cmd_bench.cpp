@@ -62,13 +62,13 @@ bool runSuite(const std::vector<BenchPosition>& suite) {
     }
     const double s = runToolThink(0, static_cast<int16_t>(iqOption));
     seconds += s;
-    signature += positionCount;
-    nodes += nodeCount;
-    const int16_t from = bestFrom[1];
-    const std::string best = moveStack.moveCount > 0 && from > 0 ? moveText(from, static_cast<int16_t>(from + bestDir[1])) : "none";
+    signature += searchState.positionCount;
+    nodes += searchState.nodeCount;
+    const int16_t from = searchState.bestFrom[1];
+    const std::string best = moveStack.moveCount > 0 && from > 0 ? moveText(from, static_cast<int16_t>(from + searchState.bestDir[1])) : "none";
     std::printf("%-22s best %-6s value %6d positions %10d nodes %10" PRId64 " maxply %2u seconds %.3f\n",
-                b.name.c_str(), best.c_str(), bestValue[1], positionCount, nodeCount,
-                static_cast<unsigned>(maxPly), s);
+                b.name.c_str(), best.c_str(), searchState.bestValue[1], searchState.positionCount, searchState.nodeCount,
+                static_cast<unsigned>(searchState.maxPly), s);
     std::fflush(stdout);
   }
   const double rate = seconds > 0 ? static_cast<double>(signature) / seconds : 0.0;

@@ -33,16 +33,16 @@ void runSearch(const CLI::App& command) {
     return;
   }
   const double seconds = runToolThink(byIq ? 0 : levelOption, static_cast<int16_t>(byIq ? iqOption : 20));
-  const int16_t iq = byIq ? static_cast<int16_t>(iqOption) : iterationIq;
-  if (moveStack.moveCount == 0 || bestFrom[1] < 1) {
-    std::printf("best none value 0 positions %d maxply %u iq %d seconds %.2f\n", positionCount,
-                static_cast<unsigned>(maxPly), iq, seconds);
+  const int16_t iq = byIq ? static_cast<int16_t>(iqOption) : searchState.iterationIq;
+  if (moveStack.moveCount == 0 || searchState.bestFrom[1] < 1) {
+    std::printf("best none value 0 positions %d maxply %u iq %d seconds %.2f\n", searchState.positionCount,
+                static_cast<unsigned>(searchState.maxPly), iq, seconds);
     return;
   }
-  const int16_t from = bestFrom[1];
+  const int16_t from = searchState.bestFrom[1];
   std::printf("best %s value %d positions %d maxply %u iq %d seconds %.2f\n",
-              moveText(from, static_cast<int16_t>(from + bestDir[1])).c_str(), bestValue[1],
-              positionCount, static_cast<unsigned>(maxPly), iq, seconds);
+              moveText(from, static_cast<int16_t>(from + searchState.bestDir[1])).c_str(), searchState.bestValue[1],
+              searchState.positionCount, static_cast<unsigned>(searchState.maxPly), iq, seconds);
   std::printf("line %s\n", bestLineText().c_str());
 }
 

@@ -101,12 +101,12 @@ bool listsMatchBoard(std::string& why) {
 
 bool countsMatchBoard(std::string& why) {
   int16_t kept[6];
-  std::memcpy(kept, pieceCount, sizeof kept);
+  std::memcpy(kept, evalTables.pieceCount, sizeof kept);
   countPieces();
   for (int16_t kind = BLACK_MAN; kind <= WHITE_KING; ++kind) {
-    if (kept[kind] != pieceCount[kind]) {
+    if (kept[kind] != evalTables.pieceCount[kind]) {
       why = "pieceCount of code " + std::to_string(kind) + " is " + std::to_string(kept[kind]) + ", the board holds " +
-            std::to_string(pieceCount[kind]);
+            std::to_string(evalTables.pieceCount[kind]);
       return false;
     }
   }
@@ -127,12 +127,12 @@ void checkThink(const Board& before, int16_t side) {
   if (moveStack.cply != 1) return fail("think left cply at " + std::to_string(moveStack.cply));
   std::string why;
   if (!listsMatchBoard(why) || !countsMatchBoard(why)) return fail("after think: " + why);
-  if (moveStack.moveCount == 0 || abortState == AbortState::ESCAPE) return;
+  if (moveStack.moveCount == 0 || searchState.abortState == AbortState::ESCAPE) return;
   // The computer turn plays the move next; it must be one the rules accept. The lookup
   // regenerates the bottom list, of which the computer turn reads only moveCount.
   const uint16_t rootCount = moveStack.moveCount;
-  const int16_t from = bestFrom[1];
-  const int16_t to = static_cast<int16_t>(from + bestDir[1]);
+  const int16_t from = searchState.bestFrom[1];
+  const int16_t to = static_cast<int16_t>(from + searchState.bestDir[1]);
   const bool legal = from > 0 && from < BOARD_CELLS && to > 0 && to < BOARD_CELLS && findLegalMove(position, geometry, moveStack, from, to) != 0;
   moveStack.moveCount = rootCount;
   if (!legal) fail("think chose " + std::to_string(from) + " to " + std::to_string(to) + ", not a legal move");
@@ -174,7 +174,7 @@ void startGame(const Variant& v, int32_t level, int16_t iq) {
   engineParams = EngineParams{};
   engineParams.level = level;
   engineParams.iqLevel = iq;
-  lastIterationValue = 0;
+  searchState.lastIterationValue = 0;
   gameVariant.width = v.width;
   gameVariant.height = v.height;
   gameVariant.corner = v.corner;
@@ -331,6 +331,6 @@ extern "C" void __wrap__Z5thinkv() {
       break;
     }
   }
-  if (maxPly > deepestPly) deepestPly = maxPly;
+  if (searchState.maxPly > deepestPly) deepestPly = searchState.maxPly;
   checkThink(before, side);
 }

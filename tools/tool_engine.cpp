@@ -15,7 +15,7 @@ bool startToolEngine(uint32_t seed) {
   fillKeyTables();
   buildEvalNoise();
   seedRandom(seed);
-  if (transTable == nullptr) {
+  if (transTableState.transTable == nullptr) {
     void* block = requestBlock(TOOL_TABLE_BYTES - 3900);
     if (block == nullptr) {
       std::fprintf(stderr, "Out of memory!\n");
@@ -32,7 +32,7 @@ double runToolThink(int32_t level, int16_t iq) {
   game.computerMoveCount = 0;
   game.computerSeconds = 0;
   position.captureContinues = 0;
-  lastIterationValue = 0;
+  searchState.lastIterationValue = 0;
   const auto start = std::chrono::steady_clock::now();
   countPieces();
   computeTimeBudget(game.computerMoveCount, game.computerSeconds);
@@ -49,9 +49,9 @@ std::string moveText(int16_t from, int16_t to) {
 
 std::string bestLineText() {
   std::string line;
-  for (int k = 1; k < BEST_LINE_SIZE && bestLine[1][k] != 0; ++k) {
+  for (int k = 1; k < BEST_LINE_SIZE && searchState.bestLine[1][k] != 0; ++k) {
     if (!line.empty()) line += ' ';
-    line += moveText(static_cast<int16_t>(bestLine[1][k] & 0xFF), static_cast<int16_t>(bestLine[1][k] >> 8));
+    line += moveText(static_cast<int16_t>(searchState.bestLine[1][k] & 0xFF), static_cast<int16_t>(searchState.bestLine[1][k] >> 8));
   }
   return line;
 }

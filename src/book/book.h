@@ -21,9 +21,6 @@ struct BookLookup {
 };
 extern BookLookup bookLookupState;
 
-inline int16_t& bookMove = bookLookupState.bookMove;
-inline int16_t& transpositionCount = bookLookupState.transpositionCount;
-inline uint16_t (&bookGame)[BOOK_GAME_SIZE] = bookLookupState.bookGame;
 
 // A book entry (its absolute value) in the record's form, from-square * 256 + to-square.
 uint16_t bookEntryToRecord(int16_t entry);

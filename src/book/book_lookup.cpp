@@ -23,33 +23,33 @@ static bool bookApplies() {
 // The record's own words, then zeros: the matching reads one past the last move.
 static void copyRecord() {
   for (int16_t k = 0; k < BOOK_GAME_SIZE; ++k)
-    bookGame[k] = k <= gameRecord.recordCount ? gameRecord.record[k] : 0;
+    bookLookupState.bookGame[k] = k <= gameRecord.recordCount ? gameRecord.record[k] : 0;
 }
 
 void bookLookupIn(const int16_t* book, int16_t size) {
-  bookMove = 0;
-  transpositionCount = 0;
+  bookLookupState.bookMove = 0;
+  bookLookupState.transpositionCount = 0;
   if (!bookApplies()) return;
   copyRecord();
   int16_t i = 1;
   while (i < size && book[i] != 0) {
     // Match the line that begins at i against the whole game.
     int16_t j = 1;
-    while (j <= gameRecord.recordCount && i < size && bookEntryToRecord(book[i]) == bookGame[j]) {
+    while (j <= gameRecord.recordCount && i < size && bookEntryToRecord(book[i]) == bookLookupState.bookGame[j]) {
       ++i;
       ++j;
     }
     const int16_t e = i < size ? book[i] : 0;
     if (j > gameRecord.recordCount && e > 100) {
       // Each fitting line takes over with probability 1/2, so openings vary.
-      bookMove = e;
+      bookLookupState.bookMove = e;
       if (drawRandom() & 1) return;
     }
     if (e == BOOK_TRANSPOSITION) {
       // The moves after the marker reach the same position: play them instead, look again.
       for (int16_t k = 1; k < j && i + k < size; ++k)
-        bookGame[k] = bookEntryToRecord(book[i + k]);
-      if (++transpositionCount > BOOK_TRANSPOSITION_LIMIT) return;
+        bookLookupState.bookGame[k] = bookEntryToRecord(book[i + k]);
+      if (++bookLookupState.transpositionCount > BOOK_TRANSPOSITION_LIMIT) return;
       i = 1;
       continue;
     }

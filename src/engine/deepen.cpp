@@ -20,27 +20,27 @@ int16_t clampWindow(int v) {
 // left the aspiration window. False when the think must end at once.
 bool runIteration(bool& chosen) {
   for (;;) {
-    iterationAlpha = alpha;
-    iterationBeta = beta;
-    windowFailed = false;
-    if (searchIq > 30) {
-      shallowSearch = false;
-      firstMoveExtension = true;
+    searchState.iterationAlpha = searchState.alpha;
+    searchState.iterationBeta = searchState.beta;
+    searchState.windowFailed = false;
+    if (searchState.searchIq > 30) {
+      searchState.shallowSearch = false;
+      searchState.firstMoveExtension = true;
     } else {
-      shallowSearch = true;
-      firstMoveExtension = false;
+      searchState.shallowSearch = true;
+      searchState.firstMoveExtension = false;
     }
-    lastShownFirstMove = 0;
-    fullWidthPly = 1;
+    searchState.lastShownFirstMove = 0;
+    searchState.fullWidthPly = 1;
     searchMoves();
-    if (abortState == AbortState::ESCAPE) return false;
-    if (timeUp) {
-      chosen = bestFrom[1] >= 1;   // a root move of this iteration was completed
+    if (searchState.abortState == AbortState::ESCAPE) return false;
+    if (searchState.timeUp) {
+      chosen = searchState.bestFrom[1] >= 1;   // a root move of this iteration was completed
       return false;
     }
-    if (windowFailed && (bestValue[1] <= iterationAlpha || bestValue[1] >= iterationBeta)) {
-      alpha = -OPEN_WINDOW;
-      beta = OPEN_WINDOW;
+    if (searchState.windowFailed && (searchState.bestValue[1] <= searchState.iterationAlpha || searchState.bestValue[1] >= searchState.iterationBeta)) {
+      searchState.alpha = -OPEN_WINDOW;
+      searchState.beta = OPEN_WINDOW;
       continue;
     }
     return true;
@@ -50,55 +50,55 @@ bool runIteration(bool& chosen) {
 }  // namespace
 
 void deepenRoot() {
-  searchIq = 20;
-  elapsedTicks = thinkTicks();
+  searchState.searchIq = 20;
+  timeBudget.elapsedTicks = thinkTicks();
   bool completed = false;   // an iteration of this think has been completed
   for (;;) {
-    iterationIq = searchIq;
-    searchHooks.iterationStart(searchIq, elapsedTicks);
-    alpha = -OPEN_WINDOW;
-    beta = OPEN_WINDOW;
-    if (searchIq > 50) {
-      alpha = clampWindow(lastIterationValue - engineParams.windowSize);
-      beta = clampWindow(lastIterationValue + engineParams.windowSize);
+    searchState.iterationIq = searchState.searchIq;
+    searchHooks.iterationStart(searchState.searchIq, timeBudget.elapsedTicks);
+    searchState.alpha = -OPEN_WINDOW;
+    searchState.beta = OPEN_WINDOW;
+    if (searchState.searchIq > 50) {
+      searchState.alpha = clampWindow(searchState.lastIterationValue - engineParams.windowSize);
+      searchState.beta = clampWindow(searchState.lastIterationValue + engineParams.windowSize);
     }
     bool chosen = false;
     if (!runIteration(chosen)) {
-      if (abortState == AbortState::ESCAPE || chosen) return;
+      if (searchState.abortState == AbortState::ESCAPE || chosen) return;
       if (completed) {
-        bestValue[1] = lastIterationValue;
-        bestFrom[1] = lastIterationFrom;
-        bestDir[1] = lastIterationDir;
+        searchState.bestValue[1] = searchState.lastIterationValue;
+        searchState.bestFrom[1] = searchState.lastIterationFrom;
+        searchState.bestDir[1] = searchState.lastIterationDir;
       } else {
         // Time ran out before the first root move: any root move is legal here.
-        bestValue[1] = 0;
-        bestFrom[1] = moveStack.moves[1].from;
-        bestDir[1] = moveStack.moves[1].offset;
+        searchState.bestValue[1] = 0;
+        searchState.bestFrom[1] = moveStack.moves[1].from;
+        searchState.bestDir[1] = moveStack.moves[1].offset;
       }
       return;
     }
-    lastIterationValue = bestValue[1];
-    lastIterationFrom = bestFrom[1];
-    lastIterationDir = bestDir[1];
+    searchState.lastIterationValue = searchState.bestValue[1];
+    searchState.lastIterationFrom = searchState.bestFrom[1];
+    searchState.lastIterationDir = searchState.bestDir[1];
     completed = true;
-    elapsedTicks = thinkTicks();
-    if (pastSoftStop(measureTimeUsed(elapsedTicks)) || abortState == AbortState::STOP || lastIterationValue > 30000 ||
-        lastIterationValue < -30000 || searchIq >= 250) {
+    timeBudget.elapsedTicks = thinkTicks();
+    if (pastSoftStop(measureTimeUsed(timeBudget.elapsedTicks)) || searchState.abortState == AbortState::STOP || searchState.lastIterationValue > 30000 ||
+        searchState.lastIterationValue < -30000 || searchState.searchIq >= 250) {
       return;
     }
-    searchIq = static_cast<int16_t>(searchIq + iterationStep(timeUsedPercent));
+    searchState.searchIq = static_cast<int16_t>(searchState.searchIq + iterationStep(timeBudget.timeUsedPercent));
   }
 }
 
 bool rootMoveChecks() {
-  elapsedTicks = thinkTicks();
-  if (elapsedTicks > 17 || moveStack.cmove == 1 || moveStack.cmove == moveStack.moveCount) searchHooks.rootProgress(elapsedTicks);
-  if (pastBudget(elapsedTicks, lastIterationValue, bestValue[1], position.color)) {
-    abortState = AbortState::STOP;
+  timeBudget.elapsedTicks = thinkTicks();
+  if (timeBudget.elapsedTicks > 17 || moveStack.cmove == 1 || moveStack.cmove == moveStack.moveCount) searchHooks.rootProgress(timeBudget.elapsedTicks);
+  if (pastBudget(timeBudget.elapsedTicks, searchState.lastIterationValue, searchState.bestValue[1], position.color)) {
+    searchState.abortState = AbortState::STOP;
     return true;
   }
-  if (bestValue[1] <= iterationAlpha || bestValue[1] >= iterationBeta) {
-    windowFailed = true;
+  if (searchState.bestValue[1] <= searchState.iterationAlpha || searchState.bestValue[1] >= searchState.iterationBeta) {
+    searchState.windowFailed = true;
     return true;
   }
   return false;

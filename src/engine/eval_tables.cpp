@@ -11,14 +11,14 @@
 void buildMaterialTables() {
   const int16_t m = engineParams.manValue;
   const int16_t n = engineParams.kingValue;
-  manTable[0] = -10000;
-  kingTable[0] = -40;
-  kingTable[1] = static_cast<int16_t>(n - m);
-  for (int16_t i = 1; i < MATERIAL_TABLE_SIZE; ++i) manTable[i] = static_cast<int16_t>(i * m);
-  for (int16_t i = 2; i < MATERIAL_TABLE_SIZE; ++i) kingTable[i] = static_cast<int16_t>(i * (n - m - 70) + 70);
+  evalTables.manTable[0] = -10000;
+  evalTables.kingTable[0] = -40;
+  evalTables.kingTable[1] = static_cast<int16_t>(n - m);
+  for (int16_t i = 1; i < MATERIAL_TABLE_SIZE; ++i) evalTables.manTable[i] = static_cast<int16_t>(i * m);
+  for (int16_t i = 2; i < MATERIAL_TABLE_SIZE; ++i) evalTables.kingTable[i] = static_cast<int16_t>(i * (n - m - 70) + 70);
   // Trading incentive: the side ahead at the root loses 70 until it makes an exchange.
-  if (whiteTotal > blackTotal) manTable[whiteTotal] -= 70;
-  if (blackTotal > whiteTotal) manTable[blackTotal] -= 70;
+  if (evalTables.whiteTotal > evalTables.blackTotal) evalTables.manTable[evalTables.whiteTotal] -= 70;
+  if (evalTables.blackTotal > evalTables.whiteTotal) evalTables.manTable[evalTables.blackTotal] -= 70;
 }
 
 struct SquareValues {
@@ -35,7 +35,7 @@ static SquareValues squareValues(int16_t r, int16_t c, int16_t difference) {
   SquareValues v{static_cast<int16_t>(2 * (h + 1 - r)), static_cast<int16_t>(2 * r), 0, 0};
   const int16_t ring = std::max(rowDist, colDist);
   v.wk = v.bk = static_cast<int16_t>(20 - 4 * ring - (ring == 0 ? 3 : 0));
-  if (gamePhase < 67) {
+  if (evalTables.gamePhase < 67) {
     std::swap(v.wm, v.bm);   // end game: men value advancing
   } else if (2 * r > h) {
     --v.wm;                  // opening: men value staying back
@@ -62,30 +62,30 @@ static SquareValues squareValues(int16_t r, int16_t c, int16_t difference) {
 
 static void addToTables(int16_t row, int16_t column, int16_t men, int16_t kings) {
   const int16_t sq = geometry.squareIndex(column, row);
-  whiteManTable[sq] = static_cast<int16_t>(whiteManTable[sq] + men);
-  blackManTable[sq] = static_cast<int16_t>(blackManTable[sq] + men);
-  whiteKingTable[sq] = static_cast<int16_t>(whiteKingTable[sq] + kings);
-  blackKingTable[sq] = static_cast<int16_t>(blackKingTable[sq] + kings);
+  evalTables.whiteManTable[sq] = static_cast<int16_t>(evalTables.whiteManTable[sq] + men);
+  evalTables.blackManTable[sq] = static_cast<int16_t>(evalTables.blackManTable[sq] + men);
+  evalTables.whiteKingTable[sq] = static_cast<int16_t>(evalTables.whiteKingTable[sq] + kings);
+  evalTables.blackKingTable[sq] = static_cast<int16_t>(evalTables.blackKingTable[sq] + kings);
 }
 
 void buildPositionalTables() {
   const int16_t h = gameVariant.height;
   const int16_t w = gameVariant.width;
-  const int16_t total = static_cast<int16_t>(whiteTotal + blackTotal);
-  gamePhase = static_cast<int16_t>(total * 50 / std::max<int16_t>(gameVariant.menPerSide, 1));
-  const int16_t difference = static_cast<int16_t>(whiteTotal - blackTotal);
+  const int16_t total = static_cast<int16_t>(evalTables.whiteTotal + evalTables.blackTotal);
+  evalTables.gamePhase = static_cast<int16_t>(total * 50 / std::max<int16_t>(gameVariant.menPerSide, 1));
+  const int16_t difference = static_cast<int16_t>(evalTables.whiteTotal - evalTables.blackTotal);
   for (int i = 0; i < 310; ++i) {
-    whiteManTable[i] = blackManTable[i] = whiteKingTable[i] = blackKingTable[i] = 0;
+    evalTables.whiteManTable[i] = evalTables.blackManTable[i] = evalTables.whiteKingTable[i] = evalTables.blackKingTable[i] = 0;
   }
   for (int16_t r = 1; r <= h; ++r) {
     for (int16_t c = 1; c <= w; ++c) {
       const int16_t sq = geometry.squareIndex(c, r);
       if (position.board[sq] == OFFBOARD) continue;
       const SquareValues v = squareValues(r, c, difference);
-      whiteManTable[sq] = static_cast<int16_t>(v.wm * 10);
-      blackManTable[sq] = static_cast<int16_t>(v.bm * 10);
-      whiteKingTable[sq] = static_cast<int16_t>(v.wk * 10);
-      blackKingTable[sq] = static_cast<int16_t>(v.bk * 10);
+      evalTables.whiteManTable[sq] = static_cast<int16_t>(v.wm * 10);
+      evalTables.blackManTable[sq] = static_cast<int16_t>(v.bm * 10);
+      evalTables.whiteKingTable[sq] = static_cast<int16_t>(v.wk * 10);
+      evalTables.blackKingTable[sq] = static_cast<int16_t>(v.bk * 10);
     }
   }
   // Single corners are poor squares for men and kings alike.

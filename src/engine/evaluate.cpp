@@ -12,15 +12,15 @@ EvalTables evalTables;
 
 
 void countPieces() {
-  for (int16_t& n : pieceCount) n = 0;
+  for (int16_t& n : evalTables.pieceCount) n = 0;
   for (int16_t r = 1; r <= gameVariant.height; ++r) {
     for (int16_t c = 1; c <= gameVariant.width; ++c) {
       const int16_t code = position.board[geometry.squareIndex(c, r)];
-      if (code >= BLACK_MAN && code <= WHITE_KING) ++pieceCount[code];
+      if (code >= BLACK_MAN && code <= WHITE_KING) ++evalTables.pieceCount[code];
     }
   }
-  whiteTotal = static_cast<int16_t>(pieceCount[WHITE_MAN] + pieceCount[WHITE_KING]);
-  blackTotal = static_cast<int16_t>(pieceCount[BLACK_MAN] + pieceCount[BLACK_KING]);
+  evalTables.whiteTotal = static_cast<int16_t>(evalTables.pieceCount[WHITE_MAN] + evalTables.pieceCount[WHITE_KING]);
+  evalTables.blackTotal = static_cast<int16_t>(evalTables.pieceCount[BLACK_MAN] + evalTables.pieceCount[BLACK_KING]);
 }
 
 void evaluate() { leaf::evaluateOn<false>(nullptr); }

@@ -30,16 +30,6 @@ struct EvalTables {
 };
 extern EvalTables evalTables;
 
-inline int16_t (&pieceCount)[6] = evalTables.pieceCount;
-inline int16_t& whiteTotal = evalTables.whiteTotal;
-inline int16_t& blackTotal = evalTables.blackTotal;
-inline int16_t (&manTable)[MATERIAL_TABLE_SIZE] = evalTables.manTable;
-inline int16_t (&kingTable)[MATERIAL_TABLE_SIZE] = evalTables.kingTable;
-inline int16_t& gamePhase = evalTables.gamePhase;
-inline int16_t (&whiteManTable)[310] = evalTables.whiteManTable;
-inline int16_t (&blackManTable)[310] = evalTables.blackManTable;
-inline int16_t (&whiteKingTable)[310] = evalTables.whiteKingTable;
-inline int16_t (&blackKingTable)[310] = evalTables.blackKingTable;
 
 // A node's pieceCount of codes 2 to 5 in one word, 16 bits a code: the search hands the
 // counts down the tree in a register, and a move changes them with one add. No count is
@@ -59,12 +49,12 @@ struct PieceCounts {
   static PieceCounts ofPieceCount() {
     PieceCounts c;
     for (int16_t code = BLACK_MAN; code <= WHITE_KING; ++code) {
-      c.packed |= static_cast<uint64_t>(static_cast<uint16_t>(pieceCount[code])) << shift(code);
+      c.packed |= static_cast<uint64_t>(static_cast<uint16_t>(evalTables.pieceCount[code])) << shift(code);
     }
     return c;
   }
   void toPieceCount() const {
-    for (int16_t code = BLACK_MAN; code <= WHITE_KING; ++code) pieceCount[code] = of(code);
+    for (int16_t code = BLACK_MAN; code <= WHITE_KING; ++code) evalTables.pieceCount[code] = of(code);
   }
 };
 

@@ -89,7 +89,7 @@ inline int standardBoardTerms() {
 
 // By the tables where buildOccupancy could make them: two look-ups.
 [[gnu::always_inline]] inline int backRankTermsSets(const SquareSet* sets) {
-  const PatternMasks& m = patternMasks;
+  const PatternMasks& m = bitSets.patternMasks;
   const SquareSet bm = sets[BLACK_MAN];
   const SquareSet wm = sets[WHITE_MAN];
   if (m.rankTables) return m.topRank(wm, bm) - m.bottomRank(bm, wm);
@@ -97,7 +97,7 @@ inline int standardBoardTerms() {
 }
 
 [[gnu::always_inline]] inline int standardBoardTermsSets(const SquareSet* sets) {
-  const PatternMasks& m = patternMasks;
+  const PatternMasks& m = bitSets.patternMasks;
   const SquareSet whites = sets[WHITE_MAN] | sets[WHITE_KING];
   const SquareSet blacks = sets[BLACK_MAN] | sets[BLACK_KING];
   int v = 0;
@@ -116,21 +116,21 @@ inline int standardBoardTerms() {
 // as evaluated. SETS: the patterns from the bit sets, which must agree with the board.
 template <bool SETS>
 [[gnu::always_inline]] inline int16_t leafValue(const SquareSet* sets, PieceCounts counts, int sum, uint16_t ply) {
-  ++positionCount;
+  ++searchState.positionCount;
   const int16_t whites = counts.whites();
   const int16_t blacks = counts.blacks();
   const int16_t whiteKings = counts.of(WHITE_KING);
   const int16_t blackKings = counts.of(BLACK_KING);
-  int v = manTable[whites] - manTable[blacks] + kingTable[whiteKings] - kingTable[blackKings] + sum;
+  int v = evalTables.manTable[whites] - evalTables.manTable[blacks] + evalTables.kingTable[whiteKings] - evalTables.kingTable[blackKings] + sum;
   if (whiteKings + blackKings > 0) {
     // The side ahead should not leave a lone king safe in a double corner.
     if (v > 200) {
-      if (SETS ? kingInPairSets(patternMasks.pair[0], sets[BLACK_KING], sets[EMPTY]) : kingInPair(geometry.corners.bottomPair, BLACK_KING)) v -= 210;
-      if (SETS ? kingInPairSets(patternMasks.pair[1], sets[BLACK_KING], sets[EMPTY]) : kingInPair(geometry.corners.topPair, BLACK_KING)) v -= 210;
+      if (SETS ? kingInPairSets(bitSets.patternMasks.pair[0], sets[BLACK_KING], sets[EMPTY]) : kingInPair(geometry.corners.bottomPair, BLACK_KING)) v -= 210;
+      if (SETS ? kingInPairSets(bitSets.patternMasks.pair[1], sets[BLACK_KING], sets[EMPTY]) : kingInPair(geometry.corners.topPair, BLACK_KING)) v -= 210;
     }
     if (v < -200) {
-      if (SETS ? kingInPairSets(patternMasks.pair[0], sets[WHITE_KING], sets[EMPTY]) : kingInPair(geometry.corners.bottomPair, WHITE_KING)) v += 210;
-      if (SETS ? kingInPairSets(patternMasks.pair[1], sets[WHITE_KING], sets[EMPTY]) : kingInPair(geometry.corners.topPair, WHITE_KING)) v += 210;
+      if (SETS ? kingInPairSets(bitSets.patternMasks.pair[0], sets[WHITE_KING], sets[EMPTY]) : kingInPair(geometry.corners.bottomPair, WHITE_KING)) v += 210;
+      if (SETS ? kingInPairSets(bitSets.patternMasks.pair[1], sets[WHITE_KING], sets[EMPTY]) : kingInPair(geometry.corners.topPair, WHITE_KING)) v += 210;
     }
   }
   v += SETS ? backRankTermsSets(sets) : backRankTerms();
@@ -141,10 +141,10 @@ template <bool SETS>
     if (blacks == 1) v += 3000;
   }
   if (whiteKings > 0 && blackKings > 0) v -= v >> 2;   // kings on both sides: drawish
-  if (engineParams.evalRndOffset != 0) v += evalNoise[positionCount & 1023];
+  if (engineParams.evalRndOffset != 0) v += evalNoise[searchState.positionCount & 1023];
   if (v > EVAL_LIMIT) v = EVAL_LIMIT;
   if (v < -EVAL_LIMIT) v = -EVAL_LIMIT;
-  if (ply > maxPly) maxPly = ply;
+  if (ply > searchState.maxPly) searchState.maxPly = ply;
   return static_cast<int16_t>(v);
 }
 
@@ -152,7 +152,7 @@ template <bool SETS>
 // nodeValue.
 template <bool SETS>
 inline void evaluateOn(const SquareSet* sets) {
-  nodeValue = leafValue<SETS>(sets, PieceCounts::ofPieceCount(), positionalSum, moveStack.cply);
+  searchState.nodeValue = leafValue<SETS>(sets, PieceCounts::ofPieceCount(), searchState.positionalSum, moveStack.cply);
 }
 
 }  // namespace leaf

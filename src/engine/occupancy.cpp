@@ -21,7 +21,7 @@ SquareSet bothOf(int16_t a, int16_t b) {
 }
 
 void buildPatternMasks() {
-  PatternMasks& m = patternMasks;
+  PatternMasks& m = bitSets.patternMasks;
   for (int c = 0; c < 4; ++c) {
     m.anchor[c] = bitOf(geometry.corners.groups[c].anchor);
     m.intruder[c] = bitOf(geometry.corners.groups[c].intruder);
@@ -43,18 +43,18 @@ void buildPatternMasks() {
 }  // namespace
 
 void buildOccupancy() {
-  for (SquareSet& s : occupancy) s = 0;
-  for (int16_t& s : listSlot) s = -1;
+  for (SquareSet& s : bitSets.occupancy) s = 0;
+  for (int16_t& s : bitSets.listSlot) s = -1;
   buildBitLayout(geometry);
   for (int i = 0; i < BOARD_CELLS && i <= geometry.lastSquare; ++i) {
     const int16_t code = position.board[i];
     if (geometry.bits.squareBit[i] == 0) continue;
-    if (code == EMPTY || (code >= BLACK_MAN && code <= WHITE_KING)) occupancy[code] |= geometry.bits.squareBit[i];
+    if (code == EMPTY || (code >= BLACK_MAN && code <= WHITE_KING)) bitSets.occupancy[code] |= geometry.bits.squareBit[i];
   }
   for (const PieceList* list : {&position.whiteList, &position.blackList}) {
     for (int16_t i = 0; i < list->count; ++i) {
       const int16_t square = list->squares[i];
-      if (square > 0 && square < BOARD_CELLS) listSlot[square] = i;
+      if (square > 0 && square < BOARD_CELLS) bitSets.listSlot[square] = i;
     }
   }
   buildPatternMasks();
@@ -112,7 +112,7 @@ template <int16_t SIDE, bool LAST_INDEX>
   uint64_t slots = 0;
   for (SquareSet rest = any; rest != 0; rest &= rest - 1) {
     const int16_t sq = geometry.bits.squareOfBit[std::countr_zero(rest)];
-    const int16_t i = listSlot[sq];
+    const int16_t i = bitSets.listSlot[sq];
     if (static_cast<uint16_t>(i) >= static_cast<uint16_t>(list.count) || list.squares[i] != sq) {
       return listJumpsByList<SIDE>(any, j);
     }

@@ -53,9 +53,6 @@ struct BitSets {
 };
 extern BitSets bitSets;
 
-inline SquareSet (&occupancy)[6] = bitSets.occupancy;
-inline int16_t (&listSlot)[BOARD_CELLS] = bitSets.listSlot;
-inline PatternMasks& patternMasks = bitSets.patternMasks;
 
 // Counting the pieces in a set without a library call (the build targets no popcount
 // instruction): the bits summed in nibbles, then in bytes, then the bytes together. Sets
@@ -75,16 +72,16 @@ void buildOccupancy();
 
 // Moves the bit of a piece between its set and the empty set; applied twice it undoes itself.
 inline void toggleSquare(int16_t code, int16_t square) {
-  occupancy[code] ^= geometry.bits.squareBit[square];
-  occupancy[EMPTY] ^= geometry.bits.squareBit[square];
+  bitSets.occupancy[code] ^= geometry.bits.squareBit[square];
+  bitSets.occupancy[EMPTY] ^= geometry.bits.squareBit[square];
 }
 
 // Whether the piece `code` of SIDE on square has a jump: men forward over men only, kings
 // every way over any piece. WHITE's forward is down the board.
 template <int16_t SIDE>
 inline bool pieceCanJump(int16_t code, int16_t square) {
-  const SquareSet empty = occupancy[EMPTY];
-  const SquareSet over = (code & 1) ? occupancy[opponent(SIDE)] | occupancy[opponent(SIDE) + 1] : occupancy[opponent(SIDE)];
+  const SquareSet empty = bitSets.occupancy[EMPTY];
+  const SquareSet over = (code & 1) ? bitSets.occupancy[opponent(SIDE)] | bitSets.occupancy[opponent(SIDE) + 1] : bitSets.occupancy[opponent(SIDE)];
   const unsigned s = geometry.bits.shortShift;
   const unsigned l = geometry.bits.longShift;
   const SquareSet down = ((over & (empty >> s)) >> s) | ((over & (empty >> l)) >> l);
@@ -191,15 +188,15 @@ bool listJumps(int16_t side);
 template <int16_t SIDE, bool LAST_INDEX = false>
 inline bool listJumpsOf() {
   constexpr Side OTHER = opponent(SIDE);
-  const SquareSet kings = occupancy[SIDE + 1];
-  const SquareSet theirMen = occupancy[OTHER];
+  const SquareSet kings = bitSets.occupancy[SIDE + 1];
+  const SquareSet theirMen = bitSets.occupancy[OTHER];
   const JumpSets j =
-      jumpSetsOf<SIDE>(occupancy[SIDE], kings, theirMen, theirMen | occupancy[OTHER + 1], occupancy[EMPTY]);
+      jumpSetsOf<SIDE>(bitSets.occupancy[SIDE], kings, theirMen, theirMen | bitSets.occupancy[OTHER + 1], bitSets.occupancy[EMPTY]);
   const SquareSet any = j.toward[0] | j.toward[1] | j.toward[2] | j.toward[3];
   if (!any) return false;
   const PieceList& list = SIDE == WHITE ? position.whiteList : position.blackList;
   const int16_t sq = geometry.bits.squareOfBit[std::countr_zero(any)];
-  const int16_t i = listSlot[sq];
+  const int16_t i = bitSets.listSlot[sq];
   if ((any & (any - 1)) != 0 || static_cast<uint16_t>(i) >= static_cast<uint16_t>(list.count) ||
       list.squares[i] != sq) {
     return listJumpsInOrder<SIDE, LAST_INDEX>(j, kings != 0);

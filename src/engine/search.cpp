@@ -57,9 +57,9 @@ void updateBestLine(uint16_t p, int from, int to) {
   const int16_t length = engineParams.bestlineDisplay < BEST_LINE_SIZE ? engineParams.bestlineDisplay
                                                                        : BEST_LINE_SIZE - 1;
   if (p >= length) return;
-  std::memcpy(bestLine[p], bestLine[p + 1], sizeof bestLine[p]);
-  bestLine[p][p] = static_cast<uint16_t>(to * 256 + from);
-  bestLine[p][length] = 0;
+  std::memcpy(searchState.bestLine[p], searchState.bestLine[p + 1], sizeof searchState.bestLine[p]);
+  searchState.bestLine[p][p] = static_cast<uint16_t>(to * 256 + from);
+  searchState.bestLine[p][length] = 0;
 }
 
 // updateBestLine after a quiet leaf, whose own line is empty.
@@ -67,32 +67,32 @@ inline void updateBestLineAfterLeaf(uint16_t p, int from, int to) {
   const int16_t length = engineParams.bestlineDisplay < BEST_LINE_SIZE ? engineParams.bestlineDisplay
                                                                        : BEST_LINE_SIZE - 1;
   if (p >= length) return;
-  bestLine[p][p] = static_cast<uint16_t>(to * 256 + from);
-  bestLine[p][p + 1] = 0;
+  searchState.bestLine[p][p] = static_cast<uint16_t>(to * 256 + from);
+  searchState.bestLine[p][p + 1] = 0;
 }
 
 inline bool storeAllowed(int16_t iq, int16_t low, int16_t high) {
-  return iq + probeMargin < searchIq && !shallowSearch && high - low > 0;
+  return iq + transTableState.probeMargin < searchState.searchIq && !searchState.shallowSearch && high - low > 0;
 }
 
 // The clock against the hard limit, and one key every 101 nodes.
 void checkTimeAndKeys() {
   if (pastHardLimit()) {
-    searchIq = stopIq;
-    timeUp = true;
+    searchState.searchIq = searchState.stopIq;
+    searchState.timeUp = true;
   }
-  if (++pollCount <= 100) return;
-  pollCount = 0;
+  if (++searchState.pollCount <= 100) return;
+  searchState.pollCount = 0;
   const int16_t key = searchHooks.pollKey();
   if (key == KEY_CTRL_B) {
     searchHooks.toggleBestLine();
   } else if (key == KEY_ESC || key == KEY_CTRL_F) {
-    searchIq = stopIq;
-    timeUp = true;
-    abortState = AbortState::STOP;
+    searchState.searchIq = searchState.stopIq;
+    searchState.timeUp = true;
+    searchState.abortState = AbortState::STOP;
     if (key == KEY_ESC) {
-      bestFrom[1] = -1;
-      abortState = AbortState::ESCAPE;
+      searchState.bestFrom[1] = -1;
+      searchState.abortState = AbortState::ESCAPE;
     }
   } else if (key == KEY_EXTENDED) {
     searchHooks.pollKey();   // an extended key's scan code is dropped with it
@@ -104,27 +104,27 @@ void checkTimeAndKeys() {
 // (The node's records are handed to these by value: a record whose address escapes
 // would be read again from memory after every store the compiler cannot tell apart.)
 bool probeAt(Side side, int16_t iq, int16_t low, int16_t high) {
-  iqUsed = iq;
-  alpha = low;
-  beta = high;
+  searchState.iqUsed = iq;
+  searchState.alpha = low;
+  searchState.beta = high;
   position.color = side;
   return probePosition();
 }
 
 void storeAt(Side side, int16_t iq, int16_t value, int16_t low, int16_t high) {
-  iqUsed = iq;
-  nodeValue = value;
-  alpha = low;
-  beta = high;
+  searchState.iqUsed = iq;
+  searchState.nodeValue = value;
+  searchState.alpha = low;
+  searchState.beta = high;
   position.color = side;
   storePosition();
 }
 
 int16_t evaluateAt(PieceCounts counts, int16_t sum) {
   counts.toPieceCount();
-  positionalSum = sum;
+  searchState.positionalSum = sum;
   evaluate();
-  return nodeValue;
+  return searchState.nodeValue;
 }
 
 // The terminal tests after generation; true when the node's value `v` is settled.
@@ -153,7 +153,7 @@ template <int16_t SIDE>
     }
   }
   if (count == 0) [[unlikely]] {
-    ++positionCount;
+    ++searchState.positionCount;
     const int16_t w = winFor(opponent(SIDE), p);
     v = kamikazi ? static_cast<int16_t>(-w) : w;
     return true;
@@ -171,7 +171,7 @@ struct Settled {
 // WHITE has the kings.
 Settled loneEnding(PieceCounts counts, int16_t sum, int16_t iq, int16_t kings, int16_t loneMen, int sign) {
   if (kings > 2 || loneMen > 0) return {true, saturate(evaluateAt(counts, sum) + sign * 10000)};
-  if (3 * iq > 2 * searchIq) return {true, saturate(evaluateAt(counts, sum) + sign * 300)};
+  if (3 * iq > 2 * searchState.searchIq) return {true, saturate(evaluateAt(counts, sum) + sign * 300)};
   return {false, 0};
 }
 
@@ -220,7 +220,7 @@ inline uint16_t bestScoredFrom(uint16_t k) {
 void promoteKiller() {
   const uint16_t p = moveStack.cply;
   for (uint16_t i = 1; i <= moveStack.moveCount; ++i) {
-    if (moveStack.moves[i].from == bestFrom[p] && moveStack.moves[i].offset == bestDir[p]) {
+    if (moveStack.moves[i].from == searchState.bestFrom[p] && moveStack.moves[i].offset == searchState.bestDir[p]) {
       moveStack.moves[i].score = position.color == WHITE ? 10000 : -10000;
       return;
     }
@@ -249,7 +249,7 @@ inline int16_t searchStepsOnDemand(const NodeArgs& a, uint16_t count, int16_t iq
 
 // Whether a node's moves are ordered first by a half-depth look-ahead.
 inline bool lookAheadWanted(int16_t iq, uint16_t count) {
-  return engineParams.shortLookAhead + iq < searchIq && !shallowSearch && count > 1;
+  return engineParams.shortLookAhead + iq < searchState.searchIq && !searchState.shallowSearch && count > 1;
 }
 
 // The leading picks a move loop needs. The scores of the moves not yet searched do not
@@ -278,7 +278,7 @@ bool promoteKillerOf(uint16_t p) {
     return static_cast<uint32_t>(static_cast<uint16_t>(from)) |
            static_cast<uint32_t>(static_cast<uint16_t>(offset)) << 16;
   };
-  const uint32_t killer = fromAndOffset(bestFrom[p], bestDir[p]);
+  const uint32_t killer = fromAndOffset(searchState.bestFrom[p], searchState.bestDir[p]);
   StackedMove* const moves = moveStack.moves;
   unsigned found = 0;
   for (unsigned i = moveStack.moveCount; i >= 1; --i) {
@@ -400,9 +400,9 @@ template <int16_t SIDE>
 bool valuationFollowsJumps() {
   constexpr Side OTHER = opponent(SIDE);
   if (!geometry.bits.occupancyUsable || moveStack.cply >= CAPTURE_PLY_LIMIT) return true;
-  const SquareSet empty = occupancy[EMPTY];
-  const SquareSet theirMen = occupancy[OTHER];
-  const SquareSet theirs = theirMen | occupancy[OTHER + 1];
+  const SquareSet empty = bitSets.occupancy[EMPTY];
+  const SquareSet theirMen = bitSets.occupancy[OTHER];
+  const SquareSet theirs = theirMen | bitSets.occupancy[OTHER + 1];
   for (uint16_t k = 1; k <= moveStack.moveCount; ++k) {
     const StackedMove move = moveStack.moves[k];
     const int16_t to = static_cast<int16_t>(move.from + move.offset);
@@ -425,15 +425,15 @@ template <int16_t SIDE>
 [[gnu::noinline, gnu::hot]] bool keepBestOfJumps(int theirPieces) {
   constexpr Side OTHER = opponent(SIDE);
   const uint16_t n = moveStack.moveCount;
-  const SquareSet theirMen = occupancy[OTHER];
-  const SquareSet theirKings = occupancy[OTHER + 1];
+  const SquareSet theirMen = bitSets.occupancy[OTHER];
+  const SquareSet theirKings = bitSets.occupancy[OTHER + 1];
   if (!geometry.bits.occupancyUsable || moveStack.cply + piecesIn(theirMen | theirKings) > CAPTURE_PLY_LIMIT) {
     if (valuationMayOverflow(theirPieces) && valuationFollowsJumps<SIDE>()) return false;
     keepMaximumCaptures(position, geometry, moveStack);
     return true;
   }
-  const SquareSet empty = occupancy[EMPTY];
-  const SquareSet ownKings = occupancy[SIDE + 1];
+  const SquareSet empty = bitSets.occupancy[EMPTY];
+  const SquareSet ownKings = bitSets.occupancy[SIDE + 1];
   const int16_t base = static_cast<int16_t>(moveStack.cply);
   StackedMove* const moves = moveStack.moves;
   int16_t* const values = moveStack.capValueStack;
@@ -480,7 +480,7 @@ template <int16_t SIDE>
   } else if (a.moves - moveStack.moveCells >= MOVE_STACK_SIZE) [[unlikely]] {
     v = evaluateAt(a.counts, a.sum);   // no room for another list: valued as a leaf
     return false;
-  } else if (a.iq > searchIq && p > 1) {
+  } else if (a.iq > searchState.searchIq && p > 1) {
     // Past the depth budget only captures are searched.
     if (!geometry.bits.occupancyUsable) [[unlikely]] generateCaptures(position, geometry, moveStack, SIDE);
     else if (!listJumpsOf<SIDE>()) generateCapturesKnown(position, geometry, moveStack, SIDE, false);
@@ -489,10 +489,10 @@ template <int16_t SIDE>
       return false;
     }
   } else {
-    if (searchIq - probeMargin > a.iq && probeAt(SIDE, a.iq, a.alpha, a.beta)) {
-      bestFrom[p] = 0;   // the killer of this ply is forgotten
-      bestDir[p] = 0;
-      v = nodeValue;
+    if (searchState.searchIq - transTableState.probeMargin > a.iq && probeAt(SIDE, a.iq, a.alpha, a.beta)) {
+      searchState.bestFrom[p] = 0;   // the killer of this ply is forgotten
+      searchState.bestDir[p] = 0;
+      v = searchState.nodeValue;
       return false;
     }
     if (hardLimitSet()) checkTimeAndKeys();
@@ -525,11 +525,11 @@ template <int16_t SIDE>
 [[gnu::hot]] int16_t searchTreeNode(NodePlace at, NodeStock stock) {
   const NodeArgs a{at.p, at.iq, at.sum, at.alpha, at.beta, at.continues, stock.moves, stock.counts};
   const uint16_t p = a.p;
-  ++nodeCount;
+  ++searchState.nodeCount;
   moveStack.cply = p;
   position.color = SIDE;
   moveStack.moves = a.moves;
-  if (p <= engineParams.bestlineDisplay && p < BEST_LINE_SIZE) bestLine[p][p] = 0;
+  if (p <= engineParams.bestlineDisplay && p < BEST_LINE_SIZE) searchState.bestLine[p][p] = 0;
   if (p >= MAX_PLY) [[unlikely]] {
     // No deeper ply to search a move on: the moves of the ply before are searched into it,
     // and so the tree never goes past it.
@@ -543,7 +543,7 @@ template <int16_t SIDE>
   const uint16_t count = moveStack.moveCount;
   const bool capture = moveStack.captureFound != 0;
   if (terminalValue<SIDE>(a, capture, count, v)) return v;
-  if (engineParams.endGameDatabase && !capture && 2 * a.iq > searchIq) {
+  if (engineParams.endGameDatabase && !capture && 2 * a.iq > searchState.searchIq) {
     const Settled lone = loneEndingValue<SIDE>(a.counts, a.sum, a.iq);
     if (lone.settled) [[unlikely]] return lone.value;
   }
@@ -555,7 +555,7 @@ template <int16_t SIDE>
   }
   // Every generated move scores 0, so only a killer, scored toward the side, needs picking.
   uint16_t picks = 0;
-  if (engineParams.killerMode && count > 2 && bestFrom[p] != 0 && promoteKillerOf<SIDE>(p)) picks = 1;
+  if (engineParams.killerMode && count > 2 && searchState.bestFrom[p] != 0 && promoteKillerOf<SIDE>(p)) picks = 1;
   if (p == 1) return searchRoot<SIDE>(a, count, capture, iq, picks);
   return searchListedMoves<SIDE, false>(a, count, capture, iq, picks);
 }
@@ -585,15 +585,15 @@ template <int16_t SIDE, bool MAY_BE_ROOT>
 [[gnu::noinline, gnu::hot]] int16_t searchWithLookAhead(NodeArgs a, uint16_t count, bool capture, int16_t iq, uint16_t picks) {
   // The frame is taken before any move: the loops leave the bit sets as their last reply had them.
   NodeFrame f = takeFrame<SIDE>(a, count, iq, false);
-  const int16_t keptIq = searchIq;
-  shallowSearch = true;
-  searchIq = static_cast<int16_t>(searchIq >> 1);
-  fullWidthPly = static_cast<int16_t>(a.p);
+  const int16_t keptIq = searchState.searchIq;
+  searchState.shallowSearch = true;
+  searchState.searchIq = static_cast<int16_t>(searchState.searchIq >> 1);
+  searchState.fullWidthPly = static_cast<int16_t>(a.p);
   const int16_t v = searchTreeMoves<SIDE, MAY_BE_ROOT>(f, capture, -OPEN_WINDOW, OPEN_WINDOW, picks);
-  searchIq = keptIq;
-  if (abortState != AbortState::NONE) [[unlikely]] return v;
-  shallowSearch = false;
-  fullWidthPly = 1;
+  searchState.searchIq = keptIq;
+  if (searchState.abortState != AbortState::NONE) [[unlikely]] return v;
+  searchState.shallowSearch = false;
+  searchState.fullWidthPly = 1;
   // The look-ahead's scores are in the list; the picking reads it as the current one.
   moveStack.moves = a.moves;
   moveStack.moveCount = count;
@@ -606,12 +606,12 @@ template <int16_t SIDE, bool MAY_BE_ROOT>
 // list is left as the current one, for the think.
 template <int16_t SIDE>
 [[gnu::noinline]] int16_t searchRoot(NodeArgs a, uint16_t count, bool capture, int16_t iq, uint16_t picks) {
-  fullWidthPly = 1;
+  searchState.fullWidthPly = 1;
   int16_t v;
   if (timeControlled() && count > 1) {
-    iqUsed = iq;   // the root's depth, which every iteration starts from
+    searchState.iqUsed = iq;   // the root's depth, which every iteration starts from
     deepenRoot();
-    v = nodeValue;
+    v = searchState.nodeValue;
   } else {
     v = searchListedMoves<SIDE, true>(a, count, capture, iq, picks);
   }
@@ -665,7 +665,7 @@ struct StepsAsAsked {
 template <int16_t SIDE>
 [[gnu::always_inline]] inline bool isQuietLeaf(const NodeFrame& f, const TriedMove& m) {
   constexpr Side OTHER = opponent(SIDE);
-  return f.leavesPossible && m.iq > searchIq && !m.goesOn &&
+  return f.leavesPossible && m.iq > searchState.searchIq && !m.goesOn &&
          !canJumpOn<OTHER>(m.theirMen, m.theirKings, m.ownMen, m.ownMen | m.ownKings, m.empty);
 }
 
@@ -674,7 +674,7 @@ template <int16_t SIDE>
 template <int16_t SIDE>
 [[gnu::always_inline]] inline int16_t valueQuietReply(const NodeFrame& f, const TriedMove& m) {
   constexpr Side OTHER = opponent(SIDE);
-  ++nodeCount;
+  ++searchState.nodeCount;
   SquareSet sets[6];
   sets[EMPTY] = m.empty;
   sets[1] = 0;
@@ -720,15 +720,15 @@ template <int16_t SIDE>
   constexpr bool black = SIDE == BLACK;
   const uint16_t p = f.p;
   if (black ? v < w.best : v > w.best) {
-    if (!timeUp) [[likely]] {
+    if (!searchState.timeUp) [[likely]] {
       w.best = v;
-      bestValue[p] = v;
-      bestFrom[p] = static_cast<int16_t>(m.from);
-      bestDir[p] = static_cast<int16_t>(m.offset);
+      searchState.bestValue[p] = v;
+      searchState.bestFrom[p] = static_cast<int16_t>(m.from);
+      searchState.bestDir[p] = static_cast<int16_t>(m.offset);
       if (m.leaf) updateBestLineAfterLeaf(p, m.from, m.to);
       else updateBestLine(p, m.from, m.to);
     }
-    if (p > fullWidthPly && (black ? v <= w.low : v >= w.high)) {
+    if (p > searchState.fullWidthPly && (black ? v <= w.low : v >= w.high)) {
       if (storeAllowed(f.iq, w.low, w.high)) storeAt(SIDE, f.iq, v, w.low, w.high);
       return true;
     }
@@ -756,9 +756,9 @@ template <int16_t SIDE>
 template <int16_t SIDE, bool CAPTURE, bool MAY_BE_ROOT, class Moves>
 [[gnu::always_inline]] inline int16_t searchTreeMovesOf(const NodeFrame& f, int16_t low, int16_t high, Moves& moves) {
   LoopWindow w{SIDE == BLACK ? OPEN_WINDOW : static_cast<int16_t>(-OPEN_WINDOW), low, high};
-  bestFrom[f.p] = 0;
-  bestDir[f.p] = 0;
-  bestValue[f.p] = w.best;
+  searchState.bestFrom[f.p] = 0;
+  searchState.bestDir[f.p] = 0;
+  searchState.bestValue[f.p] = w.best;
   for (uint16_t k = 1; k <= f.count; ++k) {
     TriedMove m;
     workOutMove<SIDE, CAPTURE, MAY_BE_ROOT>(f, k, moves.at(k), m);
@@ -771,7 +771,7 @@ template <int16_t SIDE, bool CAPTURE, bool MAY_BE_ROOT, class Moves>
       v = searchReply<SIDE>(f, m, w);
       unmakeOnPosition<SIDE, CAPTURE>(m);
     }
-    if (abortState != AbortState::NONE) [[unlikely]] return v;
+    if (searchState.abortState != AbortState::NONE) [[unlikely]] return v;
     moves.keep(k, v);
     if (takeValue<SIDE>(f, m, v, w)) return v;
     if (MAY_BE_ROOT && f.p == 1 && rootChecksAt<SIDE>(f.moves, f.count, k, m.from, m.index)) return v;
@@ -799,8 +799,8 @@ template <int16_t SIDE>
                                                           const StepSets& t) {
   const NodeFrame f = takeFrame<SIDE>(a, count, iq, false);
   StackedMove killer{};
-  const bool promoted = engineParams.killerMode && count > 2 && bestFrom[a.p] != 0 &&
-                        offeredStep<SIDE>(t, bestFrom[a.p], bestDir[a.p], killer);
+  const bool promoted = engineParams.killerMode && count > 2 && searchState.bestFrom[a.p] != 0 &&
+                        offeredStep<SIDE>(t, searchState.bestFrom[a.p], searchState.bestDir[a.p], killer);
   StepsAsAsked<SIDE> moves{StepsOnDemand<SIDE>(t, f.moves, count, promoted, killer)};
   return searchTreeMovesOf<SIDE, false, false>(f, a.alpha, a.beta, moves);
 }
@@ -816,36 +816,36 @@ struct RootState {
 
   static RootState now() {
     RootState r;
-    r.args = {moveStack.cply, iqUsed, positionalSum, alpha, beta, position.captureContinues != 0, moveStack.moves,
+    r.args = {moveStack.cply, searchState.iqUsed, searchState.positionalSum, searchState.alpha, searchState.beta, position.captureContinues != 0, moveStack.moves,
               PieceCounts::ofPieceCount()};
     r.count = moveStack.moveCount;
     r.capture = moveStack.captureFound;
-    for (int i = 0; i < 6; ++i) r.sets[i] = occupancy[i];
-    r.extendFirst = firstMoveExtension;
+    for (int i = 0; i < 6; ++i) r.sets[i] = bitSets.occupancy[i];
+    r.extendFirst = searchState.firstMoveExtension;
     return r;
   }
   // `list`: the root's list as it was; else the root node left its own.
   void restore(int16_t value, bool list) const {
     moveStack.cply = args.p;
-    iqUsed = args.iq;
-    positionalSum = args.sum;
+    searchState.iqUsed = args.iq;
+    searchState.positionalSum = args.sum;
     moveStack.moves = args.moves;
     args.counts.toPieceCount();
     if (list) {
       moveStack.moveCount = count;
       moveStack.captureFound = capture;
     }
-    for (int i = 0; i < 6; ++i) occupancy[i] = sets[i];
-    firstMoveExtension = false;   // the first move made takes it
-    nodeValue = value;
+    for (int i = 0; i < 6; ++i) bitSets.occupancy[i] = sets[i];
+    searchState.firstMoveExtension = false;   // the first move made takes it
+    searchState.nodeValue = value;
   }
 };
 
 }  // namespace
 
 bool keepBestJumpsFor(int16_t side) {
-  const int theirPieces = side == WHITE ? pieceCount[BLACK_MAN] + pieceCount[BLACK_KING]
-                                        : pieceCount[WHITE_MAN] + pieceCount[WHITE_KING];
+  const int theirPieces = side == WHITE ? evalTables.pieceCount[BLACK_MAN] + evalTables.pieceCount[BLACK_KING]
+                                        : evalTables.pieceCount[WHITE_MAN] + evalTables.pieceCount[WHITE_KING];
   return side == WHITE ? keepBestJumps<WHITE>(theirPieces) : keepBestJumps<BLACK>(theirPieces);
 }
 

@@ -61,34 +61,6 @@ struct SearchState {
 };
 extern SearchState searchState;
 
-inline int16_t& searchIq = searchState.searchIq;
-inline int16_t& iqUsed = searchState.iqUsed;
-inline int16_t& alpha = searchState.alpha;
-inline int16_t& beta = searchState.beta;
-inline bool& shallowSearch = searchState.shallowSearch;
-inline int16_t& fullWidthPly = searchState.fullWidthPly;
-inline bool& firstMoveExtension = searchState.firstMoveExtension;
-inline int16_t (&bestValue)[MAX_PLY + 1] = searchState.bestValue;
-inline int16_t (&bestFrom)[MAX_PLY + 1] = searchState.bestFrom;
-inline int16_t (&bestDir)[MAX_PLY + 1] = searchState.bestDir;
-inline uint16_t (&bestLine)[BEST_LINE_SIZE][BEST_LINE_SIZE] = searchState.bestLine;
-inline int16_t& positionalSum = searchState.positionalSum;
-inline int16_t& nodeValue = searchState.nodeValue;
-inline int32_t& positionCount = searchState.positionCount;
-inline int64_t& nodeCount = searchState.nodeCount;
-inline uint16_t& maxPly = searchState.maxPly;
-inline int16_t& stopIq = searchState.stopIq;
-inline bool& timeUp = searchState.timeUp;
-inline AbortState& abortState = searchState.abortState;
-inline int16_t& pollCount = searchState.pollCount;
-inline int16_t& lastIterationValue = searchState.lastIterationValue;
-inline int16_t& lastIterationFrom = searchState.lastIterationFrom;
-inline int16_t& lastIterationDir = searchState.lastIterationDir;
-inline int16_t& iterationAlpha = searchState.iterationAlpha;
-inline int16_t& iterationBeta = searchState.iterationBeta;
-inline bool& windowFailed = searchState.windowFailed;
-inline uint16_t& lastShownFirstMove = searchState.lastShownFirstMove;
-inline int16_t& iterationIq = searchState.iterationIq;
 
 
 void searchNode();

@@ -26,7 +26,7 @@
 template <int16_t SIDE>
 inline int16_t capturedPosition(const PieceList& other, int c, int16_t taken) {
   position.listCheckTag = 0;
-  const int16_t pos = listSlot[c];
+  const int16_t pos = bitSets.listSlot[c];
   if (pos >= position.kindStart[taken] && pos < other.count && other.squares[pos] == c) return pos;
   const auto square = static_cast<int16_t>(c);
   return SIDE == WHITE ? listPosBlack(position, square, taken) : listPosWhite(position, square, taken);
@@ -34,10 +34,10 @@ inline int16_t capturedPosition(const PieceList& other, int c, int16_t taken) {
 
 inline const int16_t* pieceTable(int16_t code) {
   switch (code) {
-    case WHITE_MAN: return whiteManTable;
-    case WHITE_KING: return whiteKingTable;
-    case BLACK_MAN: return blackManTable;
-    default: return blackKingTable;
+    case WHITE_MAN: return evalTables.whiteManTable;
+    case WHITE_KING: return evalTables.whiteKingTable;
+    case BLACK_MAN: return evalTables.blackManTable;
+    default: return evalTables.blackKingTable;
   }
 }
 
@@ -114,11 +114,11 @@ template <int16_t SIDE>
   f.sum = a.sum;
   f.counts = a.counts;
   f.moves = a.moves;
-  f.empty = occupancy[EMPTY];
-  f.ownMen = occupancy[SIDE];
-  f.ownKings = occupancy[SIDE + 1];
-  f.theirMen = occupancy[OTHER];
-  f.theirKings = occupancy[OTHER + 1];
+  f.empty = bitSets.occupancy[EMPTY];
+  f.ownMen = bitSets.occupancy[SIDE];
+  f.ownKings = bitSets.occupancy[SIDE + 1];
+  f.theirMen = bitSets.occupancy[OTHER];
+  f.theirKings = bitSets.occupancy[OTHER + 1];
   // The window a reply's list would open: the stack is restored after every move.
   f.roomForList = f.moves + f.count < moveStack.moveCells + MOVE_STACK_SIZE;
   f.leavesPossible = geometry.bits.occupancyUsable && f.roomForList && f.p < MAX_PLY;
@@ -155,8 +155,8 @@ inline void makeCurrent(StackedMove* moves, uint16_t count, Side side, uint16_t 
 template <int16_t SIDE, bool CAPTURE, bool MAY_BE_ROOT = true>
 [[gnu::always_inline]] inline void workOutMove(const NodeFrame& f, uint16_t k, StackedMove listed, TriedMove& m) {
   const PieceList& own = SIDE == WHITE ? position.whiteList : position.blackList;
-  const int16_t* const manSquares = SIDE == WHITE ? whiteManTable : blackManTable;
-  const int16_t* const kingSquares = SIDE == WHITE ? whiteKingTable : blackKingTable;
+  const int16_t* const manSquares = SIDE == WHITE ? evalTables.whiteManTable : evalTables.blackManTable;
+  const int16_t* const kingSquares = SIDE == WHITE ? evalTables.whiteKingTable : evalTables.blackKingTable;
   m.from = listed.from;
   m.offset = listed.offset;
   m.to = m.from + m.offset;
@@ -169,8 +169,8 @@ template <int16_t SIDE, bool CAPTURE, bool MAY_BE_ROOT = true>
   if (MAY_BE_ROOT && f.p == 1) {
     if (engineParams.variedPlayMode) m.sum += drawRandom() % 4;
     // Later root moves are searched less deep.
-    if (engineParams.deepScanPrefMoves && engineParams.shortLookAhead < searchIq &&
-        !shallowSearch) {
+    if (engineParams.deepScanPrefMoves && engineParams.shortLookAhead < searchState.searchIq &&
+        !searchState.shallowSearch) {
       m.iq = static_cast<int16_t>(m.iq + k / 2);
     }
   }
@@ -204,8 +204,8 @@ template <int16_t SIDE, bool CAPTURE, bool MAY_BE_ROOT = true>
     if (m.taken & 1) m.theirKings ^= overBit;
     else m.theirMen ^= overBit;
     // The piece taken is the opponent's: its table without a switch on its code.
-    const int16_t* const theirMenSquares = SIDE == WHITE ? blackManTable : whiteManTable;
-    const int16_t* const theirKingsSquares = SIDE == WHITE ? blackKingTable : whiteKingTable;
+    const int16_t* const theirMenSquares = SIDE == WHITE ? evalTables.blackManTable : evalTables.whiteManTable;
+    const int16_t* const theirKingsSquares = SIDE == WHITE ? evalTables.blackKingTable : evalTables.whiteKingTable;
     const int16_t lost = ((m.taken & 1) ? theirKingsSquares : theirMenSquares)[m.over];
     m.sum += SIDE == WHITE ? lost : -lost;
   }
@@ -223,14 +223,14 @@ template <int16_t SIDE, bool CAPTURE>
   constexpr Side OTHER = opponent(SIDE);
   PieceList& own = SIDE == WHITE ? position.whiteList : position.blackList;
   PieceList& other = SIDE == WHITE ? position.blackList : position.whiteList;
-  occupancy[EMPTY] = m.empty;
-  occupancy[SIDE] = m.ownMen;
-  occupancy[SIDE + 1] = m.ownKings;
-  occupancy[OTHER] = m.theirMen;
-  occupancy[OTHER + 1] = m.theirKings;
+  bitSets.occupancy[EMPTY] = m.empty;
+  bitSets.occupancy[SIDE] = m.ownMen;
+  bitSets.occupancy[SIDE + 1] = m.ownKings;
+  bitSets.occupancy[OTHER] = m.theirMen;
+  bitSets.occupancy[OTHER + 1] = m.theirKings;
   position.board[m.from] = EMPTY;
   own.squares[m.index] = static_cast<int16_t>(m.to);
-  listSlot[m.to] = static_cast<int16_t>(m.index);
+  bitSets.listSlot[m.to] = static_cast<int16_t>(m.index);
   position.board[m.to] = m.piece;
   m.takenPos = -1;
   if constexpr (CAPTURE) {
@@ -281,10 +281,10 @@ template <int16_t SIDE, bool CAPTURE>
   position.board[m.to] = EMPTY;
   position.board[m.from] = m.moving;
   own.squares[m.index] = static_cast<int16_t>(m.from);
-  listSlot[m.from] = static_cast<int16_t>(m.index);
+  bitSets.listSlot[m.from] = static_cast<int16_t>(m.index);
   if constexpr (CAPTURE) {
     position.board[m.over] = m.taken;
     other.squares[m.takenPos] = static_cast<int16_t>(m.over);
-    listSlot[m.over] = m.takenPos;
+    bitSets.listSlot[m.over] = m.takenPos;
   }
 }

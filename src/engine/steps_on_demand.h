@@ -20,9 +20,9 @@ struct StepSets {
 
 template <int16_t SIDE>
 [[gnu::always_inline]] inline StepSets stepSetsOf() {
-  const SquareSet empty = occupancy[EMPTY];
-  const SquareSet kings = occupancy[SIDE + 1];
-  const SquareSet pieces = occupancy[SIDE] | kings;
+  const SquareSet empty = bitSets.occupancy[EMPTY];
+  const SquareSet kings = bitSets.occupancy[SIDE + 1];
+  const SquareSet pieces = bitSets.occupancy[SIDE] | kings;
   // Down the board the bit index rises: by the short shift to the left, the long one to
   // the right.
   const SquareSet downLeft = empty >> geometry.bits.shortShift, downRight = empty >> geometry.bits.longShift;
@@ -82,7 +82,7 @@ template <int16_t SIDE>
   bool offered = false;
   for (int way = 0; way < 4; ++way) offered |= (t.offset[way] == wanted) & ((bit & t.step[way]) != 0);
   if (!offered) return false;
-  int16_t entry = listSlot[from];
+  int16_t entry = bitSets.listSlot[from];
   if (static_cast<uint16_t>(entry) >= static_cast<uint16_t>(list.count) || list.squares[entry] != from) {
     // A kept position that disagrees: the list's own first entry on the square.
     for (entry = 0; entry < list.count && list.squares[entry] != from; ++entry) {

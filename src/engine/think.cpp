@@ -6,32 +6,32 @@
 #include "rules/shared_records.h"
 
 void prepareThink() {
-  stopIq = 0;
-  timeUp = false;
-  pollCount = 0;
+  searchState.stopIq = 0;
+  searchState.timeUp = false;
+  searchState.pollCount = 0;
   startThinkClock();
-  alpha = iterationAlpha = -OPEN_WINDOW;
-  beta = iterationBeta = OPEN_WINDOW;
-  for (int p = 1; p <= 55; ++p) bestFrom[p] = 0;
-  abortState = AbortState::NONE;
+  searchState.alpha = searchState.iterationAlpha = -OPEN_WINDOW;
+  searchState.beta = searchState.iterationBeta = OPEN_WINDOW;
+  for (int p = 1; p <= 55; ++p) searchState.bestFrom[p] = 0;
+  searchState.abortState = AbortState::NONE;
 }
 
 void think() {
-  searchIq = engineParams.iqLevel;
-  abortState = AbortState::NONE;
-  shallowSearch = false;
-  positionCount = 0;
-  nodeCount = 0;
-  maxPly = 0;
+  searchState.searchIq = engineParams.iqLevel;
+  searchState.abortState = AbortState::NONE;
+  searchState.shallowSearch = false;
+  searchState.positionCount = 0;
+  searchState.nodeCount = 0;
+  searchState.maxPly = 0;
   const int16_t continuing = position.captureContinues;
   moveStack.rewind();
   moveStack.cply = 1;
-  iqUsed = 0;
+  searchState.iqUsed = 0;
   clearTransTable();
   countPieces();
   buildMaterialTables();
   buildPositionalTables();
-  positionalSum = 0;
+  searchState.positionalSum = 0;
   if (!continuing) {
     listLegalMoves(position, geometry, moveStack);
   } else if (moveStack.captureFound) {
@@ -40,12 +40,12 @@ void think() {
   }
   if (moveStack.moveCount == 0) return;
   if (moveStack.moveCount == 1) {
-    bestFrom[1] = moveStack.moves[1].from;
-    bestDir[1] = moveStack.moves[1].offset;
-    bestValue[1] = 0;
+    searchState.bestFrom[1] = moveStack.moves[1].from;
+    searchState.bestDir[1] = moveStack.moves[1].offset;
+    searchState.bestValue[1] = 0;
     return;
   }
   searchNode();
   position.captureContinues = continuing;
-  engineParams.iqLevel = searchIq;
+  engineParams.iqLevel = searchState.searchIq;
 }

@@ -18,32 +18,27 @@ struct TimeBudget {
 };
 extern TimeBudget timeBudget;
 
-inline int32_t& budgetTicks = timeBudget.budgetTicks;
-inline int32_t& hardLimitTicks = timeBudget.hardLimitTicks;
-inline int32_t& thinkStart = timeBudget.thinkStart;
-inline int32_t& elapsedTicks = timeBudget.elapsedTicks;
-inline int16_t& timeUsedPercent = timeBudget.timeUsedPercent;
 
 // The budget and the hard limit for the next computer move from the level and the moves
 // and seconds the computer has spent this game, and the table's probe margin.
 void computeTimeBudget(int16_t movesMade, int32_t secondsSpent);
 
 // The think's clock starts now.
-inline void startThinkClock() { thinkStart = readTicks(); }
+inline void startThinkClock() { timeBudget.thinkStart = readTicks(); }
 // Ticks since the think began.
-inline int32_t thinkTicks() { return ticksSince(thinkStart); }
+inline int32_t thinkTicks() { return ticksSince(timeBudget.thinkStart); }
 // Whole seconds since the think began, as the game counts them.
 inline int32_t thinkSeconds() { return thinkTicks() * 10 / 182; }
 
 // Whether the think is timed (a level above 0); an untimed think searches its depth budget.
-inline bool timeControlled() { return budgetTicks != 0; }
-inline bool hardLimitSet() { return hardLimitTicks != 0; }
+inline bool timeControlled() { return timeBudget.budgetTicks != 0; }
+inline bool hardLimitSet() { return timeBudget.hardLimitTicks != 0; }
 
 // At the end of an iteration: the share of the budget used, in per cent, recorded in
 // timeUsedPercent.
 inline int16_t measureTimeUsed(int32_t elapsed) {
-  timeUsedPercent = static_cast<int16_t>(elapsed * 100 / budgetTicks);
-  return timeUsedPercent;
+  timeBudget.timeUsedPercent = static_cast<int16_t>(elapsed * 100 / timeBudget.budgetTicks);
+  return timeBudget.timeUsedPercent;
 }
 
 // No new iteration begins once this much of the budget (in per cent) is used.
@@ -59,4 +54,4 @@ int16_t iterationStep(int16_t percent);
 bool pastBudget(int32_t elapsed, int16_t lastValue, int16_t value, int16_t side);
 
 // Inside the tree, at the nodes that read the clock.
-inline bool pastHardLimit() { return thinkTicks() > hardLimitTicks; }
+inline bool pastHardLimit() { return thinkTicks() > timeBudget.hardLimitTicks; }

@@ -27,20 +27,20 @@ void TransTableState::reset() {
 // holes must add nothing to the keys.
 void fillKeyTables() {
   seedRandom(1);
-  indexKeyTable[0] = 0;
-  checkKeyTable[0] = 0;
+  transTableState.indexKeyTable[0] = 0;
+  transTableState.checkKeyTable[0] = 0;
   for (int i = 1; i < 300; ++i) {
-    indexKeyTable[i] = static_cast<uint16_t>(drawRandom() * 2);
+    transTableState.indexKeyTable[i] = static_cast<uint16_t>(drawRandom() * 2);
     const uint32_t low = static_cast<uint32_t>(drawRandom()) * 2u;
-    checkKeyTable[i] = low + static_cast<uint32_t>(drawRandom()) * 65536u;
+    transTableState.checkKeyTable[i] = low + static_cast<uint32_t>(drawRandom()) * 65536u;
   }
 }
 
 static void addListKeys(const PieceList& list, uint32_t& indexSum, uint32_t& check) {
   for (int16_t i = 0; i < list.count; ++i) {
     const int16_t square = list.squares[i];
-    indexSum += indexKeyTable[square];
-    check += checkKeyTable[square];
+    indexSum += transTableState.indexKeyTable[square];
+    check += transTableState.checkKeyTable[square];
   }
 }
 
@@ -51,11 +51,11 @@ static void addListKeys(const PieceList& list, uint32_t& indexSum, uint32_t& che
   uint32_t check = 0;
   addListKeys(position.whiteList, indexSum, check);
   addListKeys(position.blackList, indexSum, check);
-  int32_t slot = static_cast<int32_t>(indexSum % static_cast<uint32_t>(transElements));
+  int32_t slot = static_cast<int32_t>(indexSum % static_cast<uint32_t>(transTableState.transElements));
   slot |= 1;
   if (position.color == BLACK) slot -= 1;
-  indexKey = slot;
-  checkKey = check;
+  transTableState.indexKey = slot;
+  transTableState.checkKey = check;
 }
 
 namespace {
@@ -79,60 +79,60 @@ namespace {
 void markTableClear() {
   int& shift = transTableState.blockShift;
   shift = 0;
-  while ((static_cast<int64_t>(TRANS_MARK_WORDS) * 64 << shift) < transElements) ++shift;
+  while ((static_cast<int64_t>(TRANS_MARK_WORDS) * 64 << shift) < transTableState.transElements) ++shift;
   for (uint64_t& w : transTableState.writtenBlocks) w = 0;
-  transTableState.markedTable = transTable;
-  transTableState.markedElements = transElements;
+  transTableState.markedTable = transTableState.transTable;
+  transTableState.markedElements = transTableState.transElements;
 }
 
 }  // namespace
 
 void adoptClearTable(uint16_t* block, int32_t elements) {
-  transTable = block;
-  transElements = elements;
+  transTableState.transTable = block;
+  transTableState.transElements = elements;
   markTableClear();
 }
 
 void clearTransTable() {
-  if (transTable != transTableState.markedTable || transElements != transTableState.markedElements) {
-    clearRecords(0, transElements);
+  if (transTableState.transTable != transTableState.markedTable || transTableState.transElements != transTableState.markedElements) {
+    clearRecords(0, transTableState.transElements);
     markTableClear();
     return;
   }
   for (int32_t w = 0; w < TRANS_MARK_WORDS; ++w) {
     for (uint64_t bits = transTableState.writtenBlocks[w]; bits != 0; bits &= bits - 1) {
       const int32_t first = (w * 64 + std::countr_zero(bits)) << transTableState.blockShift;
-      clearRecords(first, std::min(first + (int32_t{1} << transTableState.blockShift), transElements));
+      clearRecords(first, std::min(first + (int32_t{1} << transTableState.blockShift), transTableState.transElements));
     }
     transTableState.writtenBlocks[w] = 0;
   }
 }
 
 // A table too small for one slot of each parity is treated as absent.
-static bool tableUsable() { return transTable != nullptr && transElements >= 2; }
+static bool tableUsable() { return transTableState.transTable != nullptr && transTableState.transElements >= 2; }
 
 [[gnu::hot]] void storePosition() {
   if (!tableUsable()) return;
   computeKeys();
-  TransEntry& e = transEntries()[indexKey];
-  const int16_t depth = static_cast<int16_t>(searchIq - iqUsed);
+  TransEntry& e = transEntries()[transTableState.indexKey];
+  const int16_t depth = static_cast<int16_t>(searchState.searchIq - searchState.iqUsed);
   if (e.depthLeft > depth + 10) return;   // keep a record about a ply deeper
   e.depthLeft = depth;
-  e.value = nodeValue;
-  e.alpha = alpha;
-  e.beta = beta;
-  e.checkLow = static_cast<uint16_t>(checkKey);
-  e.checkHigh = static_cast<uint16_t>(checkKey >> 16);
-  markTransSlot(indexKey);
+  e.value = searchState.nodeValue;
+  e.alpha = searchState.alpha;
+  e.beta = searchState.beta;
+  e.checkLow = static_cast<uint16_t>(transTableState.checkKey);
+  e.checkHigh = static_cast<uint16_t>(transTableState.checkKey >> 16);
+  markTransSlot(transTableState.indexKey);
 }
 
 [[gnu::hot]] bool probePosition() {
   if (!tableUsable()) return false;
   computeKeys();
-  const TransEntry& e = transEntries()[indexKey];
-  if (e.depthLeft < searchIq - iqUsed) return false;
+  const TransEntry& e = transEntries()[transTableState.indexKey];
+  if (e.depthLeft < searchState.searchIq - searchState.iqUsed) return false;
   const uint32_t stored = static_cast<uint32_t>(e.checkLow) | (static_cast<uint32_t>(e.checkHigh) << 16);
-  if (stored != checkKey || e.alpha > alpha || e.beta < beta) return false;
-  nodeValue = e.value;
+  if (stored != transTableState.checkKey || e.alpha > searchState.alpha || e.beta < searchState.beta) return false;
+  searchState.nodeValue = e.value;
   return true;
 }

@@ -40,15 +40,8 @@ struct TransTableState {
 };
 extern TransTableState transTableState;
 
-inline uint16_t*& transTable = transTableState.transTable;
-inline int32_t& transElements = transTableState.transElements;
-inline uint16_t (&indexKeyTable)[300] = transTableState.indexKeyTable;
-inline uint32_t (&checkKeyTable)[300] = transTableState.checkKeyTable;
-inline int32_t& indexKey = transTableState.indexKey;
-inline uint32_t& checkKey = transTableState.checkKey;
-inline int16_t& probeMargin = transTableState.probeMargin;
 
-inline TransEntry* transEntries() { return reinterpret_cast<TransEntry*>(transTable); }
+inline TransEntry* transEntries() { return reinterpret_cast<TransEntry*>(transTableState.transTable); }
 
 void computeKeys();              // both keys of the position, from the piece lists
 void clearTransTable();

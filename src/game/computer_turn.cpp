@@ -47,14 +47,14 @@ void prepareRootList() {
 bool takeBookMove() {
   if (engineParams.openingBookMode == 0) return false;
   bookLookup();
-  if (bookMove == 0) return false;
-  const int16_t from = geometry.numberToSquare[bookMove / 100];
-  const int16_t to = geometry.numberToSquare[bookMove % 100];
-  bestFrom[1] = from;
-  bestDir[1] = static_cast<int16_t>(to - from);
-  bestValue[1] = 0;
+  if (bookLookupState.bookMove == 0) return false;
+  const int16_t from = geometry.numberToSquare[bookLookupState.bookMove / 100];
+  const int16_t to = geometry.numberToSquare[bookLookupState.bookMove % 100];
+  searchState.bestFrom[1] = from;
+  searchState.bestDir[1] = static_cast<int16_t>(to - from);
+  searchState.bestValue[1] = 0;
   if (findLegalMove(position, geometry, moveStack, from, to) != 0) {
-    if (pollKey() == KEY_ESC) abortState = AbortState::ESCAPE;
+    if (pollKey() == KEY_ESC) searchState.abortState = AbortState::ESCAPE;
     return true;
   }
   sweepSound();
@@ -64,7 +64,7 @@ bool takeBookMove() {
   return false;
 }
 
-bool kingOnBoard() { return pieceCount[WHITE_KING] + pieceCount[BLACK_KING] != 0; }
+bool kingOnBoard() { return evalTables.pieceCount[WHITE_KING] + evalTables.pieceCount[BLACK_KING] != 0; }
 
 // The user pressed ESC: no move, and the same side is to move after the caller's pass.
 void abandonMove() {
@@ -83,13 +83,13 @@ void showMoveStatistics(int16_t from, int16_t to) {
   showPanelLine("Sec: ", PANEL_SECONDS);
   putNumber(game.moveSeconds);
   showPanelLine("Pos: ", PANEL_POSITIONS);
-  putNumber(positionCount);
+  putNumber(searchState.positionCount);
   setTextColour(COLOUR_LIGHT_GREY);
   showPanelLine("Best: ", PANEL_BEST);
   putMoveText(from, static_cast<int16_t>(to - from));
   putChar(' ');
   showPanelLine("Eval: ", PANEL_EVAL);
-  putNumber(bestValue[1]);
+  putNumber(searchState.bestValue[1]);
   showPanelLine("", PANEL_SEARCHED);
 }
 
@@ -117,7 +117,7 @@ void computerTurn() {
   for (;;) {
     prepareThink();
     if (!takeBookMove()) {
-      bookMove = 0;
+      bookLookupState.bookMove = 0;
       think();
       if (moveStack.moveCount == 0 || (gameVariant.mode == KING_RACE && kingOnBoard())) {
         checkGameOver();
@@ -125,14 +125,14 @@ void computerTurn() {
         return;
       }
     }
-    if (abortState == AbortState::ESCAPE) {
+    if (searchState.abortState == AbortState::ESCAPE) {
       abandonMove();
       return;
     }
     game.moveSeconds = thinkSeconds();
     game.computerSeconds += game.moveSeconds;
-    const int16_t from = bestFrom[1];
-    const int16_t to = static_cast<int16_t>(from + bestDir[1]);
+    const int16_t from = searchState.bestFrom[1];
+    const int16_t to = static_cast<int16_t>(from + searchState.bestDir[1]);
     showMoveStatistics(from, to);
     if (playShownMove(from, to, MoveShow::ANIMATED) == 1) {
       putString(ILLEGAL_COMPUTER_MOVE);

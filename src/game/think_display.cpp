@@ -29,13 +29,13 @@ void showRootProgress(int32_t elapsed) {
   putNumber(wholeSeconds(elapsed));
   putString("    ");
   putPanelText("Pos :", PANEL_POSITIONS);
-  putNumber(positionCount);
+  putNumber(searchState.positionCount);
   putString("    ");
   putPanelText("Best: ", PANEL_BEST);
-  putMoveText(bestFrom[1], bestDir[1]);
+  putMoveText(searchState.bestFrom[1], searchState.bestDir[1]);
   putChar(' ');
   putPanelText("Eval: ", PANEL_EVAL);
-  putNumber(bestValue[1]);
+  putNumber(searchState.bestValue[1]);
   putString("     ");
   setTextCursor(1, display.layout.screenRows);
   showBestLine();
@@ -45,7 +45,7 @@ void showRootProgress(int32_t elapsed) {
   putMoveText(moveStack.xbrd, moveStack.moves[moveStack.cmove].offset);
   putChar(')');
   putPanelText("Max :", PANEL_MESSAGE);
-  putNumber(maxPly);
+  putNumber(searchState.maxPly);
   putString(" Ply  ");
 }
 
@@ -55,15 +55,15 @@ namespace {
 
 // The root's best line at the text cursor, when it is on and its first move changed.
 void showBestLine() {
-  if (!game.bestLineOn || bestLine[1][1] == lastShownFirstMove) return;
-  lastShownFirstMove = bestLine[1][1];
+  if (!game.bestLineOn || searchState.bestLine[1][1] == searchState.lastShownFirstMove) return;
+  searchState.lastShownFirstMove = searchState.bestLine[1][1];
   const int16_t length = engineParams.bestlineDisplay < BEST_LINE_SIZE ? engineParams.bestlineDisplay
                                                                        : BEST_LINE_SIZE - 1;
   int16_t k = 1;
-  for (; k < length && bestLine[1][k] != 0; ++k) {
+  for (; k < length && searchState.bestLine[1][k] != 0; ++k) {
     display.outputColumn = 0;
-    putNumber(geometry.squareNumber[bestLine[1][k] & 0xFF]);
-    putNumber(geometry.squareNumber[bestLine[1][k] >> 8]);
+    putNumber(geometry.squareNumber[searchState.bestLine[1][k] & 0xFF]);
+    putNumber(geometry.squareNumber[searchState.bestLine[1][k] >> 8]);
     padToColumn(5);
   }
   for (; k < length; ++k) putString("     ");

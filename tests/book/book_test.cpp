@@ -96,8 +96,8 @@ TEST(BookLookup, FirstMoveCandidatesInBookOrder) {
     seedRandom(seed);
     const uint32_t before = randomState;
     bookLookup();
-    ASSERT_EQ(bookMove, expected) << "seed " << seed;
-    if (randomState == before * 22695477u + 1u && bookMove == 2319) ++lineOneChosen;
+    ASSERT_EQ(bookLookupState.bookMove, expected) << "seed " << seed;
+    if (randomState == before * 22695477u + 1u && bookLookupState.bookMove == 2319) ++lineOneChosen;
   }
   // Line 1 alone is taken about half the time.
   EXPECT_GT(lineOneChosen, 150);
@@ -124,7 +124,7 @@ TEST(BookLookup, ContinuationsAndLeavingTheBook) {
     for (uint32_t seed = 1; seed <= 40; ++seed) {
       seedRandom(seed);
       bookLookup();
-      offered.insert(bookMove);
+      offered.insert(bookLookupState.bookMove);
     }
     EXPECT_EQ(offered, c.offered) << "after " << c.game.size() << " moves from " << c.game[0];
   }
@@ -144,16 +144,16 @@ TEST(BookLookup, OnlyTheStandardGameFromItsStart) {
     gameVariant = c.variant;
     setupBoard(position, geometry, gameRecord);
     seedRandom(7);
-    bookMove = 1234;
+    bookLookupState.bookMove = 1234;
     bookLookup();
-    EXPECT_EQ(bookMove, 0) << c.what;
+    EXPECT_EQ(bookLookupState.bookMove, 0) << c.what;
     EXPECT_EQ(randomState, 7u) << c.what << ": the book was looked at";
   }
   standardGame({});
   position.fromStartPosition = 0;
   seedRandom(7);
   bookLookup();
-  EXPECT_EQ(bookMove, 0);
+  EXPECT_EQ(bookLookupState.bookMove, 0);
   EXPECT_EQ(randomState, 7u);
 }
 
@@ -162,11 +162,11 @@ TEST(BookLookup, FullRecordCopiedOnlyAsFarAsItGoes) {
   standardGame({});
   for (int16_t k = 1; k <= RECORD_LIMIT; ++k) gameRecord.record[k] = static_cast<uint16_t>(0x1516 + k % 7);
   gameRecord.recordCount = RECORD_LIMIT;
-  for (uint16_t& word : bookGame) word = 0xFFFF;
+  for (uint16_t& word : bookLookupState.bookGame) word = 0xFFFF;
   bookLookup();
-  EXPECT_EQ(bookMove, 0);
-  for (int16_t k = 1; k <= RECORD_LIMIT; ++k) ASSERT_EQ(bookGame[k], gameRecord.record[k]) << k;
-  for (int16_t k = RECORD_LIMIT + 1; k < BOOK_GAME_SIZE; ++k) EXPECT_EQ(bookGame[k], 0) << k;
+  EXPECT_EQ(bookLookupState.bookMove, 0);
+  for (int16_t k = 1; k <= RECORD_LIMIT; ++k) ASSERT_EQ(bookLookupState.bookGame[k], gameRecord.record[k]) << k;
+  for (int16_t k = RECORD_LIMIT + 1; k < BOOK_GAME_SIZE; ++k) EXPECT_EQ(bookLookupState.bookGame[k], 0) << k;
 }
 
 TEST(BookLookup, NegativeEntriesMatchButAreNeverOffered) {
@@ -174,13 +174,13 @@ TEST(BookLookup, NegativeEntriesMatchButAreNeverOffered) {
   const int16_t size = sizeof book / sizeof book[0];
   standardGame({2319});
   bookLookupIn(book, size);
-  EXPECT_EQ(bookMove, 0);
+  EXPECT_EQ(bookLookupState.bookMove, 0);
   standardGame({2319, 1014});
   bookLookupIn(book, size);
-  EXPECT_EQ(bookMove, 1910);
+  EXPECT_EQ(bookLookupState.bookMove, 1910);
   standardGame({2320});
   bookLookupIn(book, size);
-  EXPECT_EQ(bookMove, 0);   // 50 is not a move
+  EXPECT_EQ(bookLookupState.bookMove, 0);   // 50 is not a move
 }
 
 TEST(BookLookup, TranspositionRewritesTheGameAndLooksAgain) {
@@ -190,8 +190,8 @@ TEST(BookLookup, TranspositionRewritesTheGameAndLooksAgain) {
   for (uint32_t seed = 1; seed <= 10; ++seed) {
     seedRandom(seed);
     bookLookupIn(book, sizeof book / sizeof book[0]);
-    EXPECT_EQ(bookMove, 2823);
-    EXPECT_EQ(transpositionCount, 1);
+    EXPECT_EQ(bookLookupState.bookMove, 2823);
+    EXPECT_EQ(bookLookupState.transpositionCount, 1);
   }
   EXPECT_EQ(gameRecord.record[1], bookEntryToRecord(2319)) << "the game record itself never changes";
 
@@ -199,8 +199,8 @@ TEST(BookLookup, TranspositionRewritesTheGameAndLooksAgain) {
   const int16_t loop[] = {0, 2319, 1, 2319, 0, 0};
   standardGame({2319});
   bookLookupIn(loop, sizeof loop / sizeof loop[0]);
-  EXPECT_EQ(bookMove, 0);
-  EXPECT_EQ(transpositionCount, BOOK_TRANSPOSITION_LIMIT + 1);
+  EXPECT_EQ(bookLookupState.bookMove, 0);
+  EXPECT_EQ(bookLookupState.transpositionCount, BOOK_TRANSPOSITION_LIMIT + 1);
 }
 
 }  // namespace

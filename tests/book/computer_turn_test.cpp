@@ -33,7 +33,7 @@ class ComputerTurn : public ::testing::Test {
     engineParams = EngineParams{};
     engineParams.level = 0;   // one search at the IQ setting: quick and repeatable
     game.reset();     // the computer's counters start again, as in a new game
-    positionCount = 0;
+    searchState.positionCount = 0;
     sound.soundOn = 1;
     display.displayKind = DISPLAY_VGA;
     gameVariant = GameVariant{};
@@ -69,12 +69,12 @@ TEST_F(ComputerTurn, FirstMoveOfTheStandardGameComesFromTheBook) {
   EXPECT_EQ(gameRecord.recordCount, 1);
   EXPECT_EQ(position.color, WHITE);
   EXPECT_EQ(game.computerMoveCount, 1);
-  EXPECT_NE(bookMove, 0);
-  EXPECT_EQ(positionCount, 0);
-  EXPECT_EQ(gameRecord.record[1], bookEntryToRecord(bookMove));
+  EXPECT_NE(bookLookupState.bookMove, 0);
+  EXPECT_EQ(searchState.positionCount, 0);
+  EXPECT_EQ(gameRecord.record[1], bookEntryToRecord(bookLookupState.bookMove));
   // Each figure on its own row of the panel; the best move in square numbers.
   const std::string best =
-      "Best: " + std::to_string(bookMove / 100) + "-" + std::to_string(bookMove % 100);
+      "Best: " + std::to_string(bookLookupState.bookMove / 100) + "-" + std::to_string(bookLookupState.bookMove % 100);
   const std::pair<int16_t, std::string> rows[] = {
       {5, "#Mov: 1"}, {6, "#Sec: 0"}, {7, "Sec: 0"}, {8, "Pos: 0"}, {9, best}, {10, "Eval: 0"}};
   for (const auto& [row, text] : rows)
@@ -87,8 +87,8 @@ TEST_F(ComputerTurn, OpeningBookOffIsNotConsulted) {
   engineParams.openingBookMode = 0;
   computerTurn();
   EXPECT_EQ(gameRecord.recordCount, 1);
-  EXPECT_EQ(bookMove, 0);
-  EXPECT_GT(positionCount, 0);
+  EXPECT_EQ(bookLookupState.bookMove, 0);
+  EXPECT_GT(searchState.positionCount, 0);
   EXPECT_EQ(game.computerMoveCount, 1);
 }
 
@@ -100,8 +100,8 @@ TEST_F(ComputerTurn, BookMoveTheRulesRefuseIsSearchedInstead) {
   gameRecord.recordCount = 2;   // the board still stands at the start: 19-10 has nothing to jump
   computerTurn();
   EXPECT_NE(headlessSoundLog().find("sweep"), std::string::npos);
-  EXPECT_GT(positionCount, 0);
-  EXPECT_EQ(bookMove, 0);
+  EXPECT_GT(searchState.positionCount, 0);
+  EXPECT_EQ(bookLookupState.bookMove, 0);
   ASSERT_EQ(gameRecord.recordCount, 3);
   EXPECT_NE(gameRecord.record[3], bookEntryToRecord(1910));
   EXPECT_EQ(game.computerMoveCount, 1);
@@ -209,9 +209,9 @@ TEST_F(ComputerTurn, TimedThinkStatistics) {
   computerTurn();
   ASSERT_EQ(gameRecord.recordCount, 1);
   EXPECT_EQ(game.computerMoveCount, 1);
-  EXPECT_GT(positionCount, 0);
+  EXPECT_GT(searchState.positionCount, 0);
   EXPECT_EQ(game.computerSeconds, game.moveSeconds);
-  const std::string pos = "Pos: " + std::to_string(positionCount);
+  const std::string pos = "Pos: " + std::to_string(searchState.positionCount);
   const std::string sec = "Sec: " + std::to_string(game.moveSeconds);
   EXPECT_TRUE(headlessGridContains(pos.c_str())) << headlessGridText();
   EXPECT_TRUE(headlessGridContains(sec.c_str()));

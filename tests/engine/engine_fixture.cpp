@@ -33,8 +33,8 @@ void startEngine(int16_t width, int16_t height, int16_t corner, int16_t mode, in
   fillKeyTables();
   buildEvalNoise();
   seedRandom(12345);
-  transTable = tableBlock.data();
-  transElements = TEST_ELEMENTS;
+  transTableState.transTable = tableBlock.data();
+  transTableState.transElements = TEST_ELEMENTS;
   gameVariant.width = width;
   gameVariant.height = height;
   gameVariant.corner = corner;
@@ -79,7 +79,7 @@ Snapshot takeSnapshot() {
   std::memcpy(s.cells.data(), position.board, sizeof position.board);
   s.white = position.whiteList;
   s.black = position.blackList;
-  for (int i = 0; i < 6; ++i) s.counts[static_cast<size_t>(i)] = pieceCount[i];
+  for (int i = 0; i < 6; ++i) s.counts[static_cast<size_t>(i)] = evalTables.pieceCount[i];
   s.side = position.color;
   return s;
 }
@@ -100,7 +100,7 @@ void expectRestored(const Snapshot& before) {
   }
   expectSameList(position.whiteList, before.white, "white list");
   expectSameList(position.blackList, before.black, "black list");
-  for (int i = 2; i < 6; ++i) EXPECT_EQ(pieceCount[i], before.counts[static_cast<size_t>(i)]) << "code " << i;
+  for (int i = 2; i < 6; ++i) EXPECT_EQ(evalTables.pieceCount[i], before.counts[static_cast<size_t>(i)]) << "code " << i;
   EXPECT_EQ(position.color, before.side);
 }
 
@@ -114,9 +114,9 @@ void runThink(int32_t level, int16_t iq) {
 }
 
 void expectLegalChoice() {
-  ASSERT_GE(bestFrom[1], 1);
-  const int16_t from = bestFrom[1];
-  const int16_t to = static_cast<int16_t>(from + bestDir[1]);
+  ASSERT_GE(searchState.bestFrom[1], 1);
+  const int16_t from = searchState.bestFrom[1];
+  const int16_t to = static_cast<int16_t>(from + searchState.bestDir[1]);
   EXPECT_NE(findLegalMove(position, geometry, moveStack, from, to), 0) << "from " << from << " to " << to;
 }
 
@@ -126,21 +126,21 @@ void prepareNodeSearch(int16_t iq, int16_t used) {
   buildMaterialTables();
   buildPositionalTables();
   clearTransTable();
-  positionalSum = 0;
-  positionCount = 0;
-  maxPly = 0;
-  budgetTicks = hardLimitTicks = 0;
-  shallowSearch = false;
-  abortState = AbortState::NONE;
-  timeUp = false;
+  searchState.positionalSum = 0;
+  searchState.positionCount = 0;
+  searchState.maxPly = 0;
+  timeBudget.budgetTicks = timeBudget.hardLimitTicks = 0;
+  searchState.shallowSearch = false;
+  searchState.abortState = AbortState::NONE;
+  searchState.timeUp = false;
   position.captureContinues = 0;
-  alpha = -OPEN_WINDOW;
-  beta = OPEN_WINDOW;
-  fullWidthPly = 1;
-  probeMargin = 22;
-  searchIq = iq;   // a node searched directly works at this depth
-  iqUsed = used;
-  for (int16_t& b : bestFrom) b = 0;
+  searchState.alpha = -OPEN_WINDOW;
+  searchState.beta = OPEN_WINDOW;
+  searchState.fullWidthPly = 1;
+  transTableState.probeMargin = 22;
+  searchState.searchIq = iq;   // a node searched directly works at this depth
+  searchState.iqUsed = used;
+  for (int16_t& b : searchState.bestFrom) b = 0;
 }
 
 void forRandomPositions(std::initializer_list<BoardShape> shapes, unsigned seed, int trials,

@@ -22,9 +22,9 @@ void searchAtBase(int base, uint16_t p, int16_t iq, int16_t used) {
 // evaluate() on the board as it stands, with the tables of the last searchAtBase.
 int16_t leafValue(int16_t sum) {
   countPieces();
-  positionalSum = sum;
+  searchState.positionalSum = sum;
   evaluate();
-  return nodeValue;
+  return searchState.nodeValue;
 }
 
 TEST(SearchBound, ANodeWhoseListWouldNotFitIsALeaf) {
@@ -34,8 +34,8 @@ TEST(SearchBound, ANodeWhoseListWouldNotFitIsALeaf) {
   placePosition("", WHITE);
   const Snapshot before = takeSnapshot();
   searchAtBase(MOVE_STACK_SIZE, 4, 200, 0);
-  const int16_t value = nodeValue;
-  EXPECT_EQ(positionCount, 1);
+  const int16_t value = searchState.nodeValue;
+  EXPECT_EQ(searchState.positionCount, 1);
   EXPECT_EQ(moveStack.moveListBase(), MOVE_STACK_SIZE);
   expectRestored(before);
   EXPECT_EQ(value, leafValue(0));
@@ -44,9 +44,9 @@ TEST(SearchBound, ANodeWhoseListWouldNotFitIsALeaf) {
   // the top nothing is generated, and the node is not taken for one without moves.
   placePieces({{1, 1, WHITE_MAN}, {2, 2, BLACK_MAN}, {3, 3, BLACK_MAN}}, WHITE);
   searchAtBase(MOVE_STACK_SIZE - 1, 4, 20, 0);
-  EXPECT_EQ(nodeValue, 4 - WIN_VALUE);
+  EXPECT_EQ(searchState.nodeValue, 4 - WIN_VALUE);
   searchAtBase(MOVE_STACK_SIZE, 4, 20, 0);
-  const int16_t top = nodeValue;
+  const int16_t top = searchState.nodeValue;
   EXPECT_EQ(top, leafValue(0));
   EXPECT_GT(top, -30000);
 }
@@ -62,14 +62,14 @@ TEST(SearchBound, ACaptureThatCannotGoOnAtTheTopEndsInALeaf) {
   // With room, the second jump is searched a ply deeper.
   searchAtBase(0, 3, 20, 0);
   expectRestored(before);
-  EXPECT_GT(maxPly, 4);
+  EXPECT_GT(searchState.maxPly, 4);
 
   // The one jump is listed in the last entry below the top; its continuation has no room,
   // so the position after the first jump is the leaf.
   searchAtBase(MOVE_STACK_SIZE - 1, 3, 20, 0);
-  const int16_t value = nodeValue;
-  const int32_t leaves = positionCount;
-  const uint16_t deepest = maxPly;
+  const int16_t value = searchState.nodeValue;
+  const int32_t leaves = searchState.positionCount;
+  const uint16_t deepest = searchState.maxPly;
   expectRestored(before);
   EXPECT_EQ(moveStack.moveListBase(), MOVE_STACK_SIZE - 1);
   EXPECT_EQ(leaves, 1);
@@ -78,7 +78,7 @@ TEST(SearchBound, ACaptureThatCannotGoOnAtTheTopEndsInALeaf) {
   position.board[from] = EMPTY;
   position.board[over] = EMPTY;
   position.board[to] = WHITE_MAN;
-  const int16_t sum = static_cast<int16_t>(whiteManTable[to] - whiteManTable[from] + blackManTable[over]);
+  const int16_t sum = static_cast<int16_t>(evalTables.whiteManTable[to] - evalTables.whiteManTable[from] + evalTables.blackManTable[over]);
   EXPECT_EQ(value, leafValue(sum));
 }
 
@@ -93,15 +93,15 @@ TEST(SearchBound, AtTheLastPlyANodeIsALeaf) {
   const Snapshot before = takeSnapshot();
   searchAtBase(0, MAX_PLY - 1, 20, 21);   // the child is at ply 60: allowed
   expectRestored(before);
-  EXPECT_EQ(maxPly, MAX_PLY);
-  EXPECT_GT(nodeValue, -30000);
-  EXPECT_LT(nodeValue, 30000);
+  EXPECT_EQ(searchState.maxPly, MAX_PLY);
+  EXPECT_GT(searchState.nodeValue, -30000);
+  EXPECT_LT(searchState.nodeValue, 30000);
 
   // At ply 60 no move can be searched a ply deeper: the capture is not made.
   placeOneCapture();
   searchAtBase(0, MAX_PLY, 20, 21);
-  const int16_t value = nodeValue;
-  EXPECT_EQ(positionCount, 1);
+  const int16_t value = searchState.nodeValue;
+  EXPECT_EQ(searchState.positionCount, 1);
   expectRestored(before);
   EXPECT_EQ(value, leafValue(0));
 }
@@ -122,15 +122,15 @@ TEST(SearchBound, CapturesThatCouldOutrunTheValuationAreALeaf) {
   const Snapshot before = takeSnapshot();
   searchAtBase(0, CAPTURE_PLY_LIMIT - 3, 20, 21);
   expectRestored(before);
-  EXPECT_EQ(maxPly, CAPTURE_PLY_LIMIT);
-  EXPECT_EQ(bestFrom[CAPTURE_PLY_LIMIT - 3], at(1, 1));
+  EXPECT_EQ(searchState.maxPly, CAPTURE_PLY_LIMIT);
+  EXPECT_EQ(searchState.bestFrom[CAPTURE_PLY_LIMIT - 3], at(1, 1));
 
   // Two plies higher the chain would take the valuation past its last ply: the node is
   // valued where it stands instead.
   placeThreeJumpChain();
   searchAtBase(0, CAPTURE_PLY_LIMIT - 1, 20, 21);
-  const int16_t value = nodeValue;
-  EXPECT_EQ(positionCount, 1);
+  const int16_t value = searchState.nodeValue;
+  EXPECT_EQ(searchState.positionCount, 1);
   expectRestored(before);
   EXPECT_EQ(value, leafValue(0));
 }

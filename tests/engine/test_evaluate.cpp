@@ -23,12 +23,12 @@ void prepareTables() {
   countPieces();
   buildMaterialTables();
   buildPositionalTables();
-  positionalSum = 0;
+  searchState.positionalSum = 0;
 }
 
 int16_t evaluateNow() {
   evaluate();
-  return nodeValue;
+  return searchState.nodeValue;
 }
 
 }  // namespace
@@ -36,31 +36,31 @@ int16_t evaluateNow() {
 TEST(Evaluation, StandardStartTables) {
   startEngine();
   prepareTables();
-  EXPECT_EQ(gamePhase, 100);
+  EXPECT_EQ(evalTables.gamePhase, 100);
   const std::vector<int16_t> men = {110, 160, 160, 160, 120, 140, 140, 140, 120, 120, 120,
                                     120, 100, 110, 100, 90,  60,  70,  80,  70,  50,  50,
                                     50,  50,  130, 130, 130, 110, 110, 110, 110, 60};
   const std::vector<int16_t> kings = {30,  60,  80,  120, 100, 120, 120, 120, 60,  160, 160,
                                       120, 120, 170, 160, 80,  80,  160, 170, 120, 120, 160,
                                       160, 60,  120, 120, 120, 100, 120, 80,  60,  30};
-  EXPECT_EQ(readTable(whiteManTable), men);
-  EXPECT_EQ(readTable(whiteKingTable), kings);
-  EXPECT_EQ(readTable(blackKingTable), kings);
+  EXPECT_EQ(readTable(evalTables.whiteManTable), men);
+  EXPECT_EQ(readTable(evalTables.whiteKingTable), kings);
+  EXPECT_EQ(readTable(evalTables.blackKingTable), kings);
   // The black men's table is the white one turned round.
   std::vector<int16_t> turned(men.rbegin(), men.rend());
-  EXPECT_EQ(readTable(blackManTable), turned);
+  EXPECT_EQ(readTable(evalTables.blackManTable), turned);
 }
 
 TEST(Evaluation, StartPositionIsBalancedBeforeNoise) {
   startEngine();
   prepareTables();
   engineParams.evalRndOffset = 0;
-  positionCount = 0;
+  searchState.positionCount = 0;
   EXPECT_EQ(evaluateNow(), 0);
-  EXPECT_EQ(positionCount, 1);
+  EXPECT_EQ(searchState.positionCount, 1);
   // With the noise, the offset is the entry of the position count after the increment.
   engineParams.evalRndOffset = 7;
-  positionCount = 0;
+  searchState.positionCount = 0;
   EXPECT_EQ(evaluateNow(), evalNoise[1]);
 }
 
@@ -68,17 +68,17 @@ TEST(Evaluation, MaterialTablesAndTradingIncentive) {
   startEngine();
   placePosition("bbbbbbbbbbb.........wwwwwwwwwwww", WHITE);   // 12 against 11
   prepareTables();
-  EXPECT_EQ(manTable[0], -10000);
-  EXPECT_EQ(manTable[1], 1220);
-  EXPECT_EQ(manTable[11], 11 * 1220);
-  EXPECT_EQ(manTable[12], 12 * 1220 - 70);   // the side ahead keeps all its pieces
-  EXPECT_EQ(kingTable[0], -40);
-  EXPECT_EQ(kingTable[1], 580);
-  EXPECT_EQ(kingTable[3], 510 * 3 + 70);
+  EXPECT_EQ(evalTables.manTable[0], -10000);
+  EXPECT_EQ(evalTables.manTable[1], 1220);
+  EXPECT_EQ(evalTables.manTable[11], 11 * 1220);
+  EXPECT_EQ(evalTables.manTable[12], 12 * 1220 - 70);   // the side ahead keeps all its pieces
+  EXPECT_EQ(evalTables.kingTable[0], -40);
+  EXPECT_EQ(evalTables.kingTable[1], 580);
+  EXPECT_EQ(evalTables.kingTable[3], 510 * 3 + 70);
   placePosition("bbbbbbbbbbbb.........wwwwwwwwwww", WHITE);
   prepareTables();
-  EXPECT_EQ(manTable[12], 12 * 1220 - 70);
-  EXPECT_EQ(manTable[11], 11 * 1220);
+  EXPECT_EQ(evalTables.manTable[12], 12 * 1220 - 70);
+  EXPECT_EQ(evalTables.manTable[11], 11 * 1220);
 }
 
 TEST(Evaluation, PhaseSwitchExchangesTheMensTables) {
@@ -86,15 +86,15 @@ TEST(Evaluation, PhaseSwitchExchangesTheMensTables) {
   // 16 pieces of 2 x 12: phase 66, the end game: men value advancing.
   placePosition("bbbbbbbb................wwwwwwww", WHITE);
   prepareTables();
-  EXPECT_EQ(gamePhase, 66);
-  const int16_t backRowEnd = whiteManTable[at(1, 3)];
-  const int16_t farRowEnd = whiteManTable[at(8, 4)];
+  EXPECT_EQ(evalTables.gamePhase, 66);
+  const int16_t backRowEnd = evalTables.whiteManTable[at(1, 3)];
+  const int16_t farRowEnd = evalTables.whiteManTable[at(8, 4)];
   EXPECT_LT(backRowEnd, farRowEnd);
   // 17 pieces: phase 70, men stay back.
   placePosition("bbbbbbbbb...............wwwwwwww", WHITE);
   prepareTables();
-  EXPECT_EQ(gamePhase, 70);
-  EXPECT_GT(whiteManTable[at(1, 3)], whiteManTable[at(8, 4)]);
+  EXPECT_EQ(evalTables.gamePhase, 70);
+  EXPECT_GT(evalTables.whiteManTable[at(1, 3)], evalTables.whiteManTable[at(8, 4)]);
 }
 
 TEST(Evaluation, KingsOfTheSideAheadAreDrawnToTheEnemy) {
@@ -102,13 +102,13 @@ TEST(Evaluation, KingsOfTheSideAheadAreDrawnToTheEnemy) {
   // Black man on (6,4); white kings on (4,6) and (3,1): WHITE is ahead.
   placePosition("..........b......W.....W........", WHITE);
   prepareTables();
-  const int16_t nearSquare = whiteKingTable[at(7, 3)];
-  const int16_t farSquare = whiteKingTable[at(2, 2)];
+  const int16_t nearSquare = evalTables.whiteKingTable[at(7, 3)];
+  const int16_t farSquare = evalTables.whiteKingTable[at(2, 2)];
   // The same with a second black man on (8,8): even material, no pull.
   placePosition("b.........b......W.....W........", WHITE);
   prepareTables();
-  EXPECT_EQ(nearSquare - whiteKingTable[at(7, 3)], 50);
-  EXPECT_EQ(farSquare - whiteKingTable[at(2, 2)], 0);
+  EXPECT_EQ(nearSquare - evalTables.whiteKingTable[at(7, 3)], 50);
+  EXPECT_EQ(farSquare - evalTables.whiteKingTable[at(2, 2)], 0);
 }
 
 struct LeafCase {
@@ -134,9 +134,9 @@ TEST(Evaluation, LeafTerms) {
     placePosition(c.squares, WHITE);
     prepareTables();
     engineParams.evalRndOffset = 0;
-    positionalSum = c.positional;
+    searchState.positionalSum = c.positional;
     evaluate();
-    EXPECT_EQ(nodeValue, c.expected) << c.name;
+    EXPECT_EQ(searchState.nodeValue, c.expected) << c.name;
   }
 }
 
@@ -145,13 +145,13 @@ TEST(Evaluation, KamikaziNegatesAndPunishesTheLastPiece) {
   placePosition(".........b.b..........w.........", WHITE);
   prepareTables();
   engineParams.evalRndOffset = 0;
-  const int normal = manTable[1] - manTable[2] + positionalSum;
+  const int normal = evalTables.manTable[1] - evalTables.manTable[2] + searchState.positionalSum;
   evaluate();
   // Back-rank and corner terms do not apply here; the value is -(normal) - 3000.
-  EXPECT_EQ(nodeValue, -normal - 3000);
+  EXPECT_EQ(searchState.nodeValue, -normal - 3000);
   gameVariant.mode = NORMAL;
   evaluate();
-  EXPECT_EQ(nodeValue, normal);
+  EXPECT_EQ(searchState.nodeValue, normal);
 }
 
 TEST(Evaluation, CornerGroupsOfTheStandardBoard) {

@@ -34,7 +34,7 @@ void fillRandomly(std::mt19937& rng, bool withKings) {
     }
   }
   countPieces();
-  positionalSum = static_cast<int16_t>(static_cast<int>(rng() % 1201) - 600);
+  searchState.positionalSum = static_cast<int16_t>(static_cast<int>(rng() % 1201) - 600);
 }
 
 }  // namespace
@@ -53,32 +53,32 @@ TEST(EvaluateSets, AgreesWithTheBoardEvaluation) {
             buildOccupancy();
             ASSERT_TRUE(geometry.bits.occupancyUsable);
             moveStack.cply = static_cast<uint16_t>(1 + rng() % 30);
-            const int32_t count = positionCount;
-            const uint16_t deepest = maxPly;
+            const int32_t count = searchState.positionCount;
+            const uint16_t deepest = searchState.maxPly;
             evaluate();
-            const int16_t plain = nodeValue;
-            const uint16_t plainDeepest = maxPly;
-            positionCount = count;
-            maxPly = deepest;
-            evaluateSets(occupancy);
-            ASSERT_EQ(nodeValue, plain) << width << "x" << height << " corner " << corner << " mode "
+            const int16_t plain = searchState.nodeValue;
+            const uint16_t plainDeepest = searchState.maxPly;
+            searchState.positionCount = count;
+            searchState.maxPly = deepest;
+            evaluateSets(bitSets.occupancy);
+            ASSERT_EQ(searchState.nodeValue, plain) << width << "x" << height << " corner " << corner << " mode "
                                         << mode << " trial " << trial;
-            EXPECT_EQ(positionCount, count + 1);
-            EXPECT_EQ(maxPly, plainDeepest);
+            EXPECT_EQ(searchState.positionCount, count + 1);
+            EXPECT_EQ(searchState.maxPly, plainDeepest);
             // The back-rank terms worked out from the masks, as where no table could be made.
-            if (patternMasks.rankTables) {
+            if (bitSets.patternMasks.rankTables) {
               ++withTables;
-              patternMasks.rankTables = false;
-              positionCount = count;
-              evaluateSets(occupancy);
-              ASSERT_EQ(nodeValue, plain) << width << "x" << height << " corner " << corner << " without tables";
-              patternMasks.rankTables = true;
+              bitSets.patternMasks.rankTables = false;
+              searchState.positionCount = count;
+              evaluateSets(bitSets.occupancy);
+              ASSERT_EQ(searchState.nodeValue, plain) << width << "x" << height << " corner " << corner << " without tables";
+              bitSets.patternMasks.rankTables = true;
             }
             // The patterns, not only the material and the sum, took part.
-            const int base = manTable[whiteTotal] - manTable[blackTotal] + kingTable[pieceCount[WHITE_KING]] -
-                             kingTable[pieceCount[BLACK_KING]] + positionalSum +
+            const int base = evalTables.manTable[evalTables.whiteTotal] - evalTables.manTable[evalTables.blackTotal] + evalTables.kingTable[evalTables.pieceCount[WHITE_KING]] -
+                             evalTables.kingTable[evalTables.pieceCount[BLACK_KING]] + searchState.positionalSum +
                              (engineParams.evalRndOffset != 0 ? evalNoise[(count + 1) & 1023] : 0);
-            if (mode == NORMAL && pieceCount[WHITE_KING] + pieceCount[BLACK_KING] == 0 && plain != base) {
+            if (mode == NORMAL && evalTables.pieceCount[WHITE_KING] + evalTables.pieceCount[BLACK_KING] == 0 && plain != base) {
               ++differentFromPlainSum;
             }
           }
@@ -99,6 +99,6 @@ TEST(EvaluateSets, RankTablesForTheUsualBoards) {
                              Shape{7, 9, 0}, Shape{10, 8, 1}}) {
     startEngine(shape.width, shape.height, shape.corner);
     buildOccupancy();
-    EXPECT_TRUE(patternMasks.rankTables) << shape.width << "x" << shape.height << " corner " << shape.corner;
+    EXPECT_TRUE(bitSets.patternMasks.rankTables) << shape.width << "x" << shape.height << " corner " << shape.corner;
   }
 }

@@ -92,11 +92,11 @@ TEST(Occupancy, TogglingTwiceRestoresTheSets) {
   placePosition("", WHITE);
   buildOccupancy();
   SquareSet before[6];
-  for (int i = 0; i < 6; ++i) before[i] = occupancy[i];
+  for (int i = 0; i < 6; ++i) before[i] = bitSets.occupancy[i];
   const int16_t from = geometry.numberToSquare[22];
   toggleSquare(WHITE_MAN, from);
-  EXPECT_EQ(occupancy[WHITE_MAN] & geometry.bits.squareBit[from], 0u);
-  EXPECT_NE(occupancy[EMPTY] & geometry.bits.squareBit[from], 0u);
+  EXPECT_EQ(bitSets.occupancy[WHITE_MAN] & geometry.bits.squareBit[from], 0u);
+  EXPECT_NE(bitSets.occupancy[EMPTY] & geometry.bits.squareBit[from], 0u);
   toggleSquare(WHITE_MAN, from);
-  for (int i = 0; i < 6; ++i) EXPECT_EQ(occupancy[i], before[i]) << i;
+  for (int i = 0; i < 6; ++i) EXPECT_EQ(bitSets.occupancy[i], before[i]) << i;
 }

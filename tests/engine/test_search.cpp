@@ -19,9 +19,9 @@ int16_t evaluationNow() {
   countPieces();
   buildMaterialTables();
   buildPositionalTables();
-  positionalSum = 0;
+  searchState.positionalSum = 0;
   evaluate();
-  return nodeValue;
+  return searchState.nodeValue;
 }
 
 }  // namespace
@@ -40,8 +40,8 @@ TEST(SearchTerminal, LastPieceAboutToBeTaken) {
     placePieces({{4, 4, WHITE_MAN}, {5, 5, BLACK_MAN}, {7, 7, BLACK_MAN}}, BLACK);
     const Snapshot before = takeSnapshot();
     searchAt(3, 20, 0);
-    EXPECT_EQ(nodeValue, c.expected) << c.name;
-    EXPECT_EQ(positionCount, 0) << c.name;
+    EXPECT_EQ(searchState.nodeValue, c.expected) << c.name;
+    EXPECT_EQ(searchState.positionCount, 0) << c.name;
     expectRestored(before);
   }
 }
@@ -53,8 +53,8 @@ TEST(SearchTerminal, NoMoveLeft) {
     startEngine(8, 8, 1, c.mode);
     placePieces({{7, 1, WHITE_MAN}, {8, 2, BLACK_MAN}, {6, 6, BLACK_MAN}}, WHITE);
     searchAt(2, 20, 0);
-    EXPECT_EQ(nodeValue, c.expected) << c.name;
-    EXPECT_EQ(positionCount, 1) << c.name;
+    EXPECT_EQ(searchState.nodeValue, c.expected) << c.name;
+    EXPECT_EQ(searchState.positionCount, 1) << c.name;
   }
 }
 
@@ -62,11 +62,11 @@ TEST(SearchTerminal, KingRaceIsWonByTheFirstKing) {
   startEngine(8, 8, 1, KING_RACE);
   placePieces({{8, 2, WHITE_KING}, {5, 5, BLACK_MAN}, {3, 3, WHITE_MAN}}, BLACK);
   searchAt(4, 60, 0);
-  EXPECT_EQ(nodeValue, 32000 - 4);
-  EXPECT_EQ(positionCount, 0);
+  EXPECT_EQ(searchState.nodeValue, 32000 - 4);
+  EXPECT_EQ(searchState.positionCount, 0);
   placePieces({{1, 1, BLACK_KING}, {5, 5, BLACK_MAN}, {3, 3, WHITE_MAN}}, WHITE);
   searchAt(2, 60, 0);
-  EXPECT_EQ(nodeValue, 2 - 32000);
+  EXPECT_EQ(searchState.nodeValue, 2 - 32000);
 }
 
 TEST(SearchCost, PlyCostByNumberOfMoves) {
@@ -85,31 +85,31 @@ TEST(SearchEndings, KingsAgainstALonePiece) {
   const int16_t threeKings = evaluationNow();
   const Snapshot before = takeSnapshot();
   searchAt(2, 20, 11);
-  EXPECT_EQ(nodeValue, threeKings - 10000);
-  EXPECT_EQ(positionCount, 1);
+  EXPECT_EQ(searchState.nodeValue, threeKings - 10000);
+  EXPECT_EQ(searchState.positionCount, 1);
   expectRestored(before);
   // Before half the budget the node is searched.
   searchAt(2, 20, 10);
-  EXPECT_GT(positionCount, 1);
+  EXPECT_GT(searchState.positionCount, 1);
 
   // Two kings against a king: searched while 3 x used <= 2 x budget, then settled at 300.
   placePieces({{1, 1, BLACK_KING}, {1, 3, BLACK_KING}, {6, 6, WHITE_KING}}, BLACK);
   const int16_t twoKings = evaluationNow();
   searchAt(2, 30, 20);   // 40 > 30, 60 <= 60
-  EXPECT_GT(positionCount, 1);
+  EXPECT_GT(searchState.positionCount, 1);
   searchAt(2, 30, 21);   // 63 > 60
-  EXPECT_EQ(nodeValue, twoKings - 300);
-  EXPECT_EQ(positionCount, 1);
+  EXPECT_EQ(searchState.nodeValue, twoKings - 300);
+  EXPECT_EQ(searchState.positionCount, 1);
 
   // The same for WHITE's kings, and a lone man against two kings is lost outright.
   placePieces({{8, 2, WHITE_KING}, {8, 4, WHITE_KING}, {3, 3, BLACK_MAN}}, WHITE);
   const int16_t againstMan = evaluationNow();
   searchAt(2, 20, 11);
-  EXPECT_EQ(nodeValue, againstMan + 10000);
+  EXPECT_EQ(searchState.nodeValue, againstMan + 10000);
   placePieces({{8, 2, WHITE_KING}, {8, 4, WHITE_KING}, {3, 3, BLACK_KING}}, WHITE);
   const int16_t againstKing = evaluationNow();
   searchAt(2, 30, 21);
-  EXPECT_EQ(nodeValue, againstKing + 300);
+  EXPECT_EQ(searchState.nodeValue, againstKing + 300);
 }
 
 TEST(SearchEndings, AnOverwhelmingEndingStaysInsideTheWindow) {
@@ -119,8 +119,8 @@ TEST(SearchEndings, AnOverwhelmingEndingStaysInsideTheWindow) {
   startEngine(10, 10);
   placePosition(lone, BLACK);
   searchAt(2, 20, 11);
-  EXPECT_EQ(positionCount, 1);
-  EXPECT_GE(nodeValue, -30000);
+  EXPECT_EQ(searchState.positionCount, 1);
+  EXPECT_GE(searchState.nodeValue, -30000);
 
   // Every reply of WHITE's lone man ends there, yet the root still records its best move.
   startEngine(10, 10);
@@ -148,8 +148,8 @@ TEST(SearchOrdering, KillerFirstAndStableOrder) {
     EXPECT_EQ(moveStack.moves[k].offset, to[k]);
   }
   moveStack.cply = 1;
-  bestFrom[1] = from[5];
-  bestDir[1] = to[5];
+  searchState.bestFrom[1] = from[5];
+  searchState.bestDir[1] = to[5];
   position.color = WHITE;
   promoteKiller();
   EXPECT_EQ(moveStack.moves[5].score, 10000);
@@ -176,6 +176,6 @@ TEST(SearchCaptures, MultiJumpIsSearchedOneJumpPerPly) {
   searchAt(2, 20, 0);
   expectRestored(before);
   // The best line holds the two jumps of the same man at plies 2 and 3.
-  EXPECT_EQ(bestLine[2][2], at(5, 5) * 256 + at(3, 3));
-  EXPECT_EQ(bestLine[2][3], at(7, 7) * 256 + at(5, 5));
+  EXPECT_EQ(searchState.bestLine[2][2], at(5, 5) * 256 + at(3, 3));
+  EXPECT_EQ(searchState.bestLine[2][3], at(7, 7) * 256 + at(5, 5));
 }

@@ -116,7 +116,7 @@ TriedMove makeAndUnmake(const NodeFrame& f, uint16_t k, Position& made, Seen& se
   expectCountsAndSetsOfTheBoard(m.counts, SIDE, {m.empty, m.ownMen, m.ownKings, m.theirMen, m.theirKings});
   // The sets the make wrote for the reply's generators.
   expectCountsAndSetsOfTheBoard(
-      m.counts, SIDE, {occupancy[EMPTY], occupancy[SIDE], occupancy[SIDE + 1], occupancy[OTHER], occupancy[OTHER + 1]});
+      m.counts, SIDE, {bitSets.occupancy[EMPTY], bitSets.occupancy[SIDE], bitSets.occupancy[SIDE + 1], bitSets.occupancy[OTHER], bitSets.occupancy[OTHER + 1]});
   // A man crowned keeps its man's table value at the square it reaches.
   if (!m.crowned) {
     EXPECT_EQ(m.sum - f.sum, balanceOfTheBoard() - balanceBefore);

@@ -15,7 +15,7 @@ struct GameCase {
 };
 
 bool kingRaceOver() {
-  return gameVariant.mode == KING_RACE && pieceCount[WHITE_KING] + pieceCount[BLACK_KING] > 0;
+  return gameVariant.mode == KING_RACE && evalTables.pieceCount[WHITE_KING] + evalTables.pieceCount[BLACK_KING] > 0;
 }
 
 // One think and its move; false when the side to move has none (or the race is over).
@@ -30,10 +30,10 @@ bool playOneJumpOrStep(int16_t iq) {
   think();
   expectRestored(before);
   if (moveStack.moveCount == 0 || kingRaceOver()) return false;
-  EXPECT_GE(bestFrom[1], 1);
-  if (bestFrom[1] < 1) return false;
-  const int16_t from = bestFrom[1];
-  EXPECT_EQ(playGameMove(position, geometry, moveStack, gameRecord, from, static_cast<int16_t>(from + bestDir[1])), 0);
+  EXPECT_GE(searchState.bestFrom[1], 1);
+  if (searchState.bestFrom[1] < 1) return false;
+  const int16_t from = searchState.bestFrom[1];
+  EXPECT_EQ(playGameMove(position, geometry, moveStack, gameRecord, from, static_cast<int16_t>(from + searchState.bestDir[1])), 0);
   return true;
 }
 

@@ -37,8 +37,8 @@ std::vector<Step> orderAfterPick(const std::vector<Step>& listed, Side side, int
   moveStack.moveCount = static_cast<uint16_t>(listed.size());
   moveStack.cply = 3;
   position.color = side;
-  bestFrom[moveStack.cply] = from;
-  bestDir[moveStack.cply] = offset;
+  searchState.bestFrom[moveStack.cply] = from;
+  searchState.bestDir[moveStack.cply] = offset;
   promoteKiller();
   moveStack.cmove = 1;
   pickNextMove();
@@ -114,7 +114,7 @@ TEST(StepsOnDemand, KillerEntryFoundWhereTheKeptPositionIsStale) {
   const StepSets t = stepSetsOf<WHITE>();
   const StackedMove first = firstStep<WHITE>(t);
   ASSERT_NE(first.from, 0);
-  listSlot[first.from] = static_cast<int16_t>(first.index + 1);
+  bitSets.listSlot[first.from] = static_cast<int16_t>(first.index + 1);
   StackedMove step{};
   ASSERT_TRUE(offeredStep<WHITE>(t, first.from, first.offset, step));
   EXPECT_EQ(step.index, first.index);

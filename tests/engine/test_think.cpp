@@ -29,8 +29,8 @@ TEST(TimeBudget, FromLevelAndTheTimeSavedSoFar) {
     game.computerMoveCount = c.moves;
     game.computerSeconds = c.seconds;
     computeTimeBudget(game.computerMoveCount, game.computerSeconds);
-    EXPECT_EQ(budgetTicks, c.budget) << c.level << " " << c.moves << " " << c.seconds;
-    EXPECT_EQ(hardLimitTicks, c.hard) << c.level << " " << c.moves << " " << c.seconds;
+    EXPECT_EQ(timeBudget.budgetTicks, c.budget) << c.level << " " << c.moves << " " << c.seconds;
+    EXPECT_EQ(timeBudget.hardLimitTicks, c.hard) << c.level << " " << c.moves << " " << c.seconds;
   }
 }
 
@@ -38,10 +38,10 @@ TEST(TimeBudget, ProbeMarginWiderWithoutKings) {
   startEngine();
   countPieces();
   computeTimeBudget(game.computerMoveCount, game.computerSeconds);
-  EXPECT_EQ(probeMargin, 33);
+  EXPECT_EQ(transTableState.probeMargin, 33);
   placePieces({{1, 1, BLACK_KING}, {6, 6, WHITE_MAN}}, WHITE);
   computeTimeBudget(game.computerMoveCount, game.computerSeconds);
-  EXPECT_EQ(probeMargin, 22);
+  EXPECT_EQ(transTableState.probeMargin, 22);
 }
 
 TEST(TimeBudget, IterationStepGrowsAsLessOfTheBudgetIsUsed) {
@@ -58,7 +58,7 @@ TEST(TimeBudget, SoftStopAndExtraTimeWhileTheValueFalls) {
   startEngine();
   EXPECT_FALSE(pastSoftStop(74));
   EXPECT_TRUE(pastSoftStop(75));
-  budgetTicks = 180;
+  timeBudget.budgetTicks = 180;
   const struct {
     int32_t elapsed;
     int16_t lastValue, value, side;
@@ -81,7 +81,7 @@ TEST(TimeBudget, SoftStopAndExtraTimeWhileTheValueFalls) {
     EXPECT_EQ(pastBudget(c.elapsed, c.lastValue, c.value, c.side), c.stop)
         << c.elapsed << " " << c.lastValue << " " << c.value << " " << c.side;
   }
-  budgetTicks = 0;   // untimed: never past it
+  timeBudget.budgetTicks = 0;   // untimed: never past it
   EXPECT_FALSE(pastBudget(100000, 2000, 0, WHITE));
 }
 
@@ -90,7 +90,7 @@ TEST(TimeBudget, HardLimitCountsAcrossMidnight) {
   for (int32_t startTicks : {0, TICKS_PER_DAY - 3}) {
     startEngine();
     headlessReset(startTicks);
-    hardLimitTicks = 5;
+    timeBudget.hardLimitTicks = 5;
     startThinkClock();
     EXPECT_FALSE(pastHardLimit()) << startTicks;
     delayTicks(5);
@@ -139,7 +139,7 @@ TEST_P(ThinkInvariants, UntimedSearchRestoresThePositionAndChoosesALegalMove) {
   expectRestored(before);
   ASSERT_GT(moveStack.moveCount, 0);
   expectLegalChoice();
-  EXPECT_GT(positionCount, 0);
+  EXPECT_GT(searchState.positionCount, 0);
 }
 
 TEST_P(ThinkInvariants, TimedSearchRestoresThePositionAndChoosesALegalMove) {
@@ -150,7 +150,7 @@ TEST_P(ThinkInvariants, TimedSearchRestoresThePositionAndChoosesALegalMove) {
   runThink(1, 20);
   expectRestored(before);
   expectLegalChoice();
-  EXPECT_EQ(abortState == AbortState::ESCAPE, false);
+  EXPECT_EQ(searchState.abortState == AbortState::ESCAPE, false);
 }
 
 INSTANTIATE_TEST_SUITE_P(Variants, ThinkInvariants, ::testing::ValuesIn(VARIANTS),
@@ -168,8 +168,8 @@ TEST(ThinkEndings, EscAbandonsTheMove) {
   headlessQueueKey(27);
   runThink(4, 20);
   expectRestored(before);
-  EXPECT_EQ(abortState, AbortState::ESCAPE);
-  EXPECT_EQ(bestFrom[1], -1);
+  EXPECT_EQ(searchState.abortState, AbortState::ESCAPE);
+  EXPECT_EQ(searchState.bestFrom[1], -1);
   EXPECT_EQ(headlessQueuedKeys(), 0);
 }
 
@@ -179,7 +179,7 @@ TEST(ThinkEndings, CtrlFStopsWithTheBestMoveSoFar) {
   headlessQueueKey(6);
   runThink(4, 20);
   expectRestored(before);
-  EXPECT_EQ(abortState, AbortState::STOP);
+  EXPECT_EQ(searchState.abortState, AbortState::STOP);
   EXPECT_EQ(engineParams.iqLevel, 0);
   expectLegalChoice();
 }
@@ -187,17 +187,17 @@ TEST(ThinkEndings, CtrlFStopsWithTheBestMoveSoFar) {
 TEST(ThinkEndings, HardLimitBeforeAnyRootMoveStillGivesALegalMove) {
   startEngine();
   placePosition("bbbbbbbbbbbb........wwwwwwwwwwww", WHITE);
-  lastIterationFrom = 999;   // a stale result of an earlier think
-  lastIterationDir = 1;
+  searchState.lastIterationFrom = 999;   // a stale result of an earlier think
+  searchState.lastIterationDir = 1;
   const Snapshot before = takeSnapshot();
   engineParams.level = 4;
   countPieces();
   computeTimeBudget(game.computerMoveCount, game.computerSeconds);
   prepareThink();
-  thinkStart = readTicks() - 1000;   // long past the hard limit at the root already
+  timeBudget.thinkStart = readTicks() - 1000;   // long past the hard limit at the root already
   think();
   expectRestored(before);
-  EXPECT_TRUE(timeUp);
+  EXPECT_TRUE(searchState.timeUp);
   expectLegalChoice();
 }
 
@@ -225,7 +225,7 @@ TEST(ThinkEndings, EasyModeNeitherPollsNorDeepens) {
   runThink(0, 20);
   EXPECT_EQ(headlessQueuedKeys(), 1);
   EXPECT_EQ(engineParams.iqLevel, 20);
-  EXPECT_EQ(abortState, AbortState::NONE);
+  EXPECT_EQ(searchState.abortState, AbortState::NONE);
   expectLegalChoice();
 }
 
@@ -233,10 +233,10 @@ TEST(ThinkEndings, SingleMoveIsAnsweredWithoutSearch) {
   startEngine();
   placePieces({{3, 3, WHITE_MAN}, {4, 4, BLACK_MAN}, {8, 8, BLACK_MAN}}, WHITE);
   runThink(4, 20);
-  EXPECT_EQ(positionCount, 0);
-  EXPECT_EQ(bestValue[1], 0);
-  EXPECT_EQ(bestFrom[1], at(3, 3));
-  EXPECT_EQ(bestDir[1], 2 * geometry.stepDownRight);
+  EXPECT_EQ(searchState.positionCount, 0);
+  EXPECT_EQ(searchState.bestValue[1], 0);
+  EXPECT_EQ(searchState.bestFrom[1], at(3, 3));
+  EXPECT_EQ(searchState.bestDir[1], 2 * geometry.stepDownRight);
 }
 
 TEST(ThinkEndings, ContinuingCaptureRootsAtTheJumpsLeft) {
@@ -251,7 +251,7 @@ TEST(ThinkEndings, ContinuingCaptureRootsAtTheJumpsLeft) {
   const Snapshot before = takeSnapshot();
   runThink(0, 40);
   expectRestored(before);
-  EXPECT_EQ(bestFrom[1], at(3, 3));
+  EXPECT_EQ(searchState.bestFrom[1], at(3, 3));
   expectLegalChoice();
 }
 
@@ -263,9 +263,9 @@ TEST(Tactics, SacrificeForATwoPieceShot) {
                  {6, 2, BLACK_MAN}, {6, 4, BLACK_MAN}},
                 WHITE);
     runThink(level, 20);
-    EXPECT_EQ(bestFrom[1], at(4, 4)) << level;
-    EXPECT_EQ(bestDir[1], geometry.stepDownLeft) << level;
-    EXPECT_EQ(bestValue[1], 32000 - 4) << level;
+    EXPECT_EQ(searchState.bestFrom[1], at(4, 4)) << level;
+    EXPECT_EQ(searchState.bestDir[1], geometry.stepDownLeft) << level;
+    EXPECT_EQ(searchState.bestValue[1], 32000 - 4) << level;
     // A forced win ends the deepening after the first iteration.
     if (level != 0) {
       EXPECT_EQ(engineParams.iqLevel, 20);
@@ -277,6 +277,6 @@ TEST(Tactics, KingRaceCrownsFirst) {
   startEngine(8, 8, 1, KING_RACE);
   placePieces({{7, 3, WHITE_MAN}, {3, 3, WHITE_MAN}, {2, 6, BLACK_MAN}, {6, 8, BLACK_MAN}}, WHITE);
   runThink(0, 20);
-  EXPECT_EQ(bestValue[1], 32000 - 2);
-  EXPECT_EQ(bestFrom[1], at(7, 3));
+  EXPECT_EQ(searchState.bestValue[1], 32000 - 2);
+  EXPECT_EQ(searchState.bestFrom[1], at(7, 3));
 }

@@ -14,14 +14,14 @@ TEST(KeyTables, FixedFromSeedOneAndNoiseContinuesTheSequence) {
   engineParams = EngineParams{};   // the start-up noise setting, whatever a test set before
   fillKeyTables();
   buildEvalNoise();
-  EXPECT_EQ(indexKeyTable[0], 0);
-  EXPECT_EQ(checkKeyTable[0], 0u);
-  EXPECT_EQ(indexKeyTable[1], 692);
-  EXPECT_EQ(checkKeyTable[1], 719716612u);
-  EXPECT_EQ(indexKeyTable[143], 35020);
-  EXPECT_EQ(checkKeyTable[143], 1126375788u);
-  EXPECT_EQ(indexKeyTable[299], 37126);
-  EXPECT_EQ(checkKeyTable[299], 1912059586u);
+  EXPECT_EQ(transTableState.indexKeyTable[0], 0);
+  EXPECT_EQ(transTableState.checkKeyTable[0], 0u);
+  EXPECT_EQ(transTableState.indexKeyTable[1], 692);
+  EXPECT_EQ(transTableState.checkKeyTable[1], 719716612u);
+  EXPECT_EQ(transTableState.indexKeyTable[143], 35020);
+  EXPECT_EQ(transTableState.checkKeyTable[143], 1126375788u);
+  EXPECT_EQ(transTableState.indexKeyTable[299], 37126);
+  EXPECT_EQ(transTableState.checkKeyTable[299], 1912059586u);
   const int16_t firstNoise[12] = {0, 30, -2, 0, 0, -20, -5, 0, 12, -2, -12, -24};
   for (int i = 0; i < 12; ++i) EXPECT_EQ(evalNoise[i], firstNoise[i]) << i;
   int sum = 0;
@@ -36,7 +36,7 @@ TEST(KeyTables, FixedFromSeedOneAndNoiseContinuesTheSequence) {
   drawRandom();
   fillKeyTables();
   buildEvalNoise();
-  EXPECT_EQ(checkKeyTable[299], 1912059586u);
+  EXPECT_EQ(transTableState.checkKeyTable[299], 1912059586u);
   EXPECT_EQ(evalNoise[11], -24);
 }
 
@@ -45,105 +45,105 @@ class TransTableTest : public ::testing::Test {
   void SetUp() override {
     startEngine();
     clearTransTable();
-    searchIq = 100;
-    iqUsed = 40;   // 60 units left
-    alpha = -100;
-    beta = 100;
-    nodeValue = 0;
+    searchState.searchIq = 100;
+    searchState.iqUsed = 40;   // 60 units left
+    searchState.alpha = -100;
+    searchState.beta = 100;
+    searchState.nodeValue = 0;
   }
 };
 
 TEST_F(TransTableTest, SidesUseNeighbouringSlotsOfOppositeParity) {
   position.color = WHITE;
   computeKeys();
-  const int32_t whiteSlot = indexKey;
-  const uint32_t whiteCheck = checkKey;
+  const int32_t whiteSlot = transTableState.indexKey;
+  const uint32_t whiteCheck = transTableState.checkKey;
   position.color = BLACK;
   computeKeys();
   EXPECT_EQ(whiteSlot % 2, 1);
-  EXPECT_EQ(indexKey, whiteSlot - 1);
-  EXPECT_EQ(checkKey, whiteCheck);
-  EXPECT_LT(whiteSlot, transElements);
-  EXPECT_EQ(transElements % 100, 0);
+  EXPECT_EQ(transTableState.indexKey, whiteSlot - 1);
+  EXPECT_EQ(transTableState.checkKey, whiteCheck);
+  EXPECT_LT(whiteSlot, transTableState.transElements);
+  EXPECT_EQ(transTableState.transElements % 100, 0);
 }
 
 TEST_F(TransTableTest, KeysIgnoreKindAndColourAndHoles) {
   placePosition("w..............................b", WHITE);
   computeKeys();
-  const int32_t slot = indexKey;
-  const uint32_t check = checkKey;
+  const int32_t slot = transTableState.indexKey;
+  const uint32_t check = transTableState.checkKey;
   placePosition("B..............................W", WHITE);
   computeKeys();
-  EXPECT_EQ(indexKey, slot);
-  EXPECT_EQ(checkKey, check);
+  EXPECT_EQ(transTableState.indexKey, slot);
+  EXPECT_EQ(transTableState.checkKey, check);
   // A captured piece's hole adds nothing.
   position.whiteList.squares[position.whiteList.count] = 0;
   ++position.whiteList.count;
   computeKeys();
-  EXPECT_EQ(checkKey, check);
+  EXPECT_EQ(transTableState.checkKey, check);
   --position.whiteList.count;
 }
 
 TEST_F(TransTableTest, StoreAndProbeRules) {
   position.color = WHITE;
-  nodeValue = 77;
+  searchState.nodeValue = 77;
   storePosition();
   // Nothing hits right after a clear: every record has depth 0.
   clearTransTable();
   EXPECT_FALSE(probePosition());
 
   // depthLeft 35 survives a store of 24 and gives way to one of 25.
-  iqUsed = 65;   // 35 left
-  nodeValue = 35;
+  searchState.iqUsed = 65;   // 35 left
+  searchState.nodeValue = 35;
   storePosition();
-  iqUsed = 76;   // 24 left
-  nodeValue = 24;
+  searchState.iqUsed = 76;   // 24 left
+  searchState.nodeValue = 24;
   storePosition();
-  iqUsed = 65;
+  searchState.iqUsed = 65;
   ASSERT_TRUE(probePosition());
-  EXPECT_EQ(nodeValue, 35);
-  iqUsed = 75;   // 25 left
-  nodeValue = 25;
+  EXPECT_EQ(searchState.nodeValue, 35);
+  searchState.iqUsed = 75;   // 25 left
+  searchState.nodeValue = 25;
   storePosition();
   ASSERT_TRUE(probePosition());
-  EXPECT_EQ(nodeValue, 25);
+  EXPECT_EQ(searchState.nodeValue, 25);
 
   // Exactly as deep as the probing node: examined; one unit short: ignored.
-  iqUsed = 75;
+  searchState.iqUsed = 75;
   EXPECT_TRUE(probePosition());
-  iqUsed = 74;
+  searchState.iqUsed = 74;
   EXPECT_FALSE(probePosition());
 
   // The stored window must contain the current one.
-  iqUsed = 75;
-  alpha = -50;
-  beta = 50;
+  searchState.iqUsed = 75;
+  searchState.alpha = -50;
+  searchState.beta = 50;
   EXPECT_TRUE(probePosition());
-  alpha = -101;
+  searchState.alpha = -101;
   EXPECT_FALSE(probePosition());
-  alpha = -50;
-  beta = 101;
+  searchState.alpha = -50;
+  searchState.beta = 101;
   EXPECT_FALSE(probePosition());
 
   // The other side to move misses the record.
-  beta = 50;
+  searchState.beta = 50;
   position.color = BLACK;
   EXPECT_FALSE(probePosition());
 }
 
 TEST_F(TransTableTest, SameSlotOtherPositionIsRejectedByTheCheckKey) {
   position.color = WHITE;
-  nodeValue = 5;
+  searchState.nodeValue = 5;
   storePosition();
-  const int32_t slot = indexKey;
+  const int32_t slot = transTableState.indexKey;
   // Find another white man square whose position lands in the same slot.
-  const uint32_t saved = checkKey;
+  const uint32_t saved = transTableState.checkKey;
   position.whiteList.squares[0] = 0;
   computeKeys();
-  ASSERT_NE(checkKey, saved);
-  TransEntry& e = transEntries()[indexKey];
+  ASSERT_NE(transTableState.checkKey, saved);
+  TransEntry& e = transEntries()[transTableState.indexKey];
   e = transEntries()[slot];   // the stored record seen from a different position
-  markTransSlot(indexKey);
+  markTransSlot(transTableState.indexKey);
   EXPECT_FALSE(probePosition());
   buildPieceLists(position, geometry);
 }
@@ -160,10 +160,10 @@ void expectClearedAfterASearch() {
   prepareThink();
   think();
   int32_t written = 0;
-  for (int32_t i = 0; i < transElements; ++i) written += transEntries()[i].depthLeft != 0;
+  for (int32_t i = 0; i < transTableState.transElements; ++i) written += transEntries()[i].depthLeft != 0;
   ASSERT_GT(written, 100);
   clearTransTable();
-  for (int32_t i = 0; i < transElements; ++i) ASSERT_EQ(transEntries()[i].depthLeft, 0) << i;
+  for (int32_t i = 0; i < transTableState.transElements; ++i) ASSERT_EQ(transEntries()[i].depthLeft, 0) << i;
 }
 
 }  // namespace
@@ -177,5 +177,5 @@ TEST_F(TransTableTest, ZeroedBlockTakenAsClearIsClearedAfterASearch) {
   std::vector<uint16_t> block(static_cast<size_t>(ELEMENTS) * 6, 0);
   adoptClearTable(block.data(), ELEMENTS);
   expectClearedAfterASearch();
-  transTable = nullptr;   // the block goes with the test
+  transTableState.transTable = nullptr;   // the block goes with the test
 }

@@ -19,9 +19,9 @@ TEST(Startup, GrantsTheTableAndPrintsTheLine) {
   headlessSetFreeBytes(400000);
   startUp();
   EXPECT_EQ(freeBytes, 400000);
-  EXPECT_EQ(transElements, 33000);
-  ASSERT_NE(transTable, nullptr);
-  transTable[33000 * 6 - 1] = 1;   // the whole table is addressable
+  EXPECT_EQ(transTableState.transElements, 33000);
+  ASSERT_NE(transTableState.transTable, nullptr);
+  transTableState.transTable[33000 * 6 - 1] = 1;   // the whole table is addressable
   EXPECT_EQ(headlessGridText().substr(0, 41), "400000 Bytes free, 33000 Trans elements.\n");
   EXPECT_GE(headlessFrames(), 82);  // 25 ticks of pause
 }
