@@ -7,7 +7,7 @@
 DisplayState display;
 
 const uint8_t PALETTE_TABLE[2 * PALETTE_REGISTERS] = {0, 1, 2, 3, 4, 5, 6, 7, 56, 57, 58, 59, 60, 61, 62, 63,
-                                   0, 1, 2, 3, 4, 5, 6, 7, 56, 57, 58, 59, 60, 61, 62, 63};
+                                                      0, 1, 2, 3, 4, 5, 6, 7, 56, 57, 58, 59, 60, 61, 62, 63};
 
 // The DAC entries the game sets, in the order they are written, for scheme 0 and 16.
 struct DacSetting {

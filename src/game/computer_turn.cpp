@@ -97,7 +97,7 @@ void showMoveStatistics(int16_t from, int16_t to) {
 
 void showBestLineState() {
   const char* text = game.bestLineOn == 1 ? "Best-line ON. (CTRL-B disables)"
-                                     : "Best-line OFF. (CTRL-B enables)";
+                                          : "Best-line OFF. (CTRL-B enables)";
   setTextCursor(1, display.layout.screenRows);
   setTextColour(COLOUR_GREEN);
   int16_t written = 0;
