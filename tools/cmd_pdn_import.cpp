@@ -28,6 +28,10 @@ void refuse(const std::string& why) {
 void listAll(const PdnFile& file) {
   for (size_t i = 0; i < file.games.size(); ++i) {
     const PdnGame& game = file.games[i];
+    if (!game.error.empty()) {
+      std::printf("%zu: cannot be read: %s\n", i + 1, game.error.c_str());
+      continue;
+    }
     const std::string players = pdnPlayers(game);
     std::printf("%zu: %s, %s, %zu moves\n", i + 1, players.empty() ? "? - ?" : players.c_str(),
                 pdnResult(game).c_str(), pdnTurnCount(game));

@@ -77,14 +77,6 @@ bool nextUtf8(std::string_view text, size_t& at, char32_t& c) {
   return true;
 }
 
-bool isUtf8(std::string_view text) {
-  char32_t c = 0;
-  for (size_t at = 0; at < text.size();) {
-    if (!nextUtf8(text, at, c)) return false;
-  }
-  return true;
-}
-
 char cp437Byte(char32_t c) {
   if (c < 0x20) return ' ';
   if (c < 0x7F) return static_cast<char>(c);
@@ -106,10 +98,15 @@ char cp437Byte(char32_t c) {
 
 }  // namespace
 
-std::string pdnTextAsUtf8(std::string_view bytes) {
-  constexpr std::string_view BYTE_ORDER_MARK = "\xEF\xBB\xBF";
-  if (bytes.substr(0, BYTE_ORDER_MARK.size()) == BYTE_ORDER_MARK) bytes.remove_prefix(BYTE_ORDER_MARK.size());
-  if (isUtf8(bytes)) return std::string(bytes);
+bool isUtf8(std::string_view text) {
+  char32_t c = 0;
+  for (size_t at = 0; at < text.size();) {
+    if (!nextUtf8(text, at, c)) return false;
+  }
+  return true;
+}
+
+std::string latin1ToUtf8(std::string_view bytes) {
   std::string out;
   out.reserve(bytes.size() + bytes.size() / 8);
   for (char b : bytes) appendUtf8(out, static_cast<unsigned char>(b));

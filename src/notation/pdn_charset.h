@@ -4,9 +4,10 @@
 #include <string>
 #include <string_view>
 
-// The file's text as UTF-8: valid UTF-8 is kept (without a byte-order mark), anything else
-// is read as Latin-1.
-std::string pdnTextAsUtf8(std::string_view bytes);
+// Whether text is valid UTF-8 (no overlong forms, no surrogates).
+bool isUtf8(std::string_view text);
+// Latin-1 bytes as UTF-8.
+std::string latin1ToUtf8(std::string_view bytes);
 // UTF-8 to code page 437. A character the code page lacks becomes its unaccented letter
 // when it has one, else '?'; control characters become spaces.
 std::string utf8ToCp437(std::string_view text);

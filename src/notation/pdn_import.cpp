@@ -145,6 +145,12 @@ struct Import {
 
   std::string run() {
     out = GameFile{};
+    if (!game.error.empty()) return fail(game.error);
+    // A game ends with its result: without one it may be cut short, or the start of the next.
+    if (game.result.empty()) {
+      warnings.push_back("warning: game " + std::to_string(number) + " (line " + std::to_string(game.line) +
+                         ") has no result marker at its end: it may be cut short");
+    }
     std::string why = setVariant();
     if (why.empty()) {
       out.width = gameVariant.width;

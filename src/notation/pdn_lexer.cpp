@@ -34,40 +34,75 @@ bool isAlphanumericMove(std::string_view w) {
   return w.size() >= 5 && isLetter(w[0]) && isDigit(w[1]) && w.find_first_of("-x:") != std::string_view::npos;
 }
 
+bool isBlank(std::string_view line) { return line.find_first_not_of(" \t\r\f\v") == std::string_view::npos; }
+bool opensTag(std::string_view line) {
+  const size_t first = line.find_first_not_of(" \t");
+  return first != std::string_view::npos && line[first] == '[';
+}
+
 class Lexer {
  public:
-  Lexer(std::string_view text, std::vector<PdnToken>& tokens, std::string& error)
-      : text_(text), tokens_(tokens), error_(error) {}
+  Lexer(std::string_view text, std::vector<PdnToken>& tokens) : text_(text), tokens_(tokens) {}
 
-  bool run() {
-    while (at_ < text_.size()) {
-      const char c = text_[at_];
-      if (c == '\n') { ++line_; ++at_; lineStart_ = at_; continue; }
-      if (isSpace(c)) { ++at_; continue; }
-      if (c == '%' && at_ == lineStart_) { skipLine(); continue; }
-      bool ok = true;
-      switch (c) {
-        case '{': ok = skipComment(); break;
-        case '}': return fail("a '}' without its '{'");
-        case '(': openVariation(); break;
-        case ')': ok = closeVariation(); break;
-        case '[': ok = readTag(); break;
-        case ']': return fail("a ']' outside a tag");
-        default: ok = readWord(); break;
+  void run() {
+    for (;;) {
+      while (at_ < text_.size()) {
+        if (!readToken()) recover();
       }
-      if (!ok) return false;
-    }
-    if (variationDepth_ > 0) {
+      if (variationDepth_ == 0) return;
+      // Everything after the opening was taken for the variation: read on from there.
       line_ = variationLine_;
-      return fail("a variation opened here is never closed");
+      lineStart_ = variationLineStart_;
+      fail("a variation opened here is never closed");
+      recover();
     }
-    return true;
   }
 
  private:
+  // One token or one thing skipped; false at a fault, with its ERROR token pushed.
+  bool readToken() {
+    const char c = text_[at_];
+    if (c == '\n') { ++line_; ++at_; lineStart_ = at_; return true; }
+    if (isSpace(c)) { ++at_; return true; }
+    if (c == '%' && at_ == lineStart_) { skipLine(); return true; }
+    switch (c) {
+      case '{': return skipComment();
+      case '}': return fail("a '}' without its '{'");
+      case '(': openVariation(); return true;
+      case ')': return closeVariation();
+      case '[': return readTag();
+      case ']': return fail("a ']' outside a tag");
+      default: return readWord();
+    }
+  }
+
   bool fail(const std::string& why) {
-    error_ = "line " + std::to_string(line_) + ": " + why;
+    tokens_.push_back(PdnToken{PdnTokenKind::ERROR, "", "line " + std::to_string(line_) + ": " + why, line_});
     return false;
+  }
+
+  // Goes on from the start of the line where the fault began (lineStart_, line_) to the next
+  // line that opens a tag after a line that does not: the next game's tags. What lies
+  // between belongs to the game that cannot be read.
+  void recover() {
+    variationDepth_ = 0;
+    size_t start = lineStart_;
+    bool movesSeen = false;
+    for (bool first = true; start < text_.size(); first = false) {
+      size_t end = text_.find('\n', start);
+      if (end == std::string_view::npos) end = text_.size();
+      const std::string_view line = text_.substr(start, end - start);
+      if (!first && movesSeen && opensTag(line)) break;
+      if (!isBlank(line) && !opensTag(line)) movesSeen = true;
+      if (end == text_.size()) {
+        start = end;
+        break;
+      }
+      start = end + 1;
+      ++line_;
+    }
+    at_ = start;
+    lineStart_ = start;
   }
 
   void skipLine() {
@@ -81,10 +116,12 @@ class Lexer {
 
   bool skipComment() {
     const int opened = line_;
+    const size_t openedLineStart = lineStart_;
     ++at_;
     while (at_ < text_.size() && text_[at_] != '}') advanceOver(text_[at_]);
     if (at_ == text_.size()) {
       line_ = opened;
+      lineStart_ = openedLineStart;
       return fail("a comment opened here is never closed");
     }
     ++at_;
@@ -92,7 +129,10 @@ class Lexer {
   }
 
   void openVariation() {
-    if (variationDepth_++ == 0) variationLine_ = line_;
+    if (variationDepth_++ == 0) {
+      variationLine_ = line_;
+      variationLineStart_ = lineStart_;
+    }
     ++at_;
   }
 
@@ -140,8 +180,12 @@ class Lexer {
     size_t digits = 0;
     while (digits < word.size() && isDigit(word[digits])) ++digits;
     if (digits > 0 && digits < word.size() && word[digits] == '.') {
+      const std::string number(word.substr(0, digits));
       word.remove_prefix(digits);
-      while (!word.empty() && word.front() == '.') word.remove_prefix(1);
+      size_t dots = 0;
+      while (dots < word.size() && word[dots] == '.') ++dots;
+      word.remove_prefix(dots);
+      push(PdnTokenKind::NUMBER, number + (dots == 1 ? "." : "..."));
     }
     if (word.find_first_not_of('.') == std::string_view::npos) return true;   // "..." alone
     return readMoveOrResult(word);
@@ -177,12 +221,12 @@ class Lexer {
 
   std::string_view text_;
   std::vector<PdnToken>& tokens_;
-  std::string& error_;
   size_t at_ = 0;
   size_t lineStart_ = 0;
   int line_ = 1;
   int variationDepth_ = 0;
   int variationLine_ = 0;
+  size_t variationLineStart_ = 0;
 };
 
 }  // namespace
@@ -195,8 +239,8 @@ std::string pdnQuoted(std::string_view text, size_t most) {
   return "\"" + shown + (text.size() > most ? "...\"" : "\"");
 }
 
-bool lexPdn(std::string_view text, std::vector<PdnToken>& tokens, std::string& error) {
-  tokens.clear();
-  error.clear();
-  return Lexer(text, tokens, error).run();
+std::vector<PdnToken> lexPdn(std::string_view text) {
+  std::vector<PdnToken> tokens;
+  Lexer(text, tokens).run();
+  return tokens;
 }

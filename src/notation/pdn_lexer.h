@@ -6,17 +6,23 @@
 #include <string_view>
 #include <vector>
 
-enum class PdnTokenKind { TAG, MOVE, RESULT };
+// NUMBER: a move number, "12." before white's move or "12..." before black's; ERROR: text is why the file cannot be read
+// there ("line 7: a comment opened here is never closed"), and the tokens go on from the
+// next game's tags.
+enum class PdnTokenKind { TAG, MOVE, RESULT, NUMBER, ERROR };
 
 struct PdnToken {
   PdnTokenKind kind;
   std::string name;    // a tag's name
-  std::string text;    // a tag's value, a move ("11x27", separators as 'x' or '-'), a result
+  std::string text;    // a tag's value (bytes as in the file), a move ("11x27", separators as
+                       // 'x' or '-'), a result, a move number, an error
   int line;            // 1-based, for messages
 };
 
-// The tokens of text (UTF-8); on a malformed file false, with a one-line reason in error.
-bool lexPdn(std::string_view text, std::vector<PdnToken>& tokens, std::string& error);
+// The tokens of text (UTF-8 or Latin-1: only ASCII delimits them). Where the text is
+// malformed an ERROR token stands for what could not be read, up to the next line that
+// opens a tag after a line of moves: the games before and after it are read all the same.
+std::vector<PdnToken> lexPdn(std::string_view text);
 
 // text in double quotes for a message: cut after `most` bytes, control bytes shown as '?',
 // so a message quoting the file stays one line.

@@ -1,6 +1,8 @@
-// A PDN file's tokens grouped into games: a game is its tags followed by its moves and
-// ends with its result, with the next tag after its moves, or with the file.
+// A PDN file's tokens grouped into games, each with its own encoding and its own faults.
 #include "notation/pdn_read.h"
+
+#include <algorithm>
+#include <climits>
 
 #include "notation/pdn_charset.h"
 #include "notation/pdn_lexer.h"
@@ -24,6 +26,71 @@ bool sameNumber(std::string_view a, std::string_view b) {
   return a == b;
 }
 
+// The tokens grouped into games: a game is its tags followed by its moves and ends with its
+// result, with the next tag after its moves or its fault, or with the file.
+struct GameReader {
+  PdnFile& file;
+  PdnGame game{};
+  long lastNumber = 0;
+
+  void take(PdnToken& token) {
+    if (game.line == 0) game.line = token.line;
+    switch (token.kind) {
+      case PdnTokenKind::TAG:
+        if (!game.moves.empty() || !game.error.empty()) {
+          finish();
+          game.line = token.line;
+        }
+        game.tags.emplace_back(std::move(token.name), std::move(token.text));
+        break;
+      case PdnTokenKind::MOVE: game.moves.push_back(PdnMove{std::move(token.text), token.line}); break;
+      case PdnTokenKind::NUMBER: number(token); break;
+      case PdnTokenKind::ERROR: refuse(token.text); break;
+      case PdnTokenKind::RESULT:
+        game.result = std::move(token.text);
+        finish();
+        break;
+    }
+  }
+
+  // Within a game white's move numbers ("12.") rise and black's ("12...") never fall below
+  // them: a number that goes back is a game run into the next without its result.
+  void number(const PdnToken& token) {
+    constexpr size_t DIGITS_MOST = 9;
+    const size_t digits = token.text.find('.');
+    const bool white = token.text.size() == digits + 1;
+    const long n = digits > DIGITS_MOST ? LONG_MAX : std::stol(token.text.substr(0, digits));
+    if (white ? n <= lastNumber : n < lastNumber) {
+      refuse("line " + std::to_string(token.line) + ": move number " + token.text + " after " +
+             std::to_string(lastNumber) + " begins another game (is the result missing before it?)");
+    }
+    lastNumber = std::max(lastNumber, n);
+  }
+
+  void refuse(const std::string& why) {
+    if (game.error.empty()) game.error = why;
+  }
+
+  void finish() {
+    if (!game.tags.empty() || !game.moves.empty() || !game.result.empty() || !game.error.empty()) {
+      decodeTags(game);
+      file.games.push_back(std::move(game));
+    }
+    game = PdnGame{};
+    lastNumber = 0;
+  }
+
+  // A game's tags are UTF-8 when all of them are, else all Latin-1: one file may hold both.
+  static void decodeTags(PdnGame& game) {
+    for (const auto& tag : game.tags) {
+      if (!isUtf8(tag.second)) {
+        for (auto& [name, value] : game.tags) value = latin1ToUtf8(value);
+        return;
+      }
+    }
+  }
+};
+
 }  // namespace
 
 bool continuesCapture(const PdnMove& previous, const PdnMove& move) {
@@ -40,34 +107,12 @@ size_t pdnTurnCount(const PdnGame& game) {
 }
 
 PdnFile parsePdn(std::string_view bytes) {
+  constexpr std::string_view BYTE_ORDER_MARK = "\xEF\xBB\xBF";
+  if (bytes.substr(0, BYTE_ORDER_MARK.size()) == BYTE_ORDER_MARK) bytes.remove_prefix(BYTE_ORDER_MARK.size());
   PdnFile file;
-  std::vector<PdnToken> tokens;
-  if (!lexPdn(pdnTextAsUtf8(bytes), tokens, file.error)) return file;
-  PdnGame game;
-  const auto finish = [&] {
-    if (!game.tags.empty() || !game.moves.empty() || !game.result.empty()) file.games.push_back(std::move(game));
-    game = PdnGame{};
-  };
-  for (PdnToken& token : tokens) {
-    if (game.line == 0) game.line = token.line;
-    switch (token.kind) {
-      case PdnTokenKind::TAG:
-        if (!game.moves.empty()) {
-          finish();
-          game.line = token.line;
-        }
-        game.tags.emplace_back(std::move(token.name), std::move(token.text));
-        break;
-      case PdnTokenKind::MOVE:
-        game.moves.push_back(PdnMove{std::move(token.text), token.line});
-        break;
-      case PdnTokenKind::RESULT:
-        game.result = std::move(token.text);
-        finish();
-        break;
-    }
-  }
-  finish();
+  GameReader reader{file};
+  for (PdnToken& token : lexPdn(bytes)) reader.take(token);
+  reader.finish();
   if (file.games.empty()) file.error = "no game in the file";
   return file;
 }

@@ -17,6 +17,7 @@ struct PdnGame {
   std::vector<PdnMove> moves;
   std::string result;   // the game's termination marker, empty when it has none
   int line = 0;         // where the game begins
+  std::string error;    // why the game cannot be read, naming the line; "" when it can
 
   // The value of the first tag of that name, or nullptr.
   const std::string* tag(std::string_view name) const;
@@ -24,10 +25,12 @@ struct PdnGame {
 
 struct PdnFile {
   std::vector<PdnGame> games;
-  std::string error;    // one line; set when the file cannot be read (then no games)
+  std::string error;    // one line; set when the file holds no game at all
 };
 
-// The games of a PDN file given as its bytes, UTF-8 or Latin-1, CRLF or LF line ends.
+// The games of a PDN file given as its bytes, CRLF or LF line ends. Each game is read on
+// its own: one that is malformed has its error and leaves the others readable, and its
+// text is UTF-8 or Latin-1 by what its own bytes are.
 PdnFile parsePdn(std::string_view bytes);
 
 // Whether move carries on the capture of the move before it, as in "11x18 18x25": a capture

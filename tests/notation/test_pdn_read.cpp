@@ -140,6 +140,68 @@ TEST(PdnRead, GamesOfAFileAreSplitByResultsAndByTags) {
   EXPECT_EQ(third.game.moveCount, 2);
 }
 
+TEST(PdnRead, EachGameIsReadOnItsOwnAndABadOneNamesItsLine) {
+  // The middle game of three carries a fault; the first and the last stay readable.
+  struct Case {
+    const char* fault;   // the middle game's moves, from line 4
+    const char* says;
+  };
+  const Case cases[] = {
+      {"1. 22-18 {never closed\n9-13 *", "line 4: a comment opened here is never closed"},
+      {"1. 22-18\n(9-13 *", "line 5: a variation opened here is never closed"},
+      {"1. 22-18 } *", "line 4: a '}' without its '{'"},
+      {"1. 22-18 resigns *", "line 4: \"resigns\" is neither a move, a move number nor a result"},
+      {"1. 21-17 12-15\n1. 22-18 11-14 *", "line 5: move number 1. after 1 begins another game"},
+      {"1. 21-17 12-15 2. 22-18 1... 11-14 *", "line 4: move number 1... after 2 begins another game"},
+  };
+  for (const Case& c : cases) {
+    const std::string text = std::string("[Event \"first\"]\n1. 22-18 9-13 *\n[Event \"bad\"]\n") + c.fault +
+                             "\n[Event \"last\"]\n1. 24-20 12-16 *\n";
+    const PdnFile file = parsePdn(text);
+    ASSERT_EQ(file.error, "") << c.fault;
+    ASSERT_EQ(file.games.size(), 3u) << c.fault;
+    EXPECT_EQ(file.games[1].error.rfind(c.says, 0), 0u) << c.fault << "\n  gave: " << file.games[1].error;
+    EXPECT_EQ(pdnGameTitle(file.games[2]), "last") << c.fault;
+    for (size_t good : {0, 2}) {
+      const Imported result = import(text, good);
+      EXPECT_EQ(result.error, "") << c.fault;
+      EXPECT_EQ(result.game.moveCount, 2) << c.fault;
+    }
+    const Imported bad = import(text, 1);
+    EXPECT_EQ(bad.error, "game 2: " + file.games[1].error);
+  }
+  // Black's number repeats white's, and a game may start with black's.
+  for (const char* moves : {"1. 22-18 1... 9-13 2. 18x9 *", "1... 9-13 2. 22-18 2... 13-17 *"}) {
+    const PdnFile file = parsePdn(std::string("[FEN \"B:W21-32:B1-12\"]\n") + moves);
+    EXPECT_EQ(file.games.at(0).error, "") << moves;
+  }
+}
+
+TEST(PdnRead, AGameWithoutItsResultIsImportedWithAWarning) {
+  // A file cut short: its last game ends in the middle of its moves.
+  const std::string whole = "[Event \"a\"]\n1. 22-18 9-13 *\n[Event \"b\"]\n1. 21-17 12-15 2. 17-13 *\n";
+  const std::string cut = whole.substr(0, whole.find(" 2. "));
+  const Imported first = import(cut, 0);
+  EXPECT_TRUE(first.warnings.empty());
+  const Imported last = import(cut, 1);
+  ASSERT_EQ(last.error, "");
+  EXPECT_EQ(last.game.moveCount, 2);
+  EXPECT_EQ(last.warnings, std::vector<std::string>{"warning: game 2 (line 3) has no result marker at its end: it may be cut short"});
+}
+
+TEST(PdnRead, EachGameHasItsOwnEncoding) {
+  // A Latin-1 game before a UTF-8 one: both names read as the same letters.
+  const std::string text = "[White \"Niccol\xF2\"]\n1. 22-18 *\n[White \"Niccol\xC3\xB2\"]\n1. 22-18 *\n"
+                           "[White \"Citt\xE0\"]\n[Black \"Jos\xC3\xA9\"]\n1. 22-18 *\n";
+  const PdnFile file = parsePdn(text);
+  ASSERT_EQ(file.games.size(), 3u);
+  EXPECT_EQ(*file.games[0].tag("White"), "Niccol\xC3\xB2");
+  EXPECT_EQ(*file.games[1].tag("White"), "Niccol\xC3\xB2");
+  // Within one game a byte that is not UTF-8 makes the whole game Latin-1.
+  EXPECT_EQ(*file.games[2].tag("White"), "Citt\xC3\xA0");
+  EXPECT_EQ(*file.games[2].tag("Black"), "Jos\xC3\x83\xC2\xA9");
+}
+
 TEST(PdnRead, AFromToCaptureWithTwoCandidatesIsSettledByTheRestOfTheGame) {
   // The white man on 23 takes 19 and 11 (23x14x7) or 20 and 12 (23x16x7); 12-16 is only
   // possible after the first, which is the second in generation order.

@@ -35,6 +35,15 @@ done
 printf '1. 22-18 {open' >broken.pdn
 "$tool" pdn-import broken.pdn --out x.gam 2>err.txt
 check "a broken file is refused in one line" "2 1" "$? $(wc -l <err.txt)"
+# A bad game refuses itself only: the others are listed and imported.
+{ cat "$fixtures/archive.pdn"; printf '\n[Event "cut"]\n1. 22-18 {open\n'; } >bad-last.pdn
+check "the list shows which game is bad" "4: cannot be read: line 28: a comment opened here is never closed" \
+  "$("$tool" pdn-import bad-last.pdn --list | tail -1)"
+"$tool" pdn-import bad-last.pdn --game 1 --out good.gam >/dev/null 2>err.txt
+check "a game before a bad one is imported" "0 " "$? $(cat err.txt)"
+"$tool" pdn-import bad-last.pdn --game 4 --out x.gam 2>err.txt
+check "the bad game is refused, naming the game and the line" \
+  "2 bad-last.pdn: game 4: line 28: a comment opened here is never closed" "$? $(cat err.txt)"
 mkfifo pipe.pdn
 timeout 5 "$tool" pdn-import pipe.pdn --list 2>err.txt
 check "a pipe is refused, not waited on" "2 1" "$? $(wc -l <err.txt)"
