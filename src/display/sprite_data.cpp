@@ -150,11 +150,11 @@ void packPlanes(const uint8_t* colours, int16_t widthBytes, int16_t height, uint
   const int16_t planeSize = static_cast<int16_t>(widthBytes * height);
   std::memset(out, 0, static_cast<size_t>(VGA_PLANES * planeSize));
   for (int16_t line = 0; line < height; ++line)
-    for (int16_t pixel = 0; pixel < widthBytes * 8; ++pixel) {
-      const uint8_t colour = colours[line * widthBytes * 8 + pixel];
-      const uint8_t bit = static_cast<uint8_t>(0x80 >> (pixel % 8));
+    for (int16_t pixel = 0; pixel < widthBytes * PIXELS_PER_BYTE; ++pixel) {
+      const uint8_t colour = colours[line * widthBytes * PIXELS_PER_BYTE + pixel];
+      const uint8_t bit = static_cast<uint8_t>(0x80 >> (pixel % PIXELS_PER_BYTE));
       for (int16_t plane = 0; plane < VGA_PLANES; ++plane)
-        if (colour & (1 << plane)) out[plane * planeSize + line * widthBytes + pixel / 8] |= bit;
+        if (colour & (1 << plane)) out[plane * planeSize + line * widthBytes + pixel / PIXELS_PER_BYTE] |= bit;
     }
 }
 
@@ -168,7 +168,7 @@ uint8_t mapColour(char c, PieceColours piece) {
 }
 
 void buildVgaPiece(bool king, PieceColours piece, uint8_t* out) {
-  uint8_t colours[VGA_SPRITE_HEIGHT * VGA_SPRITE_WIDTH * 8];
+  uint8_t colours[VGA_SPRITE_HEIGHT * VGA_SPRITE_WIDTH * PIXELS_PER_BYTE];
   std::memset(colours, DARK_SQUARE, sizeof colours);
   for (int16_t i = 0; i < VGA_MAP_SIZE; ++i) {
     const int16_t line = static_cast<int16_t>(VGA_MAP_FIRST + i);
@@ -177,7 +177,7 @@ void buildVgaPiece(bool king, PieceColours piece, uint8_t* out) {
       for (const MapLine& crown : VGA_KING_LINES)
         if (crown.line == line) pixels = crown.pixels;
     for (int16_t p = 0; p < VGA_MAP_SIZE; ++p)
-      colours[line * VGA_SPRITE_WIDTH * 8 + VGA_MAP_FIRST + p] = mapColour(pixels[p], piece);
+      colours[line * VGA_SPRITE_WIDTH * PIXELS_PER_BYTE + VGA_MAP_FIRST + p] = mapColour(pixels[p], piece);
   }
   packPlanes(colours, VGA_SPRITE_WIDTH, VGA_SPRITE_HEIGHT, out);
 }
@@ -226,7 +226,7 @@ void buildCgaBoardSprites(uint8_t* out) {
 }
 
 void buildVgaTiles(uint8_t* out) {
-  constexpr int16_t width = TILE_WIDTH * 8;
+  constexpr int16_t width = TILE_WIDTH * PIXELS_PER_BYTE;
   for (int16_t tile = 0; tile < TITLE_TILES; ++tile) {
     uint8_t colours[VGA_TILE_HEIGHT * width];
     for (int16_t line = 0; line < VGA_TILE_HEIGHT; ++line)

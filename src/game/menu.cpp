@@ -14,7 +14,7 @@
 int16_t pointToSquare(int16_t x, int16_t y) {
   // Truncating division: the thin margins left of and above the board count as
   // column 1 and row 1.
-  int16_t column = static_cast<int16_t>((x - display.layout.boardLeft * 8) / (display.layout.squareWidth * 8) + 1);
+  int16_t column = static_cast<int16_t>((x - display.layout.boardLeft * PIXELS_PER_BYTE) / (display.layout.squareWidth * PIXELS_PER_BYTE) + 1);
   int16_t row = static_cast<int16_t>((y - display.layout.boardTop) / display.layout.squareHeight + 1);
   if (column < 1 || column > gameVariant.width || row < 1 || row > gameVariant.height) return 0;
   if (display.boardInverted) {
@@ -92,7 +92,7 @@ int16_t pullDownMenu(int16_t menuWidth, int16_t itemCount, const char* items) {
   int16_t selected = 0;
   while (pollMouse() == MOUSE_RIGHT) {
     int16_t candidate = static_cast<int16_t>(mouse.mouseY / display.layout.rowHeight);
-    if (mouse.mouseX > menuWidth * 8 || mouse.mouseY > (itemCount + 1) * display.layout.rowHeight - 2) candidate = 0;
+    if (mouse.mouseX > menuWidth * PIXELS_PER_BYTE || mouse.mouseY > (itemCount + 1) * display.layout.rowHeight - 2) candidate = 0;
     if (candidate != selected) {
       mouseHide();
       if (selected != 0) markItem(selected, ' ');

@@ -53,11 +53,11 @@ static uint8_t* pixelAt(uint8_t* rgb, int y, int x) { return rgb + (size_t(y) * 
 static void renderVga(uint8_t* rgb, int first, int end, int left, int right) {
   const Colours colours = currentColours();
   for (int y = first; y < end; ++y)
-    for (int column = left / 8; column < right / 8; ++column) {
+    for (int column = left / PIXELS_PER_BYTE; column < right / PIXELS_PER_BYTE; ++column) {
       int offset = y * SCREEN_BYTES_PER_LINE + column;
       uint8_t bits[VGA_PLANES];
       for (int p = 0; p < VGA_PLANES; ++p) bits[p] = screen.planes[p][offset];
-      uint8_t* out = pixelAt(rgb, y, column * 8);
+      uint8_t* out = pixelAt(rgb, y, column * PIXELS_PER_BYTE);
       for (int bit = 7; bit >= 0; --bit, out += 3) {
         int index = 0;
         for (int p = 0; p < VGA_PLANES; ++p) index |= ((bits[p] >> bit) & 1) << p;
@@ -68,9 +68,9 @@ static void renderVga(uint8_t* rgb, int first, int end, int left, int right) {
 
 static void renderCga(uint8_t* rgb, int first, int end, int left, int right) {
   for (int y = first; y < end; ++y)
-    for (int column = left / 8; column < right / 8; ++column) {
+    for (int column = left / PIXELS_PER_BYTE; column < right / PIXELS_PER_BYTE; ++column) {
       uint8_t bits = screen.mono[y * SCREEN_BYTES_PER_LINE + column];
-      uint8_t* out = pixelAt(rgb, y, column * 8);
+      uint8_t* out = pixelAt(rgb, y, column * PIXELS_PER_BYTE);
       for (int bit = 7; bit >= 0; --bit, out += 3) std::memset(out, (bits >> bit) & 1 ? 255 : 0, 3);
     }
 }
@@ -79,14 +79,14 @@ static void renderCga(uint8_t* rgb, int first, int end, int left, int right) {
 static void renderText(uint8_t* rgb, int first, int end, int left, int right) {
   const Colours colours = currentColours();
   for (int row = first / TEXT_CELL_LINES; row * TEXT_CELL_LINES < end; ++row)
-    for (int col = left / 8; col < right / 8; ++col) {
+    for (int col = left / PIXELS_PER_BYTE; col < right / PIXELS_PER_BYTE; ++col) {
       int cell = row * TEXT_COLUMNS + col;
       const uint8_t* glyph = FONT_8X16[screen.textChar[cell]];
       uint8_t attr = screen.textAttr[cell];
       const uint8_t* fg = colours.rgb[attr & 15];
       const uint8_t* bg = colours.rgb[(attr >> 4) & 7];
       for (int y = 0; y < TEXT_CELL_LINES; ++y) {
-        uint8_t* out = pixelAt(rgb, row * TEXT_CELL_LINES + y, col * 8);
+        uint8_t* out = pixelAt(rgb, row * TEXT_CELL_LINES + y, col * PIXELS_PER_BYTE);
         for (int bit = 7; bit >= 0; --bit, out += 3) std::memcpy(out, (glyph[y] >> bit) & 1 ? fg : bg, 3);
       }
     }

@@ -9,6 +9,7 @@ enum VideoMode : int16_t {
   VIDEO_CGA = 2,    // 640 x 200, one bit a pixel
 };
 
+constexpr int PIXELS_PER_BYTE = 8;      // a byte column is eight pixels wide
 constexpr int SCREEN_BYTES_PER_LINE = 80;
 constexpr int VGA_LINES = 480;
 constexpr int CGA_LINES = 200;
