@@ -284,7 +284,7 @@ void sdlPresent() {
 }
 
 // The whole multiple of 640 x 480 a window of the user's size holds, at least 1.
-void noteWindowedScale() {
+static void noteWindowedScale() {
   if (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP) return;
   int width = VIEW_WIDTH, height = VIEW_HEIGHT;
   SDL_GetWindowSizeInPixels(window, &width, &height);
