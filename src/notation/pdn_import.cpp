@@ -31,10 +31,20 @@ const std::string* eitherTag(const PdnGame& game, const char* name, const char* 
   return says(value) ? value : game.tag(italian);
 }
 
+constexpr const char* TITLE_SEPARATOR = ", ";
+constexpr const char* PLAYERS_SEPARATOR = " - ";
+
 void addPart(std::string& title, const std::string* part) {
   if (!says(part)) return;
-  if (!title.empty()) title += ", ";
+  if (!title.empty()) title += TITLE_SEPARATOR;
   title += *part;
+}
+
+// "1998.05.17", "1975", "1998.??.??": digits first, then digits, dots and question marks.
+bool looksLikeDate(const std::string& part) {
+  constexpr size_t YEAR_DIGITS = 4;
+  return part.size() >= YEAR_DIGITS && part[0] >= '0' && part[0] <= '9' &&
+         part.find_first_not_of("0123456789.?") == std::string::npos;
 }
 
 struct Import {
@@ -178,7 +188,7 @@ std::string pdnPlayers(const PdnGame& game) {
   const std::string* white = eitherTag(game, "White", "Bianco");
   const std::string* black = eitherTag(game, "Black", "Nero");
   if (!says(white) && !says(black)) return "";
-  return (says(white) ? *white : std::string("?")) + " - " + (says(black) ? *black : std::string("?"));
+  return (says(white) ? *white : std::string("?")) + PLAYERS_SEPARATOR + (says(black) ? *black : std::string("?"));
 }
 
 std::string pdnResult(const PdnGame& game) {
@@ -195,6 +205,35 @@ std::string pdnGameTitle(const PdnGame& game) {
   const std::string result = pdnResult(game);
   if (result != "*") addPart(title, &result);
   return title;
+}
+
+PdnTitleParts pdnTitleParts(const std::string& title) {
+  std::vector<std::string> parts;
+  for (size_t at = 0;;) {
+    const size_t end = title.find(TITLE_SEPARATOR, at);
+    parts.push_back(title.substr(at, end == std::string::npos ? std::string::npos : end - at));
+    if (end == std::string::npos) break;
+    at = end + std::strlen(TITLE_SEPARATOR);
+  }
+  PdnTitleParts found;
+  if (parts.size() > 1 && isPdnResult(parts.back()) && parts.back() != "*") {
+    found.result = parts.back();
+    parts.pop_back();
+  }
+  if (parts.size() > 1 && looksLikeDate(parts.back())) {
+    found.date = parts.back();
+    parts.pop_back();
+  }
+  const size_t dash = parts.front().find(PLAYERS_SEPARATOR);
+  if (dash != std::string::npos) {
+    const std::string white = parts.front().substr(0, dash);
+    const std::string black = parts.front().substr(dash + std::strlen(PLAYERS_SEPARATOR));
+    if (white != "?") found.white = white;
+    if (black != "?") found.black = black;
+    parts.erase(parts.begin());
+  }
+  for (const std::string& part : parts) found.event += (found.event.empty() ? "" : TITLE_SEPARATOR) + part;
+  return found;
 }
 
 std::string pdnGameToFile(const PdnGame& game, int number, GameFile& out, std::vector<std::string>& warnings) {

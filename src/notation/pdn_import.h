@@ -20,3 +20,12 @@ std::string pdnResult(const PdnGame& game);
 // The players, the event, the date and the result as the game's tags give them, or the
 // comment a stored game was exported with; in UTF-8.
 std::string pdnGameTitle(const PdnGame& game);
+
+// What a title of pdnGameTitle's making shows of the tags it came from: the players of a
+// first part "White - Black" ("?" for one not named), a date ("1998.05.17") and a result
+// ("1-0") at its end, and the rest as the event. A title of another making may come apart
+// otherwise; pdnGameTitle of these parts gives the title back when it was of that making.
+struct PdnTitleParts {
+  std::string white, black, event, date, result;
+};
+PdnTitleParts pdnTitleParts(const std::string& title);

@@ -2,6 +2,7 @@
 // escapes, variations, move numbers, marks like "!" or "$3") is skipped, never kept.
 #include "notation/pdn_lexer.h"
 
+#include <algorithm>
 #include <array>
 
 namespace {
@@ -192,11 +193,9 @@ class Lexer {
   }
 
   bool readMoveOrResult(std::string_view word) {
-    for (std::string_view result : RESULTS) {
-      if (word == result) {
-        push(PdnTokenKind::RESULT, std::string(word));
-        return true;
-      }
+    if (isPdnResult(word)) {
+      push(PdnTokenKind::RESULT, std::string(word));
+      return true;
     }
     if (word.front() == '$') return true;   // a numeric annotation glyph
     // Marks after a move say what the annotator thought of it; they are dropped.
@@ -230,6 +229,10 @@ class Lexer {
 };
 
 }  // namespace
+
+bool isPdnResult(std::string_view word) {
+  return std::find(RESULTS.begin(), RESULTS.end(), word) != RESULTS.end();
+}
 
 std::string pdnQuoted(std::string_view text, size_t most) {
   std::string shown(text.substr(0, most));

@@ -24,6 +24,9 @@ struct PdnToken {
 // opens a tag after a line of moves: the games before and after it are read all the same.
 std::vector<PdnToken> lexPdn(std::string_view text);
 
+// Whether word is one of the games' termination markers: "1-0", "0-1", "1/2-1/2", "*", ...
+bool isPdnResult(std::string_view word);
+
 // text in double quotes for a message: cut after `most` bytes, control bytes shown as '?',
 // so a message quoting the file stays one line.
 std::string pdnQuoted(std::string_view text, size_t most);

@@ -141,19 +141,26 @@ std::string writePdn(const GameFile& game, int16_t mode, std::string& text) {
     position.color = opponent(position.color);
     at += static_cast<int>(chosen.squares.size()) - 1;
   }
-  const std::string result = resultText(mode);
+  // The end position decides the result where it can; else the one the comment carries,
+  // as an imported game's title does.
+  const std::string comment = cp437ToUtf8(game.comment);
+  const PdnTitleParts title = pdnTitleParts(comment);
+  std::string result = resultText(mode);
+  if (result == "*" && !title.result.empty()) result = title.result;
   words.push_back(result);
 
-  // The tags as a reader sees them: our comment is the Event, and a Comment tag of ours
-  // carries it exactly when the tags alone would give another title (with the result).
+  // The tags as a reader sees them: the players, event and date the comment shows, and a
+  // Comment tag of ours exactly when the tags alone would give another title.
   PdnGame tags;
-  const std::string comment = cp437ToUtf8(game.comment);
-  if (!comment.empty()) tags.tags.emplace_back("Event", comment);
+  for (const auto& [name, value] : {std::pair<const char*, const std::string&>{"Event", title.event},
+                                    {"Date", title.date}, {"White", title.white}, {"Black", title.black}}) {
+    if (!value.empty()) tags.tags.emplace_back(name, value);
+  }
   tags.tags.emplace_back("GameType", gameTypeText(game.width, game.height, game.corner));
   if (!defaultMen) tags.tags.emplace_back("MenPerSide", std::to_string(game.menPerSide));
   if (game.fromStartPosition == 0 || !defaultMen) tags.tags.emplace_back("FEN", fen);
   tags.tags.emplace_back("Result", result);
-  if (pdnGameTitle(tags) != comment) tags.tags.emplace(tags.tags.begin() + (comment.empty() ? 0 : 1), "Comment", comment);
+  if (pdnGameTitle(tags) != comment) tags.tags.emplace(tags.tags.begin(), "Comment", comment);
   text.clear();
   for (const auto& [name, value] : tags.tags) text += tagLine(name, value);
   text += "\n" + wrapped(words) + "\n";

@@ -118,6 +118,19 @@ void expectRoundTrip(const GameFile& game, const std::string& label) {
   EXPECT_EQ(got, want) << label << ": bytes differ from " << differs << " of " << want.size() << "\n" << text;
 }
 
+// Black to move with no piece that can move: a black man on 1, its step blocked by a white
+// man on 5 and the jump over it by one on 10, and a white king on 13.
+void placeBlockedBlack() {
+  useShape({8, 8, 1, 12});
+  for (int16_t n = 1; n <= geometry.playableCount; ++n) position.board[geometry.numberToSquare[n]] = EMPTY;
+  position.board[geometry.numberToSquare[1]] = BLACK_MAN;
+  position.board[geometry.numberToSquare[5]] = WHITE_MAN;
+  position.board[geometry.numberToSquare[10]] = WHITE_MAN;
+  position.board[geometry.numberToSquare[13]] = WHITE_KING;
+  position.fromStartPosition = 0;
+  position.color = BLACK;
+}
+
 const Shape SHAPES[] = {
     {8, 8, 1, 12}, {8, 8, 0, 12}, {8, 8, 1, 9},  {10, 10, 1, 20}, {10, 10, 0, 20}, {4, 4, 1, 2},
     {4, 5, 0, 5},  {5, 5, 1, 6},  {6, 9, 1, 9},  {9, 6, 0, 6},    {4, 10, 1, 8},   {10, 4, 0, 5},
@@ -162,14 +175,7 @@ TEST(PdnWrite, TagsSayOnlyWhatDiffersFromTheStandardStart) {
 TEST(PdnWrite, TheResultFollowsTheMode) {
   // Black to move with no piece that can move: lost in NORMAL, won in KAMIKAZI.
   Recorder recorder;
-  useShape({8, 8, 1, 12});
-  for (int16_t n = 1; n <= geometry.playableCount; ++n) position.board[geometry.numberToSquare[n]] = EMPTY;
-  position.board[geometry.numberToSquare[1]] = BLACK_MAN;
-  position.board[geometry.numberToSquare[5]] = WHITE_MAN;    // blocks its only step
-  position.board[geometry.numberToSquare[10]] = WHITE_MAN;   // and the jump over 5
-  position.board[geometry.numberToSquare[13]] = WHITE_KING;
-  position.fromStartPosition = 0;
-  position.color = BLACK;
+  placeBlockedBlack();
   recorder.start("");
   ASSERT_TRUE(legalTurns(position, geometry, moveStack).empty());
   EXPECT_NE(exported(recorder.game, NORMAL).find("[Result \"1-0\"]"), std::string::npos);
@@ -248,4 +254,30 @@ TEST(PdnWrite, AStoredGameThatIsNotAGameOfTurnsIsRefused) {
   std::string text;
   EXPECT_EQ(writePdn(recorder.game, NORMAL, text),
             "entry 2 does not begin a legal turn for black (a capture left incomplete, or a move out of turn)");
+}
+
+TEST(PdnWrite, AnImportedGameKeepsItsPlayersDateAndResult) {
+  const PdnFile file = parsePdn(
+      "[Event \"Campionato\"]\n[Date \"1998.05.17\"]\n[White \"Bianchi\"]\n[Black \"Rossi\"]\n[Result \"0-1\"]\n"
+      "1. 22-18 11-14 2. 18x11 7x14 0-1\n");
+  ASSERT_EQ(file.games.size(), 1u);
+  GameFile game{};
+  std::vector<std::string> warnings;
+  ASSERT_EQ(pdnGameToFile(file.games[0], 1, game, warnings), "");
+  const std::string text = exported(game);
+  EXPECT_EQ(text.substr(0, text.find("[GameType")),
+            "[Event \"Campionato\"]\n[Date \"1998.05.17\"]\n[White \"Bianchi\"]\n[Black \"Rossi\"]\n") << text;
+  EXPECT_NE(text.find("[Result \"0-1\"]\n\n1. 22-18 11-14 2. 18x11 7x14 0-1\n"), std::string::npos) << text;
+  expectRoundTrip(game, "imported");
+}
+
+TEST(PdnWrite, TheEndPositionDecidesOverTheResultTheCommentCarries) {
+  // Black to move and blocked: white has won, whatever the comment says.
+  Recorder recorder;
+  placeBlockedBlack();
+  recorder.start("Verdi - Neri, 0-1");
+  const std::string text = exported(recorder.game);
+  EXPECT_NE(text.find("[Result \"1-0\"]"), std::string::npos) << text;
+  EXPECT_NE(text.find("[Comment \"Verdi - Neri, 0-1\"]"), std::string::npos) << text;
+  expectRoundTrip(recorder.game, "decided");
 }
