@@ -2,9 +2,8 @@
 // turn, and every think is checked: the board, the piece lists, the piece counts, the
 // side to move and the move stack as the think found them, and the chosen move legal.
 //
-// The check sits between the think and the move the computer turn plays: the tool is
-// linked with --wrap of think() (see CMakeLists.txt), so the computer turn's call lands in
-// __wrap_think below, which runs the real think and checks what it left.
+// The check sits between the think and the move the computer turn plays: the engine's
+// hooks around every think note the position before it and check what it left.
 #include <chrono>
 #include <cinttypes>
 #include <cstdio>
@@ -17,6 +16,7 @@
 #include "platform/command_line.h"
 #include "display/video.h"
 #include "engine/engine.h"
+#include "engine/search_hooks.h"
 #include "game/computer_turn.h"
 #include "game/game_over.h"
 #include "game/switches.h"
@@ -27,8 +27,6 @@
 #include "rules/random.h"
 #include "rules/record.h"
 #include "rules/shared_records.h"
-
-extern "C" void __real__Z5thinkv();
 
 namespace {
 
@@ -53,8 +51,7 @@ bool allShapesOption = false;   // the seed picks the board shape in turn: 98 se
 
 std::vector<uint16_t> tableBlock;
 
-// The check of every think, active while a game runs.
-bool checking = false;
+// The checks of the thinks, made while a game runs.
 int64_t thinksChecked = 0;
 std::string thinkFailure;   // the first fault found in the current game
 // How near the thinks came to the fixed stores: the deepest ply evaluated and the highest
@@ -136,6 +133,29 @@ void checkThink(const Board& before, int16_t side) {
   const bool legal = from > 0 && from < BOARD_CELLS && to > 0 && to < BOARD_CELLS && findLegalMove(position, geometry, moveStack, from, to) != 0;
   moveStack.moveCount = rootCount;
   if (!legal) fail("think chose " + std::to_string(from) + " to " + std::to_string(to) + ", not a legal move");
+}
+
+// What the think found, noted by the hook before it for the one after it.
+Board boardBeforeThink;
+int16_t sideBeforeThink = 0;
+
+// The engine's look at each think, installed while a game runs.
+void noteBeforeThink() {
+  std::memcpy(boardBeforeThink, position.board, sizeof position.board);
+  sideBeforeThink = position.color;
+  // A continuing capture roots at the list at the bottom of the stack: keep it.
+  for (int i = moveStack.moveCount + 1; i < MOVE_STACK_CELLS; ++i) moveStack.moveCells[i].from = UNWRITTEN;
+}
+
+void checkAfterThink() {
+  for (int i = MOVE_STACK_CELLS - 1; i > highestEntry; --i) {
+    if (moveStack.moveCells[i].from != UNWRITTEN) {
+      highestEntry = i;
+      break;
+    }
+  }
+  if (searchState.maxPly > deepestPly) deepestPly = searchState.maxPly;
+  checkThink(boardBeforeThink, sideBeforeThink);
 }
 
 // Every game starts as the program would start it, from its own seed, so that one game
@@ -248,7 +268,8 @@ int runSelfplay() {
     const auto gameStart = std::chrono::steady_clock::now();
     startGame(v, level, iq);
     thinkFailure.clear();
-    checking = true;
+    searchHooks.thinkBegins = noteBeforeThink;
+    searchHooks.thinkEnds = checkAfterThink;
     int moves = 0, winner = 0;
     while (moves < maxMovesOption && thinkFailure.empty()) {
       winner = checkGameOver();
@@ -259,7 +280,8 @@ int runSelfplay() {
       if (gameRecord.recordCount == entries && gameRecord.recordCount < RECORD_LIMIT) fail("the computer made no move");
       ++moves;
     }
-    checking = false;
+    searchHooks.thinkBegins = defaultSearchHooks().thinkBegins;
+    searchHooks.thinkEnds = defaultSearchHooks().thinkEnds;
     std::string why;
     if (thinkFailure.empty() && gameRecord.recordCount < RECORD_LIMIT && !recordReplays(why)) fail(why);
     const double seconds =
@@ -315,22 +337,3 @@ ToolCommand selfplayCommand([](CLI::App& app) {
 });
 
 }  // namespace
-
-// The computer turn's think, checked.
-extern "C" void __wrap__Z5thinkv() {
-  if (!checking) return __real__Z5thinkv();
-  static Board before;
-  std::memcpy(before, position.board, sizeof position.board);
-  const int16_t side = position.color;
-  // A continuing capture roots at the list at the bottom of the stack: keep it.
-  for (int i = moveStack.moveCount + 1; i < MOVE_STACK_CELLS; ++i) moveStack.moveCells[i].from = UNWRITTEN;
-  __real__Z5thinkv();
-  for (int i = MOVE_STACK_CELLS - 1; i > highestEntry; --i) {
-    if (moveStack.moveCells[i].from != UNWRITTEN) {
-      highestEntry = i;
-      break;
-    }
-  }
-  if (searchState.maxPly > deepestPly) deepestPly = searchState.maxPly;
-  checkThink(before, side);
-}

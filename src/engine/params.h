@@ -7,8 +7,6 @@ struct EngineParams {
   int16_t openingBookMode = 1;      // B
   int16_t hashTableDepth = 22;      // C
   int16_t endGameDatabase = 1;      // D
-  int16_t fwdPrune = 0;             // F
-  int16_t doublegen = 0;            // G
   int16_t iqLevel = 20;             // I
   int16_t killerMode = 1;           // K
   int16_t manValue = 1220;          // M
@@ -19,7 +17,6 @@ struct EngineParams {
   int32_t level = 4;                // T: seconds per computer move, 0 the easy mode
   int16_t variedPlayMode = 1;       // V
   int16_t windowSize = 550;         // W
-  int16_t testSearch = 0;           // Z
 };
 
 extern EngineParams engineParams;

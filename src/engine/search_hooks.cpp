@@ -7,11 +7,12 @@ void noBestLine() {}
 void noIterationView(int16_t, int32_t) {}
 void noRootView(int32_t) {}
 void noFailureView(SearchFailure, const char*) {}
+void noThinkView() {}
 
 }  // namespace
 
 SearchHooks defaultSearchHooks() {
-  return {pollKeySearch, noBestLine, noIterationView, noRootView, noFailureView};
+  return {pollKeySearch, noBestLine, noIterationView, noRootView, noFailureView, noThinkView, noThinkView};
 }
 
 SearchHooks searchHooks = defaultSearchHooks();

@@ -1,6 +1,6 @@
 // What the search needs from the program around it: a key read, a view of its progress
-// and a way to show an internal failure. The game fills these in; the defaults read the
-// keyboard, show nothing and end the run at once.
+// a way to show an internal failure and a look at every think. The game fills these in;
+// the defaults read the keyboard, show nothing and end the run at once.
 #pragma once
 #include <cstdint>
 
@@ -12,6 +12,9 @@ struct SearchHooks {
   void (*iterationStart)(int16_t iq, int32_t elapsed);  // an iteration of the think begins
   void (*rootProgress)(int32_t elapsed);                // a root move has been searched
   void (*showFailure)(SearchFailure failure, const char* text);   // before the run ends
+  // Around every think, for a caller that checks what each think leaves behind.
+  void (*thinkBegins)();
+  void (*thinkEnds)();
 };
 extern SearchHooks searchHooks;
 

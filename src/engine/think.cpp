@@ -1,6 +1,7 @@
 // The think entry: prepares the evaluation and the table, lists the root moves, answers
 // at once when there are none or one, and otherwise searches the root.
 #include "engine/engine.h"
+#include "engine/search_hooks.h"
 #include "rules/board.h"
 #include "rules/moves.h"
 #include "rules/shared_records.h"
@@ -16,7 +17,9 @@ void prepareThink() {
   searchState.abortState = AbortState::NONE;
 }
 
-void think() {
+namespace {
+
+void thinkUnobserved() {
   searchState.searchIq = engineParams.iqLevel;
   searchState.abortState = AbortState::NONE;
   searchState.shallowSearch = false;
@@ -48,4 +51,12 @@ void think() {
   searchNode();
   position.captureContinues = continuing;
   engineParams.iqLevel = searchState.searchIq;
+}
+
+}  // namespace
+
+void think() {
+  searchHooks.thinkBegins();
+  thinkUnobserved();
+  searchHooks.thinkEnds();
 }

@@ -7,5 +7,9 @@
 
 void installGameHooks() {
   setRulesFailureHandler(showRulesFailure);
-  searchHooks = {pollKeySearch, toggleBestLine, showIterationStart, showRootProgress, showSearchFailure};
+  searchHooks.pollKey = pollKeySearch;
+  searchHooks.toggleBestLine = toggleBestLine;
+  searchHooks.iterationStart = showIterationStart;
+  searchHooks.rootProgress = showRootProgress;
+  searchHooks.showFailure = showSearchFailure;
 }
