@@ -7,13 +7,12 @@
 #include "display/video.h"
 #include "engine/engine.h"
 #include "game/switches.h"
+#include "platform/clock.h"
 #include "rules/board.h"
 #include "rules/moves.h"
 #include "rules/shared_records.h"
 
 namespace {
-
-int32_t wholeSeconds(int32_t ticks) { return ticks * 10 / 182; }
 
 void showBestLine();
 

@@ -3,6 +3,9 @@
 #include <cstdint>
 
 constexpr int32_t TICKS_PER_DAY = 1573040;
+constexpr int32_t TICKS_PER_TEN_SECONDS = 182;
+// The whole seconds that a count of ticks makes.
+constexpr int32_t wholeSeconds(int32_t ticks) { return ticks * 10 / TICKS_PER_TEN_SECONDS; }
 
 extern bool retraceAvailable;   // display frames can be waited for
 
