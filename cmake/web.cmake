@@ -37,3 +37,44 @@ target_link_options(brellowicksen-tool PRIVATE ${WEB_LINK_OPTIONS} -sENVIRONMENT
 set_target_properties(brellowicksen-tool PROPERTIES SUFFIX .js RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tool)
 configure_file(${WEB_SOURCE}/tool.sh.in ${CMAKE_BINARY_DIR}/tool/brellowicksen-tool @ONLY
                FILE_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
+
+# The game for the page's worker, and the page beside it in site/. The program's waits
+# sleep in the worker (web_library.js), so it runs as plain WebAssembly, unchanged.
+set(WEB_SITE ${CMAKE_BINARY_DIR}/site)
+file(GLOB WEB_GAME_SOURCES CONFIGURE_DEPENDS ${WEB_SOURCE}/web_*.cpp)
+add_executable(brellowicksen ${WEB_GAME_SOURCES})
+target_link_libraries(brellowicksen PRIVATE brello_game)
+target_compile_options(brellowicksen PRIVATE ${WEB_COMPILE_OPTIONS})
+target_link_options(brellowicksen PRIVATE ${WEB_LINK_OPTIONS} -sENVIRONMENT=worker -sMODULARIZE=1
+                    -sEXPORT_NAME=createBrello -sINVOKE_RUN=0 -sEXPORTED_RUNTIME_METHODS=callMain,FS
+                    --js-library ${WEB_SOURCE}/web_library.js)
+set_target_properties(brellowicksen PROPERTIES SUFFIX .js RUNTIME_OUTPUT_DIRECTORY ${WEB_SITE}
+                      LINK_DEPENDS ${WEB_SOURCE}/web_library.js)
+
+# The tool once more for the page, which turns a dropped PDN file into stored games with it.
+add_executable(brellowicksen-page-tool ${TOOL_SOURCES})
+target_include_directories(brellowicksen-page-tool PRIVATE tools ${CLI11_INCLUDE})
+target_link_libraries(brellowicksen-page-tool PRIVATE brello_game brello_notation brello_headless)
+target_compile_options(brellowicksen-page-tool PRIVATE ${WEB_COMPILE_OPTIONS})
+target_link_options(brellowicksen-page-tool PRIVATE ${WEB_LINK_OPTIONS} -sENVIRONMENT=web -sMODULARIZE=1
+                    -sEXPORT_NAME=createBrelloTool -sINVOKE_RUN=0 -sEXPORTED_RUNTIME_METHODS=callMain,FS
+                    -Wl,--wrap=_Z5thinkv)
+set_target_properties(brellowicksen-page-tool PROPERTIES SUFFIX .js RUNTIME_OUTPUT_DIRECTORY ${WEB_SITE}
+                      OUTPUT_NAME brellowicksen-tool)
+
+# The page's own files, and the example games made by the tool from the tests' fixtures.
+file(GLOB WEB_PAGE_FILES CONFIGURE_DEPENDS ${WEB_SOURCE}/site/*)
+set(WEB_EXAMPLES ${WEB_SITE}/examples)
+set(WEB_EXAMPLE_GAMES ${CMAKE_CURRENT_LIST_DIR}/../tests/e2e/fixtures/viewer_game.gam
+                      ${CMAKE_CURRENT_LIST_DIR}/../tests/e2e/fixtures/viewer_10x10.gam)
+add_custom_command(
+  OUTPUT ${WEB_EXAMPLES}/index.json ${WEB_SITE}/index.html
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${WEB_EXAMPLES}
+  COMMAND ${CMAKE_COMMAND} -E copy ${WEB_PAGE_FILES} ${WEB_SITE}
+  COMMAND ${CMAKE_COMMAND} -E copy ${WEB_EXAMPLE_GAMES} ${WEB_EXAMPLES}
+  COMMAND ${CMAKE_BINARY_DIR}/tool/brellowicksen-tool pdn-import ${CMAKE_CURRENT_LIST_DIR}/../tests/tools/fixtures/archive.pdn
+          --out ${WEB_EXAMPLES}/archive.gam
+  COMMAND ${CMAKE_COMMAND} -DFOLDER=${WEB_EXAMPLES} -P ${CMAKE_CURRENT_LIST_DIR}/web_examples.cmake
+  DEPENDS ${WEB_PAGE_FILES} ${WEB_EXAMPLE_GAMES} brellowicksen-tool
+  COMMENT "The page's files and its example games")
+add_custom_target(brello_site ALL DEPENDS ${WEB_EXAMPLES}/index.json)

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The modules' includes point one way: rules includes only rules; book and notation also
 # rules; engine and display also rules and platform; platform (with its backends) none of
-# the others; game anything. The two program entries may include the game as well.
+# the others; game anything. The three program entries may include the game as well.
 set -u
 src=$(realpath "$(dirname "$0")/../../src")
 fail=0
@@ -20,7 +20,7 @@ for file in $(cd "$src" && find . -name '*.cpp' -o -name '*.h' | sed 's#^\./##' 
   module=${file%%/*}
   ok=$(allowed "$module")
   case "$file" in
-    platform/headless/headless_main.cpp | platform/sdl/sdl_main.cpp) ok="$ok game" ;;
+    platform/headless/headless_main.cpp | platform/sdl/sdl_main.cpp | platform/web/web_main.cpp) ok="$ok game" ;;
   esac
   while IFS= read -r included; do
     target=${included%%/*}
@@ -33,6 +33,11 @@ done
 # SDL stays inside its backend.
 if grep -rln '#include <SDL' "$src" | grep -v "^$src/platform/sdl/"; then
   echo "FAIL SDL is included outside src/platform/sdl"
+  fail=1
+fi
+# The browser stays inside its backend.
+if grep -rln "#include <emscripten" "$src" | grep -v "^$src/platform/web/"; then
+  echo "FAIL emscripten is included outside src/platform/web"
   fail=1
 fi
 exit "$fail"

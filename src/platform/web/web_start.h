@@ -1,0 +1,4 @@
+// The web backend's start: the clocks begin.
+#pragma once
+
+void webStart();
