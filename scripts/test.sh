@@ -10,8 +10,9 @@ scripts/setup-deps.sh
 # WERROR=1 (as CI sets it) fails the build on any compiler warning.
 werror=-DBRELLO_WERROR=$([ "${WERROR:-0}" = 1 ] && echo ON || echo OFF)
 scripts/build.sh "$werror"
-# The browser build, for the web tests among the rest (WEB=0 leaves it out).
-[ "${WEB:-1}" = 0 ] || scripts/web.sh --build
+# The browser build and the browser tests' driver, for the web tests among the rest (WEB=0
+# leaves them out).
+[ "${WEB:-1}" = 0 ] || { scripts/web.sh --build && npm ci --no-audit --no-fund; }
 ctest --test-dir "${BUILD_DIR:-build}" --output-on-failure -j "${JOBS:-4}"
 
 # The Debian package: built, lint-clean, installed and its programs run. It needs the

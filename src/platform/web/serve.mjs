@@ -1,6 +1,7 @@
 // A static server for the web build on 127.0.0.1 only, with the two headers that make
 // the page cross-origin isolated (its shared memory needs them).
-// Usage: node serve.mjs FOLDER [PORT]; prints the address once it listens.
+// Usage: node serve.mjs FOLDER [PORT] [--plain]; prints the address once it listens. With
+// --plain the two headers are left out, as on a static host that cannot send them.
 import { createServer } from 'node:http';
 import { readFile, stat } from 'node:fs/promises';
 import { extname, join, normalize, resolve, sep } from 'node:path';
@@ -12,6 +13,8 @@ const TYPES = {
 };
 const root = resolve(process.argv[2] || '.');
 const port = Number(process.argv[3] || 8000);
+const plain = process.argv[4] === '--plain';
+const ISOLATION = { 'Cross-Origin-Opener-Policy': 'same-origin', 'Cross-Origin-Embedder-Policy': 'require-corp' };
 
 async function answer(request, response) {
   const path = decodeURIComponent(new URL(request.url, 'http://127.0.0.1').pathname);
@@ -22,9 +25,8 @@ async function answer(request, response) {
     const body = await readFile(file);
     response.writeHead(200, {
       'Content-Type': TYPES[extname(file)] || 'application/octet-stream',
-      'Cross-Origin-Opener-Policy': 'same-origin',
-      'Cross-Origin-Embedder-Policy': 'require-corp',
       'Cache-Control': 'no-cache',
+      ...(plain ? {} : ISOLATION),
     });
     response.end(body);
   } catch {

@@ -167,9 +167,9 @@ async function onDrop(event) {
       if (folder) await keepFile(folder, game.name, game.data);
       waitingFiles.push(game);
     }
-    note.textContent = result.games.length
-      ? 'Added ' + result.games.map((g) => g.name).join(', ') + ': press v in a game to view'
-      : 'Not a stored game: ' + file.name + ' ' + result.problems.join(' ');
+    const added = result.games.length ? 'Added ' + result.games.map((g) => g.name).join(', ') + ': press v in a game to view. ' : '';
+    const left = result.problems.length ? 'Left out of ' + file.name + ': ' + result.problems.join(' ') : '';
+    note.textContent = added + left;
   }
 }
 
