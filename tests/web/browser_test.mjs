@@ -153,6 +153,7 @@ async function toGame(page) {
 }
 // The white man on 23 (column D, sixth row from the top) and the empty square before it.
 const MAN = [176, 282], DESTINATION = [128, 234];
+const CLICK_PAUSE_MS = 500;
 
 test('the start notice, the title and a game are the headless runner\'s pictures', async () => {
   const page = await openGame();
@@ -162,11 +163,16 @@ test('the start notice, the title and a game are the headless runner\'s pictures
 });
 
 test('a move by two clicks, and the computer\'s reply', async () => {
-  const shots = runnerShots(TO_GAME + `mouse ${MAN} 1\nmouse ${MAN} 0\nmouse ${DESTINATION} 1\nmouse ${DESTINATION} 0\n`.replaceAll(',', ' ') +
+  const shots = runnerShots(TO_GAME + `mouse ${MAN} 1\nmouse ${MAN} 0\nwait 5\nshot picked.png\n`.replaceAll(',', ' ') +
+                            `mouse ${DESTINATION} 1\nmouse ${DESTINATION} 0\n`.replaceAll(',', ' ') +
                             'waitfor BLACK move.\nwaitfor WHITE move.\nshot reply.png\n');
   const page = await openGame();
   await toGame(page);
+  // As a player would, a moment after the board shows (a click before the game reads the
+  // mouse would be lost, as in the window).
+  await page.waitForTimeout(CLICK_PAUSE_MS);
   await click(page, ...MAN);
+  await seePicture(page, shots.picked, 'the man picked');
   await click(page, ...DESTINATION);
   await seePicture(page, shots.reply, 'the board after the reply');
 });
@@ -222,6 +228,7 @@ test('ESC during the computer\'s think abandons it', async () => {
 test('a tone sounds at its frequency', async () => {
   const page = await openGame();
   await toGame(page);
+  await page.waitForTimeout(CLICK_PAUSE_MS);
   // A click on a man sounds pitch 500 for three frames: the timer clock over 1331000 / 500.
   const expected = 1193182 / Math.floor(1331000 / 500);
   await page.evaluate(() => {
