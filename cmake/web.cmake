@@ -31,9 +31,7 @@ add_executable(brellowicksen-tool ${TOOL_SOURCES})
 target_include_directories(brellowicksen-tool PRIVATE tools ${CLI11_INCLUDE})
 target_link_libraries(brellowicksen-tool PRIVATE brello_game brello_notation brello_headless)
 target_compile_options(brellowicksen-tool PRIVATE ${WEB_COMPILE_OPTIONS})
-# selfplay checks the game after every think, as in the native tool.
-target_link_options(brellowicksen-tool PRIVATE ${WEB_LINK_OPTIONS} -sENVIRONMENT=node -sNODERAWFS=1
-                    -sEXIT_RUNTIME=1 -Wl,--wrap=_Z5thinkv)
+target_link_options(brellowicksen-tool PRIVATE ${WEB_LINK_OPTIONS} -sENVIRONMENT=node -sNODERAWFS=1 -sEXIT_RUNTIME=1)
 set_target_properties(brellowicksen-tool PROPERTIES SUFFIX .js RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tool)
 configure_file(${WEB_SOURCE}/tool.sh.in ${CMAKE_BINARY_DIR}/tool/brellowicksen-tool @ONLY
                FILE_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
@@ -57,8 +55,7 @@ target_include_directories(brellowicksen-page-tool PRIVATE tools ${CLI11_INCLUDE
 target_link_libraries(brellowicksen-page-tool PRIVATE brello_game brello_notation brello_headless)
 target_compile_options(brellowicksen-page-tool PRIVATE ${WEB_COMPILE_OPTIONS})
 target_link_options(brellowicksen-page-tool PRIVATE ${WEB_LINK_OPTIONS} -sENVIRONMENT=web -sMODULARIZE=1
-                    -sEXPORT_NAME=createBrelloTool -sINVOKE_RUN=0 -sEXPORTED_RUNTIME_METHODS=callMain,FS
-                    -Wl,--wrap=_Z5thinkv)
+                    -sEXPORT_NAME=createBrelloTool -sINVOKE_RUN=0 -sEXPORTED_RUNTIME_METHODS=callMain,FS)
 set_target_properties(brellowicksen-page-tool PROPERTIES SUFFIX .js RUNTIME_OUTPUT_DIRECTORY ${WEB_SITE}
                       OUTPUT_NAME brellowicksen-tool)
 
