@@ -316,7 +316,7 @@ template <int16_t SIDE>
   const auto tryJump = [&](SquareSet taken, SquareSet to) {
     if (!(taken & over) || !(to & empty)) return;
     const int16_t v =
-        static_cast<int16_t>(value + ((taken & theirKings) ? CAPTURE_KING_VALUE : CAPTURE_MAN_VALUE));
+        static_cast<int16_t>(value + jumpKey((taken & theirKings) != 0));
     const SquareSet men = theirMen & ~taken;
     const SquareSet kings = theirKings & ~taken;
     const SquareSet free = (empty | at) & ~to;
@@ -346,9 +346,7 @@ template <int16_t SIDE>
   const SquareSet toBit = geometry.bits.squareBit[move.from + move.offset];
   const bool king = (ownKings & fromBit) != 0;
   const bool kingTaken = (theirKings & takenBit) != 0;
-  const int16_t value = static_cast<int16_t>(
-      base + (kingTaken ? CAPTURE_KING_VALUE + FIRST_CAPTURED_KING_BONUS : CAPTURE_MAN_VALUE) +
-      (king ? CAPTURE_BY_KING_BONUS : 0));
+  const int16_t value = static_cast<int16_t>(base + firstJumpKey(king, kingTaken));
   const SquareSet crown = SIDE == WHITE ? geometry.bits.whiteCrownSquares : geometry.bits.blackCrownSquares;
   if (!king && (toBit & crown)) return value;   // a man crowned by the jump ends there
   const SquareSet men = theirMen & ~takenBit;
@@ -439,7 +437,7 @@ template <int16_t SIDE>
   int16_t* const values = moveStack.capValueStack;
   if (!(ownKings | theirKings) && equalSingleJumps<SIDE>(moves, n, theirMen, empty)) {
     // Men taking men, none able to go on: every jump is worth the same, and all are kept.
-    const int16_t value = static_cast<int16_t>(base + CAPTURE_MAN_VALUE);
+    const int16_t value = static_cast<int16_t>(base + firstJumpKey(false, false));
     for (uint16_t k = 1; k <= n; ++k) values[k] = value;
     leaveValuationState(n, value);
     return true;

@@ -53,12 +53,10 @@ void scoreCaptureSequences(Position& position, const Geometry& geometry, MoveSta
     MoveUndo& jump = save.jump;
     makeMove<false>(position, geometry, position.color, moveStack.moves[moveStack.cmove].from, moveStack.moves[moveStack.cmove].offset, 0, true, jump);
     save.move = moveStack.cmove;
+    const bool kingTaken = (jump.captured & 1) != 0;
     moveStack.captureValue = static_cast<int16_t>(
-        moveStack.captureValue + ((jump.captured & 1) ? CAPTURE_KING_VALUE : CAPTURE_MAN_VALUE));
-    if (moveStack.cply == moveStack.rootPly) {
-      if (jump.mover & 1) moveStack.captureValue = static_cast<int16_t>(moveStack.captureValue + CAPTURE_BY_KING_BONUS);
-      if (jump.captured & 1) moveStack.captureValue = static_cast<int16_t>(moveStack.captureValue + FIRST_CAPTURED_KING_BONUS);
-    }
+        moveStack.captureValue + (moveStack.cply == moveStack.rootPly ? firstJumpKey((jump.mover & 1) != 0, kingTaken)
+                                                                      : jumpKey(kingTaken)));
     // 3. The taken piece stays in the way as OFFBOARD: it cannot be jumped again and no
     // later jump of the sequence can land on it.
     position.board[jump.over] = OFFBOARD;

@@ -103,15 +103,24 @@ int16_t countPlainMoves(const Position& position, const Geometry& geometry, Move
 int16_t countPlainMovesOrListCaptures(const Position& position, const Geometry& geometry, MoveStack& moveStack,
                                       Side side);
 
-// Capture priority: most pieces, then a king capturing, then more kings, then a king
-// first. Values per captured man 40, king 42; first jump by a king 20; first captured
-// piece a king 1; offset by the ply at which the valuation began.
+// Capture priority as one ordered key: a sequence is worth the sum of its jumps' keys,
+// and the greater sum is the sequence the rules prefer: most pieces, then a king
+// capturing, then more kings, then a king first. A man taken is worth 40, a king 42; the
+// first jump adds 20 when a king makes it and 1 when it takes a king. The capture
+// valuation, the search's valuation on bit sets and perft's all value by these.
 constexpr int16_t CAPTURE_MAN_VALUE = 40;
 constexpr int16_t CAPTURE_KING_VALUE = 42;
 constexpr int16_t CAPTURE_BY_KING_BONUS = 20;
 constexpr int16_t FIRST_CAPTURED_KING_BONUS = 1;
+// A jump after the first.
+constexpr int16_t jumpKey(bool kingTaken) { return kingTaken ? CAPTURE_KING_VALUE : CAPTURE_MAN_VALUE; }
+// The first jump of a sequence.
+constexpr int16_t firstJumpKey(bool byKing, bool kingTaken) {
+  return static_cast<int16_t>(jumpKey(kingTaken) + (byKing ? CAPTURE_BY_KING_BONUS : 0) +
+                              (kingTaken ? FIRST_CAPTURED_KING_BONUS : 0));
+}
+// The valuation's values are offset by the ply at which it began; this bounds that ply.
 constexpr uint16_t CAPTURE_PLY_LIMIT = 57;
-
 
 // Keeps only the jumps of the current list that begin a best sequence (unchanged if it
 // holds fewer than two).

@@ -82,8 +82,7 @@ inline int followingToward(SquareSet at, SquareSet empty, SquareSet men, SquareS
   if (!over) return 0;
   const SquareSet land = shifted<D>(over) & empty;
   if (!land) return 0;
-  const int taken = (over & kings) ? CAPTURE_KING_VALUE : CAPTURE_MAN_VALUE;
-  return taken + bestFollowing<RS, W, KING>(land, (empty | at) & ~land, men & ~over, kings & ~over);
+  return jumpKey((over & kings) != 0) + bestFollowing<RS, W, KING>(land, (empty | at) & ~land, men & ~over, kings & ~over);
 }
 
 template <int RS, bool W, bool KING>
@@ -103,9 +102,8 @@ int bestFollowing(SquareSet at, SquareSet empty, SquareSet men, SquareSet kings)
 template <int RS, bool W, bool KING>
 inline int firstJumpValue(SquareSet at, SquareSet over, SquareSet land, SquareSet empty, SquareSet men,
                           SquareSet kings) {
-  int value = KING ? CAPTURE_BY_KING_BONUS : 0;
-  value += (over & kings) ? CAPTURE_KING_VALUE + FIRST_CAPTURED_KING_BONUS : CAPTURE_MAN_VALUE;
-  return value + bestFollowing<RS, W, KING>(land, (empty | at) & ~land, men & ~over, kings & ~over);
+  return firstJumpKey(KING, (over & kings) != 0) +
+         bestFollowing<RS, W, KING>(land, (empty | at) & ~land, men & ~over, kings & ~over);
 }
 
 // ---- Playing a sequence ---------------------------------------------------------------
