@@ -55,21 +55,29 @@ if grep -qa __asan_init "$tool"; then
   echo "a sanitizer build: the failed-write and kill cases are left to the plain build"
 elif command -v strace >/dev/null && strace -o /dev/null true 2>/dev/null; then
   before=$(listing)
-  # The first write fails: the old file stays, and no temporary is left.
-  strace -o /dev/null -e trace=write -e inject=write:error=EIO:when=1 \
-    "$tool" record --moves "22-18 11-15" --out keep.gam 2>err.txt
-  check "a failed write" "2 cannot write keep.gam: Input/output error" "$? $(cat err.txt)"
-  strace -o /dev/null -e trace=write -e inject=write:error=EIO:when=1 \
-    "$tool" pdn-import "$fixtures/archive.pdn" --game 2 --out keep.gam 2>err.txt
-  check "a failed write of an import" "2 cannot write keep.gam: Input/output error" "$? $(cat err.txt)"
-  cmp -s keep.gam long.gam || { echo "FAIL a failed write changed the old file"; fail=1; }
-  check "a failed write leaves nothing beside the file" "$before" "$(listing)"
-  # Killed in the middle of its write: the old file is whole (the half-written new one
-  # keeps a name of its own).
-  (strace -o /dev/null -e trace=write -e inject=write:signal=KILL:when=1 \
-    "$tool" record --moves "22-18 11-15" --out keep.gam; true) 2>/dev/null
-  cmp -s keep.gam long.gam || { echo "FAIL a kill in the middle changed the old file"; fail=1; }
-  rm -f .keep.gam.*.tmp
+  # The first write fails, or the flush to the disk does: the old file stays, and no
+  # temporary is left. (AddressSanitizer tries a write of its own at start, so a build with
+  # it gets the flush's failure only.)
+  faults="fsync:EIO"
+  ldd "$tool" 2>/dev/null | grep -q libasan || faults="write:EIO $faults"
+  export ASAN_OPTIONS="${ASAN_OPTIONS:-}:detect_leaks=0"   # the leak check cannot run under ptrace
+  for fault in $faults; do
+    call=${fault%%:*}
+    strace -o /dev/null -e trace="$call" -e inject="$call:error=EIO:when=1" \
+      "$tool" record --moves "22-18 11-15" --out keep.gam 2>err.txt
+    check "a failed $call" "2 cannot write keep.gam: Input/output error" "$? $(cat err.txt)"
+    strace -o /dev/null -e trace="$call" -e inject="$call:error=EIO:when=1" \
+      "$tool" pdn-import "$fixtures/archive.pdn" --game 2 --out keep.gam 2>err.txt
+    check "a failed $call of an import" "2 cannot write keep.gam: Input/output error" "$? $(cat err.txt)"
+    cmp -s keep.gam long.gam || { echo "FAIL a failed $call changed the old file"; fail=1; }
+    check "a failed $call leaves nothing beside the file" "$before" "$(listing)"
+    # Killed in the middle of its write: the old file is whole (the half-written new one
+    # keeps a name of its own).
+    (strace -o /dev/null -e trace="$call" -e inject="$call:signal=KILL:when=1" \
+      "$tool" record --moves "22-18 11-15" --out keep.gam; true) 2>/dev/null
+    cmp -s keep.gam long.gam || { echo "FAIL a kill at its $call changed the old file"; fail=1; }
+    rm -f .keep.gam.*.tmp
+  done
 else
   echo "strace cannot run here: the failed-write and kill cases are skipped"
 fi
