@@ -189,6 +189,20 @@ TEST(PdnRead, AGameWithoutItsResultIsImportedWithAWarning) {
   EXPECT_EQ(last.warnings, std::vector<std::string>{"warning: game 2 (line 3) has no result marker at its end: it may be cut short"});
 }
 
+TEST(PdnRead, AFileCutAnywhereNeverLosesMovesInSilence) {
+  // Cut at every byte, the archive game is refused, warned of, or read whole.
+  const std::string whole = ARCHIVE_GAME;
+  const Imported full = import(whole);
+  ASSERT_EQ(full.error, "");
+  int silent = 0;
+  for (size_t cut = 1; cut < whole.size(); ++cut) {
+    const Imported part = import(whole.substr(0, cut));
+    if (!part.error.empty() || !part.warnings.empty()) continue;
+    if (part.game.moveCount != full.game.moveCount) ++silent;
+  }
+  EXPECT_EQ(silent, 0);
+}
+
 TEST(PdnRead, EachGameHasItsOwnEncoding) {
   // A Latin-1 game before a UTF-8 one: both names read as the same letters.
   const std::string text = "[White \"Niccol\xF2\"]\n1. 22-18 *\n[White \"Niccol\xC3\xB2\"]\n1. 22-18 *\n"
