@@ -122,11 +122,6 @@ std::string writePdn(const GameFile& game, int16_t mode, std::string& text) {
   int turn = 0;
   const int offset = position.color == BLACK ? 1 : 0;
   for (int at = 0; at < game.moveCount; ++turn) {
-    // The game's end ends the game: in a king race the first king decides it.
-    if (const int16_t winner = gameWinner(position, geometry, moveStack, mode); winner != 0) {
-      return "entry " + std::to_string(at + 1) + " comes after the game's end: " + (winner == WHITE ? "white" : "black") +
-             " has won";
-    }
     const std::vector<LegalTurn> legal = legalTurns(position, geometry, moveStack);
     size_t played = 0;
     while (played < legal.size() && !entriesMake(game, at, legal[played])) ++played;

@@ -281,20 +281,3 @@ TEST(PdnWrite, TheEndPositionDecidesOverTheResultTheCommentCarries) {
   EXPECT_NE(text.find("[Comment \"Verdi - Neri, 0-1\"]"), std::string::npos) << text;
   expectRoundTrip(recorder.game, "decided");
 }
-
-TEST(PdnWrite, TurnsAfterTheGamesEndAreRefused) {
-  // White crowns at 3-1 and has won a king race; the turns after it are a normal game's.
-  Recorder recorder;
-  useShape({5, 4, 1, 2});
-  recorder.start("");
-  std::vector<WrittenTurn> turns;
-  for (const char* text : {"9-6", "1-4", "6-3", "2-5", "3-1", "4-6", "1-3"}) {
-    turns.emplace_back();
-    ASSERT_TRUE(parseWrittenTurn(text, turns.back()));
-  }
-  ASSERT_EQ(playWrittenTurns(position, geometry, moveStack, gameRecord, turns, GAME_FILE_MAX_MOVES).failedTurn, -1);
-  recorder.finish();
-  std::string text;
-  EXPECT_EQ(writePdn(recorder.game, KING_RACE, text), "entry 6 comes after the game's end: white has won");
-  EXPECT_EQ(writePdn(recorder.game, NORMAL, text), "");
-}
