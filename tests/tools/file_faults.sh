@@ -49,11 +49,7 @@ rm -f camp.pdn link.pdn
 "$tool" record --moves "22-18" --out no-such-folder/x.gam 2>err.txt
 check "a missing folder" "2 cannot write no-such-folder/x.gam: No such file or directory" "$? $(cat err.txt)"
 
-# Under AddressSanitizer the first write is the sanitizer's own (it probes memory through
-# a pipe and stops when that write fails), so the injected faults run in the plain build.
-if grep -qa __asan_init "$tool"; then
-  echo "a sanitizer build: the failed-write and kill cases are left to the plain build"
-elif command -v strace >/dev/null && strace -o /dev/null true 2>/dev/null; then
+if command -v strace >/dev/null && strace -o /dev/null true 2>/dev/null; then
   before=$(listing)
   # The first write fails, or the flush to the disk does: the old file stays, and no
   # temporary is left. (AddressSanitizer tries a write of its own at start, so a build with
