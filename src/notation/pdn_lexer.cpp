@@ -77,8 +77,12 @@ class Lexer {
     }
   }
 
+  // The ERROR token is named "tag" when its line opens a tag: the fault is in the tags
+  // that begin a game, not in the moves before them.
   bool fail(const std::string& why) {
-    tokens_.push_back(PdnToken{PdnTokenKind::ERROR, "", "line " + std::to_string(line_) + ": " + why, line_});
+    const std::string_view line = text_.substr(lineStart_, text_.find('\n', lineStart_) - lineStart_);
+    tokens_.push_back(PdnToken{PdnTokenKind::ERROR, opensTag(line) ? PDN_TAG_FAULT : "",
+                               "line " + std::to_string(line_) + ": " + why, line_});
     return false;
   }
 

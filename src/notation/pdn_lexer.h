@@ -11,9 +11,11 @@
 // next game's tags.
 enum class PdnTokenKind { TAG, MOVE, RESULT, NUMBER, ERROR };
 
+constexpr const char* PDN_TAG_FAULT = "tag";   // an ERROR token's name for a fault in a tag line
+
 struct PdnToken {
   PdnTokenKind kind;
-  std::string name;    // a tag's name
+  std::string name;    // a tag's name; PDN_TAG_FAULT for an error in a tag line
   std::string text;    // a tag's value (bytes as in the file), a move ("11x27", separators as
                        // 'x' or '-'), a result, a move number, an error
   int line;            // 1-based, for messages

@@ -45,7 +45,14 @@ struct GameReader {
         break;
       case PdnTokenKind::MOVE: game.moves.push_back(PdnMove{std::move(token.text), token.line}); break;
       case PdnTokenKind::NUMBER: number(token); break;
-      case PdnTokenKind::ERROR: refuse(token.text); break;
+      case PdnTokenKind::ERROR:
+        // A fault in the tags after a game's moves begins the next game.
+        if (token.name == PDN_TAG_FAULT && !game.moves.empty()) {
+          finish();
+          game.line = token.line;
+        }
+        refuse(token.text);
+        break;
       case PdnTokenKind::RESULT:
         game.result = std::move(token.text);
         finish();

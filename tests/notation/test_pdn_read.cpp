@@ -170,6 +170,13 @@ TEST(PdnRead, EachGameIsReadOnItsOwnAndABadOneNamesItsLine) {
     const Imported bad = import(text, 1);
     EXPECT_EQ(bad.error, "game 2: " + file.games[1].error);
   }
+  // A fault in the tags of a game after one without its result is the second game's.
+  const PdnFile tagFault = parsePdn("[Event \"a\"]\n1. 22-18\n[Event]\n1. 21-17 *\n[Event \"c\"]\n1. 23-19 *\n");
+  ASSERT_EQ(tagFault.games.size(), 3u);
+  EXPECT_EQ(tagFault.games[0].error, "");
+  EXPECT_EQ(tagFault.games[0].moves.size(), 1u);
+  EXPECT_EQ(tagFault.games[1].error, "line 3: a tag is not like [Name \"value\"]");
+  EXPECT_EQ(pdnGameTitle(tagFault.games[2]), "c");
   // Black's number repeats white's, and a game may start with black's.
   for (const char* moves : {"1. 22-18 1... 9-13 2. 18x9 *", "1... 9-13 2. 22-18 2... 13-17 *"}) {
     const PdnFile file = parsePdn(std::string("[FEN \"B:W21-32:B1-12\"]\n") + moves);
