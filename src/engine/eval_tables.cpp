@@ -74,7 +74,7 @@ void buildPositionalTables() {
   const int16_t total = static_cast<int16_t>(evalTables.whiteTotal + evalTables.blackTotal);
   evalTables.gamePhase = static_cast<int16_t>(total * 50 / std::max<int16_t>(gameVariant.menPerSide, 1));
   const int16_t difference = static_cast<int16_t>(evalTables.whiteTotal - evalTables.blackTotal);
-  for (int i = 0; i < 310; ++i) {
+  for (int i = 0; i < NUMBER_TABLE_SIZE; ++i) {
     evalTables.whiteManTable[i] = evalTables.blackManTable[i] = evalTables.whiteKingTable[i] = evalTables.blackKingTable[i] = 0;
   }
   for (int16_t r = 1; r <= h; ++r) {

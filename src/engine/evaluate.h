@@ -21,10 +21,10 @@ struct EvalTables {
   int16_t manTable[MATERIAL_TABLE_SIZE];
   int16_t kingTable[MATERIAL_TABLE_SIZE];
   int16_t gamePhase;                     // 100 at the start, below 67 the end game
-  int16_t whiteManTable[310];            // per board index, from the owner's side
-  int16_t blackManTable[310];
-  int16_t whiteKingTable[310];
-  int16_t blackKingTable[310];
+  int16_t whiteManTable[NUMBER_TABLE_SIZE];   // per board index, from the owner's side
+  int16_t blackManTable[NUMBER_TABLE_SIZE];
+  int16_t whiteKingTable[NUMBER_TABLE_SIZE];
+  int16_t blackKingTable[NUMBER_TABLE_SIZE];
 
   void reset() { *this = EvalTables{}; }
 };

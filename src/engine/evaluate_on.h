@@ -11,6 +11,21 @@
 
 namespace leaf {
 
+// The evaluation's weights, named once for the board's patterns and the bit sets' alike.
+// The back-rank terms of a side's men holding the anchor of a home corner: the first
+// corner (BLACK's bottom right, WHITE's top left) with an enemy man on its intruder
+// square, with the other corner's anchor held too, with its two mates held; the second
+// corner with its mates held, with an enemy man on its intruder square.
+constexpr int ANCHOR_WITH_INTRUDER = 200;
+constexpr int BOTH_ANCHORS = 160;
+constexpr int ANCHOR_WITH_MATES = 120;
+constexpr int SECOND_ANCHOR_WITH_MATES = 120;
+constexpr int SECOND_ANCHOR_WITH_INTRUDER = 120;
+constexpr int TRAPPED_MAN = 180;             // the 8 by 8 board's edge man pinned by a king
+constexpr int LEAD_AGAINST_LONE_KING = 200;  // the lead from which a king in a double corner counts
+constexpr int KING_IN_DOUBLE_CORNER = 210;
+constexpr int KAMIKAZI_LAST_PIECE = 3000;    // a side down to one piece, in KAMIKAZI
+
 // A lone king of `king`'s colour sitting in a double corner whose other square is empty.
 inline bool kingInPair(const CornerPair& pair, int16_t king) {
   if (!pair.set) return false;
@@ -26,22 +41,26 @@ inline int backRankTerms() {
   const CornerGroup& br = geometry.corners.groups[BOTTOM_RIGHT];
   int v = 0;
   if (position.board[br.anchor] == BLACK_MAN) {
-    if (position.board[br.intruder] == WHITE_MAN) v -= 200;
-    if (position.board[bl.anchor] == BLACK_MAN) v -= 160;
-    if (position.board[br.mates[0]] == BLACK_MAN && position.board[br.mates[1]] == BLACK_MAN) v -= 120;
+    if (position.board[br.intruder] == WHITE_MAN) v -= ANCHOR_WITH_INTRUDER;
+    if (position.board[bl.anchor] == BLACK_MAN) v -= BOTH_ANCHORS;
+    if (position.board[br.mates[0]] == BLACK_MAN && position.board[br.mates[1]] == BLACK_MAN) v -= ANCHOR_WITH_MATES;
   }
   if (position.board[bl.anchor] == BLACK_MAN) {
-    if (position.board[bl.mates[0]] == BLACK_MAN && position.board[bl.mates[1]] == BLACK_MAN) v -= 120;
-    if (position.board[bl.intruder] == WHITE_MAN) v -= 120;
+    if (position.board[bl.mates[0]] == BLACK_MAN && position.board[bl.mates[1]] == BLACK_MAN) {
+      v -= SECOND_ANCHOR_WITH_MATES;
+    }
+    if (position.board[bl.intruder] == WHITE_MAN) v -= SECOND_ANCHOR_WITH_INTRUDER;
   }
   if (position.board[tl.anchor] == WHITE_MAN) {
-    if (position.board[tl.intruder] == BLACK_MAN) v += 200;
-    if (position.board[tr.anchor] == WHITE_MAN) v += 160;
-    if (position.board[tl.mates[0]] == WHITE_MAN && position.board[tl.mates[1]] == WHITE_MAN) v += 120;
+    if (position.board[tl.intruder] == BLACK_MAN) v += ANCHOR_WITH_INTRUDER;
+    if (position.board[tr.anchor] == WHITE_MAN) v += BOTH_ANCHORS;
+    if (position.board[tl.mates[0]] == WHITE_MAN && position.board[tl.mates[1]] == WHITE_MAN) v += ANCHOR_WITH_MATES;
   }
   if (position.board[tr.anchor] == WHITE_MAN) {
-    if (position.board[tr.mates[0]] == WHITE_MAN && position.board[tr.mates[1]] == WHITE_MAN) v += 120;
-    if (position.board[tr.intruder] == BLACK_MAN) v += 120;
+    if (position.board[tr.mates[0]] == WHITE_MAN && position.board[tr.mates[1]] == WHITE_MAN) {
+      v += SECOND_ANCHOR_WITH_MATES;
+    }
+    if (position.board[tr.intruder] == BLACK_MAN) v += SECOND_ANCHOR_WITH_INTRUDER;
   }
   return v;
 }
@@ -52,11 +71,11 @@ inline int standardBoardTerms() {
   int v = 0;
   if (position.board[31] == BLACK_MAN && position.board[33] == WHITE_KING && !(position.board[13] & WHITE) &&
       !(position.board[11] & WHITE)) {
-    v += 180;
+    v += TRAPPED_MAN;
   }
   if (position.board[68] == WHITE_MAN && position.board[66] == BLACK_KING && !(position.board[86] & BLACK) &&
       !(position.board[88] & BLACK)) {
-    v -= 180;
+    v -= TRAPPED_MAN;
   }
   return v;
 }
@@ -74,8 +93,10 @@ inline int standardBoardTerms() {
   const auto both = [](SquareSet set, SquareSet mask) { return static_cast<int>((set & mask) == mask); };
   const int right = any(bm, m.anchor[BOTTOM_RIGHT]);
   const int left = any(bm, m.anchor[BOTTOM_LEFT]);
-  return right * (200 * any(wm, m.intruder[BOTTOM_RIGHT]) + 160 * left + 120 * both(bm, m.mates[BOTTOM_RIGHT])) +
-         left * (120 * both(bm, m.mates[BOTTOM_LEFT]) + 120 * any(wm, m.intruder[BOTTOM_LEFT]));
+  return right * (ANCHOR_WITH_INTRUDER * any(wm, m.intruder[BOTTOM_RIGHT]) + BOTH_ANCHORS * left +
+                  ANCHOR_WITH_MATES * both(bm, m.mates[BOTTOM_RIGHT])) +
+         left * (SECOND_ANCHOR_WITH_MATES * both(bm, m.mates[BOTTOM_LEFT]) +
+                 SECOND_ANCHOR_WITH_INTRUDER * any(wm, m.intruder[BOTTOM_LEFT]));
 }
 
 [[gnu::always_inline]] inline int topRankTerms(const PatternMasks& m, SquareSet bm, SquareSet wm) {
@@ -83,8 +104,10 @@ inline int standardBoardTerms() {
   const auto both = [](SquareSet set, SquareSet mask) { return static_cast<int>((set & mask) == mask); };
   const int left = any(wm, m.anchor[TOP_LEFT]);
   const int right = any(wm, m.anchor[TOP_RIGHT]);
-  return left * (200 * any(bm, m.intruder[TOP_LEFT]) + 160 * right + 120 * both(wm, m.mates[TOP_LEFT])) +
-         right * (120 * both(wm, m.mates[TOP_RIGHT]) + 120 * any(bm, m.intruder[TOP_RIGHT]));
+  return left * (ANCHOR_WITH_INTRUDER * any(bm, m.intruder[TOP_LEFT]) + BOTH_ANCHORS * right +
+                 ANCHOR_WITH_MATES * both(wm, m.mates[TOP_LEFT])) +
+         right * (SECOND_ANCHOR_WITH_MATES * both(wm, m.mates[TOP_RIGHT]) +
+                  SECOND_ANCHOR_WITH_INTRUDER * any(bm, m.intruder[TOP_RIGHT]));
 }
 
 // By the tables where buildOccupancy could make them: two look-ups.
@@ -103,11 +126,11 @@ inline int standardBoardTerms() {
   int v = 0;
   if ((sets[BLACK_MAN] & m.trapMan[0]) && (sets[WHITE_KING] & m.trapKing[0]) &&
       !(whites & m.trapBack[0])) {
-    v += 180;
+    v += TRAPPED_MAN;
   }
   if ((sets[WHITE_MAN] & m.trapMan[1]) && (sets[BLACK_KING] & m.trapKing[1]) &&
       !(blacks & m.trapBack[1])) {
-    v -= 180;
+    v -= TRAPPED_MAN;
   }
   return v;
 }
@@ -124,24 +147,32 @@ template <bool SETS>
   int v = evalTables.manTable[whites] - evalTables.manTable[blacks] + evalTables.kingTable[whiteKings] - evalTables.kingTable[blackKings] + sum;
   if (whiteKings + blackKings > 0) {
     // The side ahead should not leave a lone king safe in a double corner.
-    if (v > 200) {
-      if (SETS ? kingInPairSets(bitSets.patternMasks.pair[0], sets[BLACK_KING], sets[EMPTY]) : kingInPair(geometry.corners.bottomPair, BLACK_KING)) v -= 210;
-      if (SETS ? kingInPairSets(bitSets.patternMasks.pair[1], sets[BLACK_KING], sets[EMPTY]) : kingInPair(geometry.corners.topPair, BLACK_KING)) v -= 210;
+    if (v > LEAD_AGAINST_LONE_KING) {
+      if (SETS ? kingInPairSets(bitSets.patternMasks.pair[0], sets[BLACK_KING], sets[EMPTY]) : kingInPair(geometry.corners.bottomPair, BLACK_KING)) {
+        v -= KING_IN_DOUBLE_CORNER;
+      }
+      if (SETS ? kingInPairSets(bitSets.patternMasks.pair[1], sets[BLACK_KING], sets[EMPTY]) : kingInPair(geometry.corners.topPair, BLACK_KING)) {
+        v -= KING_IN_DOUBLE_CORNER;
+      }
     }
-    if (v < -200) {
-      if (SETS ? kingInPairSets(bitSets.patternMasks.pair[0], sets[WHITE_KING], sets[EMPTY]) : kingInPair(geometry.corners.bottomPair, WHITE_KING)) v += 210;
-      if (SETS ? kingInPairSets(bitSets.patternMasks.pair[1], sets[WHITE_KING], sets[EMPTY]) : kingInPair(geometry.corners.topPair, WHITE_KING)) v += 210;
+    if (v < -LEAD_AGAINST_LONE_KING) {
+      if (SETS ? kingInPairSets(bitSets.patternMasks.pair[0], sets[WHITE_KING], sets[EMPTY]) : kingInPair(geometry.corners.bottomPair, WHITE_KING)) {
+        v += KING_IN_DOUBLE_CORNER;
+      }
+      if (SETS ? kingInPairSets(bitSets.patternMasks.pair[1], sets[WHITE_KING], sets[EMPTY]) : kingInPair(geometry.corners.topPair, WHITE_KING)) {
+        v += KING_IN_DOUBLE_CORNER;
+      }
     }
   }
   v += SETS ? backRankTermsSets(sets) : backRankTerms();
   if (geometry.standardBoard) v += SETS ? standardBoardTermsSets(sets) : standardBoardTerms();
   if (gameVariant.mode == KAMIKAZI) {
     v = -v;
-    if (whites == 1) v -= 3000;
-    if (blacks == 1) v += 3000;
+    if (whites == 1) v -= KAMIKAZI_LAST_PIECE;
+    if (blacks == 1) v += KAMIKAZI_LAST_PIECE;
   }
   if (whiteKings > 0 && blackKings > 0) v -= v >> 2;   // kings on both sides: drawish
-  if (engineParams.evalRndOffset != 0) v += evalNoise[searchState.positionCount & 1023];
+  if (engineParams.evalRndOffset != 0) v += evalNoise[searchState.positionCount & EVAL_NOISE_MASK];
   if (v > EVAL_LIMIT) v = EVAL_LIMIT;
   if (v < -EVAL_LIMIT) v = -EVAL_LIMIT;
   if (ply > searchState.maxPly) searchState.maxPly = ply;

@@ -3,7 +3,7 @@
 #include "rules/random.h"
 
 EngineParams engineParams;
-int16_t evalNoise[1024];
+int16_t evalNoise[EVAL_NOISE_SIZE];
 
 // Continues the sequence seeded with 1 by fillKeyTables, so the noise is the same in
 // every run: the product of two draws below O, with a random sign.
@@ -13,7 +13,7 @@ void buildEvalNoise() {
     for (int16_t& x : evalNoise) x = 0;
     return;
   }
-  for (int i = 0; i < 1024; ++i) {
+  for (int i = 0; i < EVAL_NOISE_SIZE; ++i) {
     int16_t x = static_cast<int16_t>(drawRandom() % a);
     x = static_cast<int16_t>(x * (drawRandom() % a));
     if (drawRandom() & 1) x = static_cast<int16_t>(-x);

@@ -20,6 +20,10 @@ struct EngineParams {
 };
 
 extern EngineParams engineParams;
-extern int16_t evalNoise[1024];
+// The noise added to a leaf's value, drawn by the evaluations counted so far: a power of
+// two, so that the count picks its entry with a mask.
+constexpr int EVAL_NOISE_SIZE = 1024;
+constexpr int EVAL_NOISE_MASK = EVAL_NOISE_SIZE - 1;
+extern int16_t evalNoise[EVAL_NOISE_SIZE];
 
 void buildEvalNoise();

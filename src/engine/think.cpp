@@ -6,6 +6,11 @@
 #include "rules/moves.h"
 #include "rules/shared_records.h"
 
+namespace {
+// The killers a think forgets as it starts; the deeper plies keep theirs from the think before.
+constexpr int CLEARED_KILLER_PLIES = 55;
+}  // namespace
+
 void prepareThink() {
   searchState.stopIq = 0;
   searchState.timeUp = false;
@@ -13,7 +18,7 @@ void prepareThink() {
   startThinkClock();
   searchState.alpha = searchState.iterationAlpha = -OPEN_WINDOW;
   searchState.beta = searchState.iterationBeta = OPEN_WINDOW;
-  for (int p = 1; p <= 55; ++p) searchState.bestFrom[p] = 0;
+  for (int p = 1; p <= CLEARED_KILLER_PLIES; ++p) searchState.bestFrom[p] = 0;
   searchState.abortState = AbortState::NONE;
 }
 

@@ -29,7 +29,7 @@ void fillKeyTables() {
   seedRandom(1);
   transTableState.indexKeyTable[0] = 0;
   transTableState.checkKeyTable[0] = 0;
-  for (int i = 1; i < 300; ++i) {
+  for (int i = 1; i < BOARD_CELLS; ++i) {
     transTableState.indexKeyTable[i] = static_cast<uint16_t>(drawRandom() * 2);
     const uint32_t low = static_cast<uint32_t>(drawRandom()) * 2u;
     transTableState.checkKeyTable[i] = low + static_cast<uint32_t>(drawRandom()) * 65536u;

@@ -1,6 +1,7 @@
 // Position keys and the transposition table (the block start-up allocates).
 #pragma once
 #include <cstdint>
+#include "rules/board_size.h"
 
 void fillKeyTables();            // seeds the generator with 1 and fills both key tables
 
@@ -21,8 +22,8 @@ constexpr int16_t START_PROBE_MARGIN = 22;
 struct TransTableState {
   uint16_t* transTable = nullptr;        // the block of transElements * 6 words, allocated once
   int32_t transElements = 0;
-  uint16_t indexKeyTable[300];
-  uint32_t checkKeyTable[300];
+  uint16_t indexKeyTable[BOARD_CELLS];   // by board index
+  uint32_t checkKeyTable[BOARD_CELLS];
   int32_t indexKey = 0;                  // slot of the position on the board: odd for WHITE to move
   uint32_t checkKey = 0;
   int16_t probeMargin = START_PROBE_MARGIN;   // IQ units beyond which a node probes and stores

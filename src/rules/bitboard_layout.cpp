@@ -29,7 +29,7 @@ void buildBitLayout(Geometry& geometry) {
     const int cell = (i / geometry.stride) * rowStride + i % geometry.stride;
     if (base < 0) base = cell;
     const int bit = (cell - base) / 2;
-    if ((cell - base) % 2 != 0 || bit >= 64) {
+    if ((cell - base) % 2 != 0 || bit >= SQUARE_SET_BITS) {
       geometry.bits.occupancyUsable = false;
       continue;
     }

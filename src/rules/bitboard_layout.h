@@ -9,11 +9,12 @@
 #include "rules/board_size.h"
 
 using SquareSet = uint64_t;
+constexpr int SQUARE_SET_BITS = 64;
 
 // The layout of a geometry, built by buildBitLayout.
 struct BitLayout {
   SquareSet squareBit[BOARD_CELLS];   // the bit of a playable index, 0 elsewhere
-  int16_t squareOfBit[64];            // the board index of each bit
+  int16_t squareOfBit[SQUARE_SET_BITS];   // the board index of each bit
   unsigned shortShift;                // the bits between diagonal neighbours going
   unsigned longShift;                 // down-left (short) and down-right (long)
   bool occupancyUsable;               // false: the board does not fit 64 bits

@@ -77,7 +77,7 @@ TEST(EvaluateSets, AgreesWithTheBoardEvaluation) {
             // The patterns, not only the material and the sum, took part.
             const int base = evalTables.manTable[evalTables.whiteTotal] - evalTables.manTable[evalTables.blackTotal] + evalTables.kingTable[evalTables.pieceCount[WHITE_KING]] -
                              evalTables.kingTable[evalTables.pieceCount[BLACK_KING]] + searchState.positionalSum +
-                             (engineParams.evalRndOffset != 0 ? evalNoise[(count + 1) & 1023] : 0);
+                             (engineParams.evalRndOffset != 0 ? evalNoise[(count + 1) & EVAL_NOISE_MASK] : 0);
             if (mode == NORMAL && evalTables.pieceCount[WHITE_KING] + evalTables.pieceCount[BLACK_KING] == 0 && plain != base) {
               ++differentFromPlainSum;
             }
