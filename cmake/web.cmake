@@ -9,14 +9,19 @@ endif()
 set(WEB_SOURCE ${CMAKE_CURRENT_LIST_DIR}/../src/platform/web)
 target_sources(brello_platform PRIVATE ${BRELLO_FONT_TABLE})
 
-# CLI11 reports bad options by throwing; the standard library lacks std::bit_cast.
-set(WEB_COMPILE_OPTIONS -fexceptions -include ${WEB_SOURCE}/bit_cast.h)
+# The standard library lacks std::bit_cast. CLI11 reports bad options by throwing, so the
+# code that reads options (the platform's and the tool's) catches exceptions; the rest does
+# without: every call in code built to catch them goes through JavaScript.
+set(WEB_COMPILE_OPTIONS -include ${WEB_SOURCE}/bit_cast.h)
+set(WEB_CATCHING -fexceptions)
 get_property(WEB_MODULES DIRECTORY PROPERTY BUILDSYSTEM_TARGETS)
 foreach(module ${WEB_MODULES})
   target_compile_options(${module} PRIVATE ${WEB_COMPILE_OPTIONS})
 endforeach()
+target_compile_options(brello_platform PRIVATE ${WEB_CATCHING})
 # The whole table (FREE_BYTES_CAP) and the rest fit at the start: no growth in a search.
-set(WEB_LINK_OPTIONS -fexceptions -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=96MB)
+# The link optimises the whole program once more (binaryen's wasm-opt).
+set(WEB_LINK_OPTIONS -O3 ${WEB_CATCHING} -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=96MB)
 
 # The headless backend without its PNG writer: the tool's engine runs over it.
 file(GLOB WEB_HEADLESS_SOURCES CONFIGURE_DEPENDS src/platform/headless/*.cpp)
@@ -30,7 +35,7 @@ file(GLOB TOOL_SOURCES CONFIGURE_DEPENDS tools/*.cpp)
 add_executable(brellowicksen-tool ${TOOL_SOURCES})
 target_include_directories(brellowicksen-tool PRIVATE tools ${CLI11_INCLUDE})
 target_link_libraries(brellowicksen-tool PRIVATE brello_game brello_notation brello_headless)
-target_compile_options(brellowicksen-tool PRIVATE ${WEB_COMPILE_OPTIONS})
+target_compile_options(brellowicksen-tool PRIVATE ${WEB_COMPILE_OPTIONS} ${WEB_CATCHING})
 target_link_options(brellowicksen-tool PRIVATE ${WEB_LINK_OPTIONS} -sENVIRONMENT=node -sNODERAWFS=1 -sEXIT_RUNTIME=1)
 set_target_properties(brellowicksen-tool PROPERTIES SUFFIX .js RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tool)
 configure_file(${WEB_SOURCE}/tool.sh.in ${CMAKE_BINARY_DIR}/tool/brellowicksen-tool @ONLY
@@ -53,7 +58,7 @@ set_target_properties(brellowicksen PROPERTIES SUFFIX .js RUNTIME_OUTPUT_DIRECTO
 add_executable(brellowicksen-page-tool ${TOOL_SOURCES})
 target_include_directories(brellowicksen-page-tool PRIVATE tools ${CLI11_INCLUDE})
 target_link_libraries(brellowicksen-page-tool PRIVATE brello_game brello_notation brello_headless)
-target_compile_options(brellowicksen-page-tool PRIVATE ${WEB_COMPILE_OPTIONS})
+target_compile_options(brellowicksen-page-tool PRIVATE ${WEB_COMPILE_OPTIONS} ${WEB_CATCHING})
 target_link_options(brellowicksen-page-tool PRIVATE ${WEB_LINK_OPTIONS} -sENVIRONMENT=web -sMODULARIZE=1
                     -sEXPORT_NAME=createBrelloTool -sINVOKE_RUN=0 -sEXPORTED_RUNTIME_METHODS=callMain,FS)
 set_target_properties(brellowicksen-page-tool PROPERTIES SUFFIX .js RUNTIME_OUTPUT_DIRECTORY ${WEB_SITE}
