@@ -49,6 +49,19 @@ static Colours currentColours() {
 
 static uint8_t* pixelAt(uint8_t* rgb, int y, int x) { return rgb + (size_t(y) * PICTURE_WIDTH + size_t(x)) * 3; }
 
+void drawTextCursor(uint8_t* rgb, int16_t column, int16_t row) {
+  // The cell's last lines but one, as the machine showed it.
+  constexpr int CURSOR_FIRST_LINE = 13;
+  constexpr int CURSOR_LAST_LINE = 14;
+  int index = (row - 1) * TEXT_COLUMNS + (column - 1);
+  uint8_t colour = screen.paletteRegisters[screen.textAttr[index] & 15] % DAC_ENTRIES;
+  for (int line = CURSOR_FIRST_LINE; line <= CURSOR_LAST_LINE; ++line) {
+    uint8_t* p = pixelAt(rgb, (row - 1) * TEXT_CELL_LINES + line, (column - 1) * PIXELS_PER_BYTE);
+    for (int x = 0; x < PIXELS_PER_BYTE * 3; x += 3)
+      for (int k = 0; k < 3; ++k) p[x + k] = uint8_t(screen.dac[colour][k] * 255 / DAC_MAX);
+  }
+}
+
 // Each byte column holds eight pixels, the leftmost in the top bit.
 static void renderVga(uint8_t* rgb, int first, int end, int left, int right) {
   const Colours colours = currentColours();

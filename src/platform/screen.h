@@ -51,3 +51,6 @@ int screenTextRows();                        // text rows of the current mode: 3
 // The text mode's own cursor, a blinking underline at a 1-based cell; column 0 hides it.
 // Mode changes hide it too.
 void showTextCursor(int16_t column, int16_t row);
+// That underline in its cell's colour over a rendered text-mode picture, as a window shows
+// it in the visible half of its blink (a screenshot leaves it out).
+void drawTextCursor(uint8_t* rgb, int16_t column, int16_t row);

@@ -5,6 +5,7 @@
 #include "display/text.h"
 #include "display/video.h"
 #include "platform/headless/headless.h"
+#include "platform/key_queue.h"
 #include "platform/keyboard.h"
 
 namespace {
@@ -79,6 +80,24 @@ TEST(FindChar, FirstMatchOrMinusOne) {
   EXPECT_EQ(findChar("abca", 'a'), 0);
   EXPECT_EQ(findChar("CEV ", 0), -1);   // the terminator is never matched
   EXPECT_EQ(findChar("\xdb\xdc", 0xdc), 1);
+}
+
+}  // namespace
+
+namespace {
+
+// The windows' queue keeps the keys in order across its wrap, and drops those typed once
+// it is full rather than the oldest.
+TEST(WindowKeyQueue, KeepsOrderAcrossTheWrapAndDropsWhatComesWhenFull) {
+  constexpr int CAPACITY = 64;
+  KeyQueue keys;
+  EXPECT_EQ(keys.pop(), 0);
+  for (int16_t k = 1; k <= 40; ++k) keys.push(k);
+  for (int16_t k = 1; k <= 30; ++k) ASSERT_EQ(keys.pop(), k);
+  for (int16_t k = 41; k <= 41 + CAPACITY; ++k) keys.push(k);   // ten left, 54 fit, the rest dropped
+  for (int16_t k = 31; k < 31 + CAPACITY; ++k) ASSERT_EQ(keys.pop(), k);
+  EXPECT_TRUE(keys.empty());
+  EXPECT_EQ(keys.pop(), 0);
 }
 
 }  // namespace

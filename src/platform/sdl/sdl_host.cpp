@@ -5,11 +5,11 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <ctime>
 #include <string>
 #include <thread>
 #include "platform/clock.h"
 #include "platform/host.h"
+#include "platform/key_queue.h"
 #include "platform/keyboard.h"
 #include "platform/memory.h"
 #include "platform/screen.h"
@@ -39,9 +39,7 @@ bool restOnEmptyPoll = false;   // the last call was a key poll that found nothi
 // reads only keys and the mouse sleeps until input comes.
 bool framesRead = false, ticksRead = false;
 
-constexpr int QUEUE_SIZE = 64;
-int16_t keyQueue[QUEUE_SIZE];
-int queueHead = 0, queueCount = 0;
+KeyQueue keys;
 
 int16_t pointerX = 0, pointerY = 0;
 int16_t buttonsDown = 0;
@@ -66,11 +64,6 @@ int64_t microsecondsToNextCount(int64_t counts, int64_t span) {
 }
 
 int64_t microsecondsToNextFrame() { return microsecondsToNextCount(FRAMES_PER_SECOND, MICROSECONDS_PER_SECOND); }
-
-void queueKey(int16_t code) {
-  if (queueCount == QUEUE_SIZE) return;   // typed far ahead of the game: dropped
-  keyQueue[(queueHead + queueCount++) % QUEUE_SIZE] = code;
-}
 
 int modeLines() {
   switch (screen.mode) {
@@ -105,8 +98,8 @@ void handleKey(const SDL_KeyboardEvent& key) {
   int16_t code;
   bool extended;
   if (!sdlTranslateKey(key, &code, &extended)) return;
-  if (extended) queueKey(KEY_EXTENDED);
-  queueKey(code);
+  if (extended) keys.push(KEY_EXTENDED);
+  keys.push(code);
 }
 
 void handleEvent(const SDL_Event& e) {
@@ -119,7 +112,7 @@ void handleEvent(const SDL_Event& e) {
     case SDL_TEXTINPUT:
       // Printable characters arrive here, so the keyboard layout and Shift are honoured.
       for (const char* s = e.text.text; *s; ++s)
-        if ((unsigned char)*s >= 32 && (unsigned char)*s < 127) queueKey(int16_t(*s));
+        if ((unsigned char)*s >= 32 && (unsigned char)*s < 127) keys.push(int16_t(*s));
       break;
     case SDL_MOUSEMOTION: notePointer(e.motion.x, e.motion.y); break;
     case SDL_MOUSEBUTTONDOWN:
@@ -169,15 +162,6 @@ void restUntilChange() {
   serviceFrame();
 }
 
-// Seconds since local midnight, for the tick count at start.
-int32_t ticksSinceMidnightNow() {
-  std::time_t now = std::time(nullptr);
-  std::tm local{};
-  localtime_r(&now, &local);
-  int64_t seconds = local.tm_hour * 3600 + local.tm_min * 60 + local.tm_sec;
-  return int32_t(seconds * TICKS_PER_DAY / SECONDS_PER_DAY);
-}
-
 constexpr const char* NO_DISPLAY_TEXT =
     "brellowicksen: cannot open the display (no X11 or Wayland display found)\n";
 
@@ -218,7 +202,7 @@ bool sdlStart(const WindowOptions& options) {
   SDL_StartTextInput();
   sdlOpenAudio();
   startTime = Clock::now();
-  ticksAtStart = ticksSinceMidnightNow();
+  ticksAtStart = ticksSinceLocalMidnight();
   setVideoMode(VIDEO_TEXT);
   return true;
 }
@@ -267,18 +251,15 @@ int32_t hostTicksSinceMidnight() {
 
 int16_t hostNextKey(bool mayIdle) {
   serviceFrame();
-  if (queueCount == 0 && mayIdle) {
+  if (keys.empty() && mayIdle) {
     // A screen loop that keeps finding nothing rests until the next frame; a single poll
     // between two waits does not, so the waits keep their length.
     if (restOnEmptyPoll) restUntilChange();
     restOnEmptyPoll = true;
   }
-  if (queueCount == 0) return 0;
+  if (keys.empty()) return 0;
   restOnEmptyPoll = false;
-  int16_t key = keyQueue[queueHead];
-  queueHead = (queueHead + 1) % QUEUE_SIZE;
-  --queueCount;
-  return key;
+  return keys.pop();
 }
 
 void hostIdleFrame() {

@@ -19,9 +19,6 @@ constexpr int MIN_WINDOW_HEIGHT = 240;
 // Room below the usable desktop's height for the window's own title bar and frame.
 constexpr int FRAME_ALLOWANCE = 48;
 constexpr int VGA_TEXT_COLUMNS_PX = 8;
-// The text mode's underline cursor: the cell's last lines but one, as the machine showed it.
-constexpr int CURSOR_FIRST_LINE = 13;
-constexpr int CURSOR_LAST_LINE = 14;
 constexpr int64_t CURSOR_BLINK_MICROSECONDS = 266667;   // 16 frames on, 16 off
 
 SDL_Window* window = nullptr;
@@ -187,17 +184,6 @@ Area cellArea(const CursorCell& cell) {
   return Area{(cell.row - 1) * TEXT_CELL_LINES, cell.row * TEXT_CELL_LINES, left, left + VGA_TEXT_COLUMNS_PX};
 }
 
-// The underline in the cell's own colour, drawn over the rendered picture.
-void drawCursor(const CursorCell& cell) {
-  int index = (cell.row - 1) * TEXT_COLUMNS + (cell.column - 1);
-  uint8_t colour = screen.paletteRegisters[screen.textAttr[index] & 15] & 63;
-  for (int line = CURSOR_FIRST_LINE; line <= CURSOR_LAST_LINE; ++line) {
-    uint8_t* p = rgb.data() + (((cell.row - 1) * TEXT_CELL_LINES + line) * PICTURE_WIDTH +
-                               (cell.column - 1) * VGA_TEXT_COLUMNS_PX) * 3;
-    for (int x = 0; x < VGA_TEXT_COLUMNS_PX * 3; x += 3)
-      for (int k = 0; k < 3; ++k) p[x + k] = uint8_t(screen.dac[colour][k] * 255 / 63);
-  }
-}
 
 // The desktop icon's picture on the window, for the task bar and the window switcher.
 void setWindowIcon() {
@@ -260,7 +246,7 @@ void sdlPresent() {
   }
   if (areas.empty() && !windowStale) return;
   for (const Area& area : areas) renderScreenArea(rgb.data(), area.first, area.end, area.left, area.right);
-  if (cursor.lit) drawCursor(cursor);
+  if (cursor.lit) drawTextCursor(rgb.data(), cursor.column, cursor.row);
   std::vector<SDL_Rect> rects;
   SDL_LockSurface(frame);
   for (const Area& area : areas) {

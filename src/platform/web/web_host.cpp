@@ -5,10 +5,10 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
-#include <ctime>
 #include <vector>
 #include "platform/clock.h"
 #include "platform/host.h"
+#include "platform/key_queue.h"
 #include "platform/keyboard.h"
 #include "platform/memory.h"
 #include "platform/screen.h"
@@ -19,15 +19,11 @@ namespace {
 
 constexpr double MILLISECONDS_PER_FRAME = 1000.0 / 60.0;
 constexpr double MILLISECONDS_PER_DAY = 86400000.0;
-constexpr int64_t SECONDS_PER_DAY = 86400;
 constexpr double TIMER_CLOCK = 1193182.0;
 constexpr int PICTURE_WIDTH = 640;
 constexpr int VIEW_HEIGHT = 480;
 constexpr int EVENTS_AT_ONCE = 64;
-// The text mode's underline cursor: the cell's last lines but one, 16 frames on, 16 off.
-constexpr int CURSOR_FIRST_LINE = 13;
-constexpr int CURSOR_LAST_LINE = 14;
-constexpr int CELL_WIDTH = 8;
+// The text mode's underline cursor: 16 frames on, 16 off.
 constexpr int64_t CURSOR_BLINK_FRAMES = 16;
 
 double startMilliseconds = 0;
@@ -35,9 +31,7 @@ int32_t ticksAtStart = 0;
 int64_t servicedFrame = -1;
 bool restOnEmptyPoll = false;   // the last call was a key poll that found nothing
 
-constexpr int QUEUE_SIZE = 64;
-int16_t keyQueue[QUEUE_SIZE];
-int queueHead = 0, queueCount = 0;
+KeyQueue keys;
 
 int16_t pointerX = 0, pointerY = 0;
 int16_t buttonsDown = 0;
@@ -61,11 +55,6 @@ double millisecondsToNextFrame() {
   return (double(int64_t(now / MILLISECONDS_PER_FRAME)) + 1) * MILLISECONDS_PER_FRAME - now;
 }
 
-void queueKey(int16_t code) {
-  if (queueCount == QUEUE_SIZE) return;   // typed far ahead of the game: dropped
-  keyQueue[(queueHead + queueCount++) % QUEUE_SIZE] = code;
-}
-
 int modeLines() { return screen.mode == VIDEO_VGA ? VGA_LINES : CGA_LINES; }
 
 void notePointer(const WebEvent& e) {
@@ -80,7 +69,7 @@ void takeEvents() {
     const WebEvent& e = events[i];
     int16_t bit = int16_t(e.c & 3);
     switch (WebEventKind(e.kind)) {
-      case WebEventKind::KEY: queueKey(int16_t(e.a)); break;
+      case WebEventKind::KEY: keys.push(int16_t(e.a)); break;
       case WebEventKind::MOVE: notePointer(e); break;
       case WebEventKind::PRESS:
         notePointer(e);
@@ -102,17 +91,6 @@ bool cursorLit() {
   return ((currentFrame() - cursorSince) / CURSOR_BLINK_FRAMES) % 2 == 0;
 }
 
-// The underline in the cell's own colour, over the rendered picture.
-void drawCursor() {
-  int index = (cursorRow - 1) * TEXT_COLUMNS + (cursorColumn - 1);
-  uint8_t colour = screen.paletteRegisters[screen.textAttr[index] & 15] & 63;
-  for (int line = CURSOR_FIRST_LINE; line <= CURSOR_LAST_LINE; ++line) {
-    uint8_t* p = rgb.data() + size_t(((cursorRow - 1) * TEXT_CELL_LINES + line) * PICTURE_WIDTH +
-                                     (cursorColumn - 1) * CELL_WIDTH) * 3;
-    for (int x = 0; x < CELL_WIDTH * 3; x += 3)
-      for (int k = 0; k < 3; ++k) p[x + k] = uint8_t(screen.dac[colour][k] * 255 / 63);
-  }
-}
 
 // The picture goes to the page when its screen memory or the cursor's blink changed.
 void present() {
@@ -123,7 +101,7 @@ void present() {
   cursorLitShown = lit;
   int width = 0, height = 0;
   renderScreen(rgb.data(), &width, &height);
-  if (lit) drawCursor();
+  if (lit) drawTextCursor(rgb.data(), cursorColumn, cursorRow);
   web_present(rgb.data(), width, height);
 }
 
@@ -140,19 +118,11 @@ void serviceFrame() {
 
 void updatePointer() { web_pointer(gameShowsPointer || clickWanted); }
 
-int32_t ticksSinceMidnightNow() {
-  std::time_t now = std::time(nullptr);
-  std::tm local{};
-  localtime_r(&now, &local);
-  int64_t seconds = local.tm_hour * 3600 + local.tm_min * 60 + local.tm_sec;
-  return int32_t(seconds * TICKS_PER_DAY / SECONDS_PER_DAY);
-}
-
 }  // namespace
 
 void webStart() {
   startMilliseconds = emscripten_get_now();
-  ticksAtStart = ticksSinceMidnightNow();
+  ticksAtStart = ticksSinceLocalMidnight();
 }
 
 [[noreturn]] void endProgram(int status) {
@@ -178,7 +148,7 @@ int32_t hostTicksSinceMidnight() {
 
 int16_t hostNextKey(bool mayIdle) {
   serviceFrame();
-  if (queueCount == 0 && mayIdle) {
+  if (keys.empty() && mayIdle) {
     // A screen loop that keeps finding nothing sleeps until input or the next frame; a
     // single poll between two waits does not, so the waits keep their length.
     if (restOnEmptyPoll) {
@@ -187,12 +157,9 @@ int16_t hostNextKey(bool mayIdle) {
     }
     restOnEmptyPoll = true;
   }
-  if (queueCount == 0) return 0;
+  if (keys.empty()) return 0;
   restOnEmptyPoll = false;
-  int16_t key = keyQueue[queueHead];
-  queueHead = (queueHead + 1) % QUEUE_SIZE;
-  --queueCount;
-  return key;
+  return keys.pop();
 }
 
 void hostIdleFrame() {
