@@ -115,7 +115,7 @@ void shortThink() {
 
 // A game in progress on the standard board, one move played; the mode of the title
 // screen stays in force for a loaded game.
-void startBaseline(int16_t mode) {
+void startBaseline(GameMode mode) {
   gameVariant = GameVariant{};
   gameVariant.mode = mode;
   setupBoard(position, geometry, gameRecord);
@@ -134,7 +134,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static const bool ready = (startEngine(), true);
   (void)ready;
   headlessSoundLog();   // nobody reads the sounds here: keep the log from growing
-  startBaseline(static_cast<int16_t>(size % 3));
+  startBaseline(static_cast<GameMode>(size % GAME_MODES));
   static StoredState before, after;
   capture(before);
   if (loadGameBytes(bytes) == 0) {

@@ -50,7 +50,7 @@ bool importGame(const PdnFile& file, size_t number, Stored& out) {
 }
 
 // The stored game written as PDN in mode and read back.
-void roundTrip(const Stored& first, int16_t mode) {
+void roundTrip(const Stored& first, GameMode mode) {
   static GameFile game;
   if (parseGameFile(first.bytes, game) != GAME_FILE_OK) fail("an imported game does not load", gameFileProblem());
   std::string text;
@@ -74,7 +74,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (!file.games.empty()) fail("a refused file still has games", file.error);
     return 0;
   }
-  const auto mode = static_cast<int16_t>(size % 3);   // NORMAL, KAMIKAZI or KING_RACE
+  const auto mode = static_cast<GameMode>(size % GAME_MODES);
   static Stored stored;
   for (size_t number = 1; number <= file.games.size() && number <= MOST_GAMES; ++number) {
     if (importGame(file, number, stored)) roundTrip(stored, mode);

@@ -23,7 +23,7 @@ void refuse(const std::string& why) {
 }
 
 void runExport() {
-  int16_t mode = NORMAL;
+  GameMode mode = NORMAL;
   if (modeName == "kamikazi") mode = KAMIKAZI;
   else if (modeName == "kingrace") mode = KING_RACE;
   else if (modeName != "normal") return refuse("--mode must be normal, kamikazi or kingrace");

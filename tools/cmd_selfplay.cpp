@@ -161,7 +161,8 @@ void checkAfterThink() {
 // Every game starts as the program would start it, from its own seed, so that one game
 // of a soak repeats alone with --games 1 --seed of that game.
 struct Variant {
-  int16_t width, height, corner, men, mode;
+  int16_t width, height, corner, men;
+  GameMode mode;
 };
 
 // Neighbouring seeds must give unrelated games: each seed is scrambled (splitmix64)
@@ -185,7 +186,7 @@ Variant drawVariant(uint64_t& state, uint64_t seed) {
     v.corner = static_cast<int16_t>(shape % CORNER_CHOICES);
   }
   v.men = static_cast<int16_t>(1 + scramble(state) % static_cast<uint64_t>((v.width * v.height) / 4));
-  v.mode = static_cast<int16_t>(scramble(state) % 3);
+  v.mode = static_cast<GameMode>(scramble(state) % GAME_MODES);
   return v;
 }
 

@@ -56,7 +56,7 @@ bool applyVariantOptions(const VariantOptions& o, std::string& error) {
   int16_t side = WHITE;
   if (o.side == "black") side = BLACK;
   else if (!o.side.empty() && o.side != "white") return fail(error, "--side must be white or black");
-  int16_t mode = NORMAL;
+  GameMode mode = NORMAL;
   if (o.mode == "kamikazi") mode = KAMIKAZI;
   else if (o.mode == "kingrace") mode = KING_RACE;
   else if (!o.mode.empty() && o.mode != "normal") return fail(error, "--mode must be normal, kamikazi or kingrace");

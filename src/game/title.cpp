@@ -98,7 +98,7 @@ static void applySettingsKey(int16_t key) {
       putString(AUTHOR_LINE);
       break;
     case SCAN_F2:
-      v.mode = static_cast<int16_t>((v.mode + 1) % 3);
+      v.mode = static_cast<GameMode>((v.mode + 1) % GAME_MODES);
       break;
     case SCAN_F1:
       v.corner = static_cast<int16_t>((v.corner + 1) & 1);

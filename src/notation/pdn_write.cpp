@@ -78,7 +78,7 @@ std::string federationNote(const std::vector<LegalTurn>& legal, size_t played) {
 }
 
 // "1-0", "0-1" or "*" for the position on board, by the mode's game-over rule.
-std::string resultText(int16_t mode) {
+std::string resultText(GameMode mode) {
   const int16_t winner = gameWinner(position, geometry, moveStack, mode);
   if (winner == 0) return "*";
   return winner == WHITE ? "1-0" : "0-1";
@@ -110,7 +110,7 @@ void addComment(std::vector<std::string>& words, const std::string& comment) {
 
 }  // namespace
 
-std::string writePdn(const GameFile& game, int16_t mode, std::string& text) {
+std::string writePdn(const GameFile& game, GameMode mode, std::string& text) {
   installGameFile(position, geometry, gameRecord, game);
   gameRecord.recordCount = 0;
   position.continuingSquare = 0;

@@ -2,10 +2,11 @@
 #pragma once
 #include <cstdint>
 #include <string>
+#include "rules/board.h"
 
 struct GameFile;
 
 // The game, as played in mode (which decides whether it is over): tags, then the moves
 // numbered in pairs, lines of at most 80 characters. Returns "" and sets text, or a
 // one-line reason. Leaves the game on the board at its end.
-std::string writePdn(const GameFile& game, int16_t mode, std::string& text);
+std::string writePdn(const GameFile& game, GameMode mode, std::string& text);

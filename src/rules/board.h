@@ -8,9 +8,12 @@
 #include "rules/corners.h"
 
 // Game modes: the objective changes, the board does not.
-constexpr int16_t NORMAL = 0;
-constexpr int16_t KAMIKAZI = 1;    // a side left without a legal move wins
-constexpr int16_t KING_RACE = 2;   // the first side to crown a king wins
+enum GameMode : int16_t {
+  NORMAL,
+  KAMIKAZI,    // a side left without a legal move wins
+  KING_RACE,   // the first side to crown a king wins
+};
+constexpr int GAME_MODES = 3;
 
 // The settings the setup screen edits; they persist for the whole run.
 struct GameVariant {
@@ -18,7 +21,7 @@ struct GameVariant {
   int16_t height = 8;       // rows, 4 to 10
   int16_t menPerSide = 12;
   int16_t corner = 1;       // 1: (row 1, column 1) is playable
-  int16_t mode = NORMAL;
+  GameMode mode = NORMAL;
 };
 extern GameVariant gameVariant;
 

@@ -16,7 +16,7 @@ int16_t countKings(const Position& position, const Geometry& geometry, int16_t k
 
 }  // namespace
 
-int16_t gameWinner(Position& position, const Geometry& geometry, MoveStack& moveStack, int16_t mode) {
+int16_t gameWinner(Position& position, const Geometry& geometry, MoveStack& moveStack, GameMode mode) {
   moveStack.rewind();
   buildPieceLists(position, geometry);
   moveStack.captureFound = 0;

@@ -6,4 +6,4 @@
 
 // The winner of the position with its color to move, WHITE or BLACK, or 0 while the
 // game goes on. The move stack is left holding color's moves.
-int16_t gameWinner(Position& position, const Geometry& geometry, MoveStack& moveStack, int16_t mode);
+int16_t gameWinner(Position& position, const Geometry& geometry, MoveStack& moveStack, GameMode mode);

@@ -135,7 +135,7 @@ TEST_F(Panel, TitleOfTheWidestPanelStaysOnItsRow) {
 TEST_F(Panel, ModeLineForEachMode) {
   prepareScreen(DISPLAY_VGA, 8, 8);
   const struct {
-    int16_t mode;
+    GameMode mode;
     const char* text;
   } cases[] = {{NORMAL, "           "}, {KAMIKAZI, "Kamikazi!  "}, {KING_RACE, "King Race! "}};
   for (const auto& c : cases) {

@@ -17,7 +17,7 @@ constexpr int32_t TEST_ELEMENTS = 100000;
 std::vector<uint16_t> tableBlock(static_cast<size_t>(TEST_ELEMENTS) * 6 + 64);
 }  // namespace
 
-void startEngine(int16_t width, int16_t height, int16_t corner, int16_t mode, int16_t men) {
+void startEngine(int16_t width, int16_t height, int16_t corner, GameMode mode, int16_t men) {
   headlessReset();
   // Every record the engine works on starts as at program start.
   position.reset();

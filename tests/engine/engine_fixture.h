@@ -18,7 +18,7 @@ struct Snapshot {
 };
 
 // The variant, a fresh table and fixed key tables and noise, as start-up leaves them.
-void startEngine(int16_t width = 8, int16_t height = 8, int16_t corner = 1, int16_t mode = 0,
+void startEngine(int16_t width = 8, int16_t height = 8, int16_t corner = 1, GameMode mode = NORMAL,
                  int16_t men = -1);
 // Places a position by square numbers (empty string: the start position) and the side.
 void placePosition(const char* squares, int16_t side);

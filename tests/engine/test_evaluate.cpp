@@ -114,7 +114,7 @@ TEST(Evaluation, KingsOfTheSideAheadAreDrawnToTheEnemy) {
 struct LeafCase {
   const char* name;
   const char* squares;
-  int16_t mode;
+  GameMode mode;
   int16_t positional;   // positionalSum before the evaluation
   int16_t expected;
 };
@@ -123,11 +123,11 @@ TEST(Evaluation, LeafTerms) {
   // A white king on (8,8) and a black king on (1,1) or (8,2): equal material.
   const LeafCase cases[] = {
       // Kings on both sides: three quarters, the quarter rounded toward minus infinity.
-      {"both kings 1000", "W..............................B", 0, 1000, 750},
-      {"both kings -5", "W..............................B", 0, -5, -3},
+      {"both kings 1000", "W..............................B", NORMAL, 1000, 750},
+      {"both kings -5", "W..............................B", NORMAL, -5, -3},
       // A black king in the bottom double corner (numbers 4 and 8: (8,2) and (7,1)) with
       // the other square empty costs the side ahead 210; here kings on both sides too.
-      {"lone king corner", "...B...........................W", 0, 500, (500 - 210) - ((500 - 210) >> 2)},
+      {"lone king corner", "...B...........................W", NORMAL, 500, (500 - 210) - ((500 - 210) >> 2)},
   };
   for (const LeafCase& c : cases) {
     startEngine(8, 8, 1, c.mode);

@@ -43,7 +43,7 @@ TEST(EvaluateSets, AgreesWithTheBoardEvaluation) {
   std::mt19937 rng(11);
   int differentFromPlainSum = 0;
   int withTables = 0;
-  for (int16_t mode : {NORMAL, KAMIKAZI, KING_RACE}) {
+  for (GameMode mode : {NORMAL, KAMIKAZI, KING_RACE}) {
     for (int16_t width = 4; width <= 10; ++width) {
       for (int16_t height = 4; height <= 10; ++height) {
         for (int16_t corner : {int16_t{0}, int16_t{1}}) {

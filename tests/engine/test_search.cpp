@@ -28,7 +28,7 @@ int16_t evaluationNow() {
 
 struct TerminalCase {
   const char* name;
-  int16_t mode;
+  GameMode mode;
   int16_t expected;
 };
 

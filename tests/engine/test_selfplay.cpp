@@ -10,7 +10,8 @@
 namespace {
 
 struct GameCase {
-  int16_t width, height, corner, mode;
+  int16_t width, height, corner;
+  GameMode mode;
   int16_t iq;
 };
 

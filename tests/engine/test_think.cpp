@@ -103,7 +103,9 @@ TEST(TimeBudget, HardLimitCountsAcrossMidnight) {
 
 struct VariantCase {
   const char* name;
-  int16_t width, height, corner, mode, men;
+  int16_t width, height, corner;
+  GameMode mode;
+  int16_t men;
   const char* squares;   // empty: the start position
   int16_t side;
   int16_t iq;

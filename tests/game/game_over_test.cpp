@@ -13,7 +13,7 @@ struct Piece {
 };
 
 // An 8 by 8 board holding only the given pieces.
-void placePieces(std::initializer_list<Piece> pieces, int16_t side, int16_t mode) {
+void placePieces(std::initializer_list<Piece> pieces, int16_t side, GameMode mode) {
   gameVariant = GameVariant{};
   gameVariant.mode = mode;
   setupBoard(position, geometry, gameRecord);
@@ -34,7 +34,9 @@ const std::initializer_list<Piece> BLACK_BLOCKED = {
 struct Case {
   const char* name;
   std::initializer_list<Piece> pieces;
-  int16_t side, mode, expected;   // expected: 0 running, 2 WHITE won, 1 BLACK won
+  int16_t side;
+  GameMode mode;
+  int16_t expected;   // 0 running, 2 WHITE won, 1 BLACK won
 };
 
 TEST(CheckGameOver, ResultByModeAndPosition) {

@@ -90,7 +90,7 @@ std::vector<uint8_t> bytesOf(const GameFile& game) {
   return bytes;
 }
 
-std::string exported(const GameFile& game, int16_t mode = NORMAL) {
+std::string exported(const GameFile& game, GameMode mode = NORMAL) {
   std::string text;
   EXPECT_EQ(writePdn(game, mode, text), "");
   return text;

@@ -149,7 +149,8 @@ TEST(WrittenTurns, StopsBeforeATurnThatPassesTheEntryLimit) {
 
 TEST(WrittenTurns, TheGamesEndEndsTheRecord) {
   struct Case {
-    int16_t width, height, men, corner, mode;
+    int16_t width, height, men, corner;
+    GameMode mode;
     const char* position;   // nullptr: the variant's start
     std::initializer_list<const char*> turns;
     int played;             // turns played before the refused one
