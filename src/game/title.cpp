@@ -50,7 +50,7 @@ void twinkleBorder() {
   }
 }
 
-static constexpr const char* MODE_NAMES[3] = {"Normal  ", "Kamikazi", "KingRace"};
+static constexpr const char* MODE_NAMES[GAME_MODES] = {"Normal  ", "Kamikazi", "KingRace"};
 
 void showSettingsLine() {
   const GameVariant& v = gameVariant;
