@@ -12,7 +12,10 @@ mkdir -p "$build/host" "$build/include"
 # Emscripten has no zlib here: the font table comes from a host build of its generator.
 g++ -O2 -std=c++20 cmake/font_gen.cpp -lz -o "$build/host/font_gen"
 "$build/host/font_gen" /usr/share/consolefonts/default8x16.psf.gz /usr/share/consolefonts/lat9w-08.psf.gz \
-  "$build/host/font_table.cpp"
+  "$build/host/font_table.new"
+# Kept as it was when the same, so that a build with nothing new links nothing again.
+if cmp -s "$build/host/font_table.new" "$build/host/font_table.cpp"; then rm "$build/host/font_table.new"
+else mv "$build/host/font_table.new" "$build/host/font_table.cpp"; fi
 # CLI11 is header only, but the system's include folder must stay out of the web build.
 ln -sfn /usr/include/CLI "$build/include/CLI"
 emcmake cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DBRELLO_SDL=OFF -DBRELLO_TESTS=OFF \
