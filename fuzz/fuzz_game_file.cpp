@@ -98,7 +98,7 @@ void shortThink() {
   }
   static Board before;
   std::memcpy(before, position.board, sizeof position.board);
-  const int16_t side = position.color;
+  const Side side = position.color;
   engineParams.level = 0;
   engineParams.iqLevel = 20;
   countPieces();

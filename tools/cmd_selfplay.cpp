@@ -110,7 +110,7 @@ bool countsMatchBoard(std::string& why) {
   return true;
 }
 
-void checkThink(const Board& before, int16_t side) {
+void checkThink(const Board& before, Side side) {
   ++thinksChecked;
   for (int i = 0; i < BOARD_CELLS; ++i) {
     if (position.board[i] != before[i]) {
@@ -137,7 +137,7 @@ void checkThink(const Board& before, int16_t side) {
 
 // What the think found, noted by the hook before it for the one after it.
 Board boardBeforeThink;
-int16_t sideBeforeThink = 0;
+Side sideBeforeThink = WHITE;
 
 // The engine's look at each think, installed while a game runs.
 void noteBeforeThink() {

@@ -19,7 +19,7 @@ namespace {
 
 std::string fileName;
 
-const char* sideName(int16_t side) { return side == WHITE ? "white" : "black"; }
+const char* sideName(Side side) { return side == WHITE ? "white" : "black"; }
 
 bool isJump(int16_t from, int16_t to) {
   const int16_t d = static_cast<int16_t>(std::abs(to - from));
@@ -45,7 +45,7 @@ void printMoves(const GameFile& game) {
       std::printf("%s (the capture is not complete)\n", line.c_str());
       line.clear();
     }
-    if (side != 0) position.color = side;
+    if (side != 0) position.color = static_cast<Side>(side);
     if (side == 0 || playGameMove(position, geometry, moveStack, gameRecord, from, to) != 0) {
       if (!line.empty()) std::printf("%s\n", line.c_str());
       line.clear();
@@ -55,7 +55,7 @@ void printMoves(const GameFile& game) {
     }
     if (line.empty()) {
       lineSide = side;
-      line = std::to_string(++turn) + ". " + sideName(side) + " " + std::to_string(geometry.squareNumber[from]);
+      line = std::to_string(++turn) + ". " + sideName(position.color) + " " + std::to_string(geometry.squareNumber[from]);
     }
     line += (isJump(from, to) ? "x" : "-") + std::to_string(geometry.squareNumber[to]);
     if (position.captureContinues == 0) {

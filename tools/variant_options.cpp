@@ -53,7 +53,7 @@ static bool placePosition(const std::string& squares, std::string& error) {
 bool applyVariantOptions(const VariantOptions& o, std::string& error) {
   int men = 0;
   if (!checkVariant(o, men, error)) return false;
-  int16_t side = WHITE;
+  Side side = WHITE;
   if (o.side == "black") side = BLACK;
   else if (!o.side.empty() && o.side != "white") return fail(error, "--side must be white or black");
   GameMode mode = NORMAL;

@@ -66,7 +66,7 @@ namespace {
 // Appends the jumps of the piece at list position i on sq, in direction order, for the
 // directions whose sets hold its bit; returns the new move count. Without kings only the
 // first two directions (the forward pair) can hold a jump.
-template <int16_t SIDE>
+template <Side SIDE>
 inline uint16_t appendJumps(uint16_t n, int16_t sq, int16_t i, SquareSet bit, const JumpSets& j,
                             int directions) {
   StackedMove* const moves = moveStack.moves;
@@ -81,7 +81,7 @@ inline uint16_t appendJumps(uint16_t n, int16_t sq, int16_t i, SquareSet bit, co
 
 // The same listing by walking the whole list, for lists that disagree with the kept
 // positions.
-template <int16_t SIDE>
+template <Side SIDE>
 bool listJumpsByList(SquareSet any, const JumpSets& j) {
   const PieceList& list = SIDE == WHITE ? position.whiteList : position.blackList;
   uint16_t n = 0;
@@ -102,7 +102,7 @@ bool listJumpsByList(SquareSet any, const JumpSets& j) {
 
 }  // namespace
 
-template <int16_t SIDE, bool LAST_INDEX>
+template <Side SIDE, bool LAST_INDEX>
 [[gnu::hot]] bool listJumpsInOrder(const JumpSets& j, bool kings) {
   const SquareSet any = j.toward[0] | j.toward[1] | j.toward[2] | j.toward[3];
   const PieceList& list = SIDE == WHITE ? position.whiteList : position.blackList;
@@ -137,7 +137,7 @@ namespace {
 // which way; a hole (square 0, whose bit is 0) offers nothing. Without KINGS the side has
 // none, and only the forward pair is offered. The counts are kept full width and the
 // list position is carried already shifted into its field.
-template <int16_t SIDE, bool KINGS>
+template <Side SIDE, bool KINGS>
 uint16_t listStepsByList(const StepSets& t, StackedMove* __restrict moves) {
   const PieceList& list = SIDE == WHITE ? position.whiteList : position.blackList;
   // The list is read through locals: the stores into the move lists cannot change it.
@@ -166,7 +166,7 @@ uint16_t listStepsByList(const StepSets& t, StackedMove* __restrict moves) {
 
 }  // namespace
 
-template <int16_t SIDE>
+template <Side SIDE>
 [[gnu::hot]] uint16_t listStepsOf(const StepSets& t, StackedMove* moves) {
   return t.kings ? listStepsByList<SIDE, true>(t, moves) : listStepsByList<SIDE, false>(t, moves);
 }
@@ -174,7 +174,7 @@ template <int16_t SIDE>
 template uint16_t listStepsOf<WHITE>(const StepSets&, StackedMove*);
 template uint16_t listStepsOf<BLACK>(const StepSets&, StackedMove*);
 
-template <int16_t SIDE, bool LAST_INDEX>
+template <Side SIDE, bool LAST_INDEX>
 void listPlainMovesOf() {
   moveStack.moveCount = listStepsOf<SIDE>(stepSetsOf<SIDE>(), moveStack.moves);
   if (LAST_INDEX) moveStack.pieceIndex = lastLiveEntry(SIDE == WHITE ? position.whiteList : position.blackList);
@@ -183,7 +183,7 @@ void listPlainMovesOf() {
 template void listPlainMovesOf<WHITE, false>();
 template void listPlainMovesOf<BLACK, false>();
 
-void listPlainMoves(int16_t side) {
+void listPlainMoves(Side side) {
   if (side == WHITE) listPlainMovesOf<WHITE, true>();
   else listPlainMovesOf<BLACK, true>();
 }
@@ -191,6 +191,6 @@ void listPlainMoves(int16_t side) {
 template bool listJumpsInOrder<WHITE, false>(const JumpSets&, bool);
 template bool listJumpsInOrder<BLACK, false>(const JumpSets&, bool);
 
-bool listJumps(int16_t side) {
+bool listJumps(Side side) {
   return side == WHITE ? listJumpsOf<WHITE, true>() : listJumpsOf<BLACK, true>();
 }

@@ -78,7 +78,7 @@ inline void toggleSquare(int16_t code, int16_t square) {
 
 // Whether the piece `code` of SIDE on square has a jump: men forward over men only, kings
 // every way over any piece. WHITE's forward is down the board.
-template <int16_t SIDE>
+template <Side SIDE>
 inline bool pieceCanJump(int16_t code, int16_t square) {
   const SquareSet empty = bitSets.occupancy[EMPTY];
   const SquareSet over = (code & 1) ? bitSets.occupancy[opponent(SIDE)] | bitSets.occupancy[opponent(SIDE) + 1] : bitSets.occupancy[opponent(SIDE)];
@@ -92,7 +92,7 @@ inline bool pieceCanJump(int16_t code, int16_t square) {
 
 // Whether SIDE's piece on the square of `bit` has a jump on the given sets: the
 // opponent's men, all the opponent's pieces, the empty squares.
-template <int16_t SIDE>
+template <Side SIDE>
 inline bool pieceJumpsOn(bool king, SquareSet bit, SquareSet theirMen, SquareSet theirs, SquareSet empty) {
   const unsigned s = geometry.bits.shortShift;
   const unsigned l = geometry.bits.longShift;
@@ -106,7 +106,7 @@ inline bool pieceJumpsOn(bool king, SquareSet bit, SquareSet theirMen, SquareSet
 // Whether any piece of SIDE has a jump on the given sets: SIDE's men and kings, then as
 // above. The men's answer takes no branch (whether a reply is a quiet leaf rests on it,
 // and that is hard to foresee); the kings are looked at only when there are some.
-template <int16_t SIDE>
+template <Side SIDE>
 inline bool canJumpOn(SquareSet men, SquareSet kings, SquareSet theirMen, SquareSet theirs, SquareSet empty) {
   const unsigned s = geometry.bits.shortShift;
   const unsigned l = geometry.bits.longShift;
@@ -127,14 +127,14 @@ struct JumpSets {
 };
 
 // The jump offset of direction d (0 to 3) in that order.
-template <int16_t SIDE>
+template <Side SIDE>
 [[gnu::always_inline]] inline int16_t jumpOffsetOf(int d) {
   const bool down = (SIDE == WHITE) == (d < 2);   // WHITE's forward pair is down the board
   const bool left = d % 2 == 0;
   return down ? (left ? geometry.jumpDownLeft : geometry.jumpDownRight) : (left ? geometry.jumpUpLeft : geometry.jumpUpRight);
 }
 
-template <int16_t SIDE>
+template <Side SIDE>
 [[gnu::always_inline]] inline JumpSets jumpSetsOf(SquareSet men, SquareSet kings, SquareSet theirMen,
                                                   SquareSet theirs, SquareSet empty) {
   const unsigned s = geometry.bits.shortShift;
@@ -173,19 +173,19 @@ inline int16_t lastLiveEntry(const PieceList& list) {
 
 // listJumpsOf where more than one piece can jump, or where the kept list positions
 // disagree with the list.
-template <int16_t SIDE, bool LAST_INDEX>
+template <Side SIDE, bool LAST_INDEX>
 bool listJumpsInOrder(const JumpSets& j, bool kings);
 
 // Lists the jumps of side exactly as generateCaptures does (captureFound 1, pieceIndex
 // the last piece in the list), walking only the pieces whose bit says they can jump.
 // False, with nothing written, when side has no jump.
-bool listJumps(int16_t side);
+bool listJumps(Side side);
 
 // The same for the search, inlined into its nodes: no jump, or the one piece that jumps,
 // the usual cases, are settled without a call. Without LAST_INDEX pieceIndex is left as it
 // is (past a list that disagrees with the kept positions): the search sets it before
 // every generator that reads it.
-template <int16_t SIDE, bool LAST_INDEX = false>
+template <Side SIDE, bool LAST_INDEX = false>
 inline bool listJumpsOf() {
   constexpr Side OTHER = opponent(SIDE);
   const SquareSet kings = bitSets.occupancy[SIDE + 1];
@@ -223,6 +223,6 @@ inline bool listJumpsOf() {
 // Lists the plain moves of side, known to have no jump, exactly as generateMovesKnown
 // does, passing over the pieces whose bit says they cannot step; for the search (without
 // LAST_INDEX) pieceIndex is left as it is.
-void listPlainMoves(int16_t side);
-template <int16_t SIDE, bool LAST_INDEX = false>
+void listPlainMoves(Side side);
+template <Side SIDE, bool LAST_INDEX = false>
 void listPlainMovesOf();

@@ -128,7 +128,7 @@ int16_t evaluateAt(PieceCounts counts, int16_t sum) {
 }
 
 // The terminal tests after generation; true when the node's value `v` is settled.
-template <int16_t SIDE>
+template <Side SIDE>
 [[gnu::always_inline]] inline bool terminalValue(const NodeArgs& a, bool capture, uint16_t count, int16_t& v) {
   const uint16_t p = a.p;
   const bool kamikazi = gameVariant.mode == KAMIKAZI;
@@ -175,7 +175,7 @@ Settled loneEnding(PieceCounts counts, int16_t sum, int16_t iq, int16_t kings, i
   return {false, 0};
 }
 
-template <int16_t SIDE>
+template <Side SIDE>
 Settled loneEndingValue(PieceCounts c, int16_t sum, int16_t iq) {
   if (SIDE == BLACK && c.whites() == 1 && c.of(BLACK_KING) > 1) {
     return loneEnding(c, sum, iq, c.of(BLACK_KING), c.of(WHITE_MAN), -1);
@@ -234,17 +234,17 @@ struct LoopWindow {
   int16_t best, low, high;
 };
 
-template <int16_t SIDE, bool MAY_BE_ROOT>
+template <Side SIDE, bool MAY_BE_ROOT>
 inline int16_t searchTreeMoves(const NodeFrame& f, bool capture, int16_t low, int16_t high, uint16_t picks);
-template <int16_t SIDE, bool MAY_BE_ROOT>
+template <Side SIDE, bool MAY_BE_ROOT>
 inline int16_t searchListedMoves(NodeArgs a, uint16_t count, bool capture, int16_t iq, uint16_t picks);
-template <int16_t SIDE, bool MAY_BE_ROOT>
+template <Side SIDE, bool MAY_BE_ROOT>
 int16_t searchWithLookAhead(NodeArgs a, uint16_t count, bool capture, int16_t iq, uint16_t picks);
-template <int16_t SIDE>
+template <Side SIDE>
 int16_t searchListedStepsApart(NodeArgs a, uint16_t count, int16_t iq, uint16_t picks);
-template <int16_t SIDE>
+template <Side SIDE>
 int16_t searchRoot(NodeArgs a, uint16_t count, bool capture, int16_t iq, uint16_t picks);
-template <int16_t SIDE>
+template <Side SIDE>
 inline int16_t searchStepsOnDemand(const NodeArgs& a, uint16_t count, int16_t iq, const StepSets& t);
 
 // Whether a node's moves are ordered first by a half-depth look-ahead.
@@ -272,7 +272,7 @@ uint16_t picksNeeded(bool black) {
 
 // promoteKiller for a freshly generated list; true when the killer was found. A list
 // holds a move once, so every entry is compared, without a branch on where it is.
-template <int16_t SIDE>
+template <Side SIDE>
 bool promoteKillerOf(uint16_t p) {
   const auto fromAndOffset = [](int16_t from, int16_t offset) {
     return static_cast<uint32_t>(static_cast<uint16_t>(from)) |
@@ -291,7 +291,7 @@ bool promoteKillerOf(uint16_t p) {
 
 // The squares from which SIDE's piece on `at` (its bit) jumps on: over a piece of `over`
 // onto an empty square, men forward only. Down the board the bit index rises.
-template <int16_t SIDE>
+template <Side SIDE>
 [[gnu::always_inline]] inline SquareSet onwardJumps(SquareSet at, bool king, SquareSet over, SquareSet empty) {
   const unsigned s = geometry.bits.shortShift;
   const unsigned l = geometry.bits.longShift;
@@ -305,7 +305,7 @@ template <int16_t SIDE>
 // `value` so far: the taken pieces stay in the way (in no set, not empty), the square the
 // piece left is empty. Men jump forward over men only, kings every way over any piece; a
 // man crowned by a jump ends there. Down the board the bit index rises.
-template <int16_t SIDE>
+template <Side SIDE>
 [[gnu::hot]] int16_t bestSequenceFrom(SquareSet at, bool king, SquareSet theirMen, SquareSet theirKings, SquareSet empty,
                          int16_t value) {
   const unsigned s = geometry.bits.shortShift;
@@ -338,7 +338,7 @@ template <int16_t SIDE>
 
 // The value of the listed jump `move` of SIDE by its best sequence on the bit sets, with
 // the capture priority's first-jump bonuses, from `base`.
-template <int16_t SIDE>
+template <Side SIDE>
 [[gnu::always_inline]] inline int16_t jumpValue(StackedMove move, int16_t base, SquareSet ownKings,
                                                 SquareSet theirMen, SquareSet theirKings, SquareSet empty) {
   const SquareSet fromBit = geometry.bits.squareBit[move.from];
@@ -362,7 +362,7 @@ template <int16_t SIDE>
 // landing square and an empty square beyond that, the square the man left counting as
 // empty; every landing square and every square left are taken together, which can only
 // find more, so a false answer settles nothing and a true one settles every jump.
-template <int16_t SIDE>
+template <Side SIDE>
 [[gnu::always_inline]] inline bool equalSingleJumps(const StackedMove* moves, uint16_t n, SquareSet theirMen,
                                                     SquareSet empty) {
   SquareSet landings = 0;
@@ -394,7 +394,7 @@ inline bool valuationMayOverflow(int theirPieces) {
 // Whether the full valuation on the board would follow the listed jumps: where the bit
 // sets cannot stand for it, at its last plies, or where a jump can go on (the taken piece
 // in the way, as the valuation leaves it).
-template <int16_t SIDE>
+template <Side SIDE>
 bool valuationFollowsJumps() {
   constexpr Side OTHER = opponent(SIDE);
   if (!geometry.bits.occupancyUsable || moveStack.cply >= CAPTURE_PLY_LIMIT) return true;
@@ -419,7 +419,7 @@ bool valuationFollowsJumps() {
 // where the bit sets cannot stand for it, or where a sequence could pass the valuation's
 // ply limit. False, with the list unchanged, when that valuation could run past its
 // deepest ply: the node is then valued as a leaf.
-template <int16_t SIDE>
+template <Side SIDE>
 [[gnu::noinline, gnu::hot]] bool keepBestOfJumps(int theirPieces) {
   constexpr Side OTHER = opponent(SIDE);
   const uint16_t n = moveStack.moveCount;
@@ -460,7 +460,7 @@ template <int16_t SIDE>
 }
 
 // Most lists of jumps hold one: nothing to choose, and no call.
-template <int16_t SIDE>
+template <Side SIDE>
 inline bool keepBestJumps(int theirPieces) {
   return moveStack.moveCount < 2 || keepBestOfJumps<SIDE>(theirPieces);
 }
@@ -470,7 +470,7 @@ inline bool keepBestJumps(int theirPieces) {
 // past the depth budget, else every move. False when the node's value `v` is settled
 // before any move is listed.
 // Inside the tree the steps are counted, not listed (`counted`): the loop lists them on demand.
-template <int16_t SIDE>
+template <Side SIDE>
 [[gnu::always_inline]] inline bool listNodeMoves(const NodeArgs& a, int16_t& v, bool& counted, StepSets& steps) {
   const uint16_t p = a.p;
   if (a.continues) {
@@ -519,7 +519,7 @@ template <int16_t SIDE>
 // A node inside the tree for SIDE to move, handed `a` by its parent; its value. The bit
 // sets agree with the board here. The process-wide node state (the ply, the side, the
 // list window) is written for the generators and the capture valuation, which read it.
-template <int16_t SIDE>
+template <Side SIDE>
 [[gnu::hot]] int16_t searchTreeNode(NodePlace at, NodeStock stock) {
   const NodeArgs a{at.p, at.iq, at.sum, at.alpha, at.beta, at.continues, stock.moves, stock.counts};
   const uint16_t p = a.p;
@@ -562,7 +562,7 @@ template <int16_t SIDE>
 // `iq` after the node's own cost: first a half-depth look-ahead with the window open to
 // order them when the depth left allows, then the real search. MAY_BE_ROOT: the node may be
 // the root, whose moves have their own depth and checks.
-template <int16_t SIDE, bool MAY_BE_ROOT>
+template <Side SIDE, bool MAY_BE_ROOT>
 [[gnu::always_inline]] inline int16_t searchListedMoves(NodeArgs a, uint16_t count, bool capture, int16_t iq,
                                                         uint16_t picks) {
   if (lookAheadWanted(iq, count)) return searchWithLookAhead<SIDE, MAY_BE_ROOT>(a, count, capture, iq, picks);
@@ -572,14 +572,14 @@ template <int16_t SIDE, bool MAY_BE_ROOT>
   return searchTreeMoves<SIDE, MAY_BE_ROOT>(takeFrame<SIDE>(a, count, iq, false), capture, a.alpha, a.beta, picks);
 }
 
-template <int16_t SIDE>
+template <Side SIDE>
 [[gnu::noinline]] int16_t searchListedStepsApart(NodeArgs a, uint16_t count, int16_t iq, uint16_t picks) {
   return searchTreeMoves<SIDE, false>(takeFrame<SIDE>(a, count, iq, false), false, a.alpha, a.beta, picks);
 }
 
 // searchListedMoves with its look-ahead, apart: few nodes have the depth left for it, and
 // its two loops would make the node's own code twice as long.
-template <int16_t SIDE, bool MAY_BE_ROOT>
+template <Side SIDE, bool MAY_BE_ROOT>
 [[gnu::noinline, gnu::hot]] int16_t searchWithLookAhead(NodeArgs a, uint16_t count, bool capture, int16_t iq, uint16_t picks) {
   // The frame is taken before any move: the loops leave the bit sets as their last reply had them.
   NodeFrame f = takeFrame<SIDE>(a, count, iq, false);
@@ -602,7 +602,7 @@ template <int16_t SIDE, bool MAY_BE_ROOT>
 
 // The root's moves: iterative deepening takes them over under a time budget. The root's
 // list is left as the current one, for the think.
-template <int16_t SIDE>
+template <Side SIDE>
 [[gnu::noinline]] int16_t searchRoot(NodeArgs a, uint16_t count, bool capture, int16_t iq, uint16_t picks) {
   searchState.fullWidthPly = 1;
   int16_t v;
@@ -620,7 +620,7 @@ template <int16_t SIDE>
 }
 
 // pickNextMove on the node's list, which it reads as the current one.
-template <int16_t SIDE>
+template <Side SIDE>
 void pickMove(StackedMove* moves, uint16_t count, uint16_t k) {
   moveStack.moves = moves;
   moveStack.moveCount = count;
@@ -632,7 +632,7 @@ void pickMove(StackedMove* moves, uint16_t count, uint16_t k) {
 // Where a loop's moves come from. The node's list: the first `picks` are picked by score,
 // and each move keeps the value it was searched to, which the picking after a look-ahead
 // and the root's deepening read.
-template <int16_t SIDE>
+template <Side SIDE>
 struct ListedMoves {
   StackedMove* list;
   uint16_t count;
@@ -646,7 +646,7 @@ struct ListedMoves {
 };
 
 // Or the steps listed on demand (engine/steps_on_demand.h), whose values no one reads.
-template <int16_t SIDE>
+template <Side SIDE>
 struct StepsAsAsked {
   StepsOnDemand<SIDE> steps;
 
@@ -660,7 +660,7 @@ struct StepsAsAsked {
 
 // Step 2: whether the reply is a quiet leaf: past the depth budget, with no jump for the
 // piece to go on with and none for the opponent.
-template <int16_t SIDE>
+template <Side SIDE>
 [[gnu::always_inline]] inline bool isQuietLeaf(const NodeFrame& f, const TriedMove& m) {
   constexpr Side OTHER = opponent(SIDE);
   return f.leavesPossible && m.iq > searchState.searchIq && !m.goesOn &&
@@ -669,7 +669,7 @@ template <int16_t SIDE>
 
 // Step 3, quiet leaf: the reply valued from the bit sets, with the position left as it
 // is: nothing in the tree reads what its make and unmake would change.
-template <int16_t SIDE>
+template <Side SIDE>
 [[gnu::always_inline]] inline int16_t valueQuietReply(const NodeFrame& f, const TriedMove& m) {
   constexpr Side OTHER = opponent(SIDE);
   ++searchState.nodeCount;
@@ -685,7 +685,7 @@ template <int16_t SIDE>
 
 // Step 5, recurse: the reply's node one ply deeper, the same side again while the jump
 // goes on; its value.
-template <int16_t SIDE>
+template <Side SIDE>
 [[gnu::always_inline]] inline int16_t searchReply(const NodeFrame& f, const TriedMove& m, const LoopWindow& w) {
   constexpr Side OTHER = opponent(SIDE);
   NodeArgs a;
@@ -713,7 +713,7 @@ template <int16_t SIDE>
 // Step 7, best and cut-off: the reply's value `v`; a better one becomes the node's best
 // (unless the time is up) and may cut the loop off; else it narrows the window. True when
 // the loop ends here.
-template <int16_t SIDE>
+template <Side SIDE>
 [[gnu::always_inline]] inline bool takeValue(const NodeFrame& f, const TriedMove& m, int16_t v, LoopWindow& w) {
   constexpr bool black = SIDE == BLACK;
   const uint16_t p = f.p;
@@ -740,7 +740,7 @@ template <int16_t SIDE>
 }
 
 // The root's own checks between its moves read the root's list and move as current.
-template <int16_t SIDE>
+template <Side SIDE>
 [[gnu::noinline]] bool rootChecksAt(StackedMove* moves, uint16_t count, uint16_t k, int from, int index) {
   makeCurrent(moves, count, SIDE, k, from, index);
   return rootMoveChecks();
@@ -751,7 +751,7 @@ template <int16_t SIDE>
 // made (4), searched (5) and unmade (6); its value is then taken (7). A loop of jumps
 // (CAPTURE) and one of steps are built apart, and the root's (MAY_BE_ROOT) apart from the
 // tree's.
-template <int16_t SIDE, bool CAPTURE, bool MAY_BE_ROOT, class Moves>
+template <Side SIDE, bool CAPTURE, bool MAY_BE_ROOT, class Moves>
 [[gnu::always_inline]] inline int16_t searchTreeMovesOf(const NodeFrame& f, int16_t low, int16_t high, Moves& moves) {
   LoopWindow w{SIDE == BLACK ? OPEN_WINDOW : static_cast<int16_t>(-OPEN_WINDOW), low, high};
   searchState.bestFrom[f.p] = 0;
@@ -781,7 +781,7 @@ template <int16_t SIDE, bool CAPTURE, bool MAY_BE_ROOT, class Moves>
 // Both loops are built into the node (the look-ahead's into its own function): most nodes
 // try one move or a few, and handing a frame to a loop of their own costs more than the
 // loop's own work.
-template <int16_t SIDE, bool MAY_BE_ROOT>
+template <Side SIDE, bool MAY_BE_ROOT>
 [[gnu::always_inline]] inline int16_t searchTreeMoves(const NodeFrame& f, bool capture, int16_t low, int16_t high,
                                                       uint16_t picks) {
   ListedMoves<SIDE> moves{f.moves, f.count, picks};
@@ -792,7 +792,7 @@ template <int16_t SIDE, bool MAY_BE_ROOT>
 // The steps `t` of node `a`, counted (`count`) but not listed, tried in the order the
 // listing and the killer's pick would give them, at depth `iq` after the node's own cost:
 // a node with no look-ahead, whose moves' values nothing reads again.
-template <int16_t SIDE>
+template <Side SIDE>
 [[gnu::always_inline]] inline int16_t searchStepsOnDemand(const NodeArgs& a, uint16_t count, int16_t iq,
                                                           const StepSets& t) {
   const NodeFrame f = takeFrame<SIDE>(a, count, iq, false);
@@ -841,7 +841,7 @@ struct RootState {
 
 }  // namespace
 
-bool keepBestJumpsFor(int16_t side) {
+bool keepBestJumpsFor(Side side) {
   const int theirPieces = side == WHITE ? evalTables.pieceCount[BLACK_MAN] + evalTables.pieceCount[BLACK_KING]
                                         : evalTables.pieceCount[WHITE_MAN] + evalTables.pieceCount[WHITE_KING];
   return side == WHITE ? keepBestJumps<WHITE>(theirPieces) : keepBestJumps<BLACK>(theirPieces);

@@ -4,6 +4,7 @@
 #pragma once
 #include <cstdint>
 #include "engine/time_budget.h"
+#include "rules/board.h"
 
 constexpr uint16_t MAX_PLY = 60;
 constexpr int16_t BEST_LINE_SIZE = 16;
@@ -70,7 +71,7 @@ void promoteKiller();
 // keepMaximumCaptures for side in the search, single jumps valued from the bit sets
 // (buildOccupancy) without following them. False, with the list unchanged, when the
 // valuation could run past its deepest ply.
-bool keepBestJumpsFor(int16_t side);
+bool keepBestJumpsFor(Side side);
 // IQ units a node with n moves costs.
 int16_t plyCost(uint16_t n);
 

@@ -23,7 +23,7 @@
 
 // The list position of the piece of the opponent of SIDE taken on square c: the kept slot
 // when the list agrees, else the checked look-up, which reports a list that lost it.
-template <int16_t SIDE>
+template <Side SIDE>
 inline int16_t capturedPosition(const PieceList& other, int c, int16_t taken) {
   position.listCheckTag = 0;
   const int16_t pos = bitSets.listSlot[c];
@@ -104,7 +104,7 @@ struct TriedMove {
 
 // The frame of node `a` with `count` moves listed, its depth `iq` after its own cost; the
 // bit sets are the position's (the parent's make wrote them).
-template <int16_t SIDE>
+template <Side SIDE>
 [[gnu::always_inline]] inline NodeFrame takeFrame(const NodeArgs& a, uint16_t count, int16_t iq, bool extendFirst) {
   constexpr Side OTHER = opponent(SIDE);
   NodeFrame f;
@@ -152,7 +152,7 @@ inline void makeCurrent(StackedMove* moves, uint16_t count, Side side, uint16_t 
 // CAPTURE is the frame's capture flag: the move loop is built once for steps and once for
 // jumps, so the tests on it are settled when it is compiled; so is whether the node may be
 // the root (MAY_BE_ROOT), whose moves have their own balance and depth.
-template <int16_t SIDE, bool CAPTURE, bool MAY_BE_ROOT = true>
+template <Side SIDE, bool CAPTURE, bool MAY_BE_ROOT = true>
 [[gnu::always_inline]] inline void workOutMove(const NodeFrame& f, uint16_t k, StackedMove listed, TriedMove& m) {
   const PieceList& own = SIDE == WHITE ? position.whiteList : position.blackList;
   const int16_t* const manSquares = SIDE == WHITE ? evalTables.whiteManTable : evalTables.blackManTable;
@@ -218,7 +218,7 @@ template <int16_t SIDE, bool CAPTURE, bool MAY_BE_ROOT = true>
 
 // Step 4, make on the position: the bit sets (which the reply's generators read), the
 // board and both lists; a taken piece leaves a hole in its list that every reader skips.
-template <int16_t SIDE, bool CAPTURE>
+template <Side SIDE, bool CAPTURE>
 [[gnu::always_inline]] inline void makeOnPosition(TriedMove& m) {
   constexpr Side OTHER = opponent(SIDE);
   PieceList& own = SIDE == WHITE ? position.whiteList : position.blackList;
@@ -245,7 +245,7 @@ template <int16_t SIDE, bool CAPTURE>
 // with captureFound set: each way in the generators' direction order, men forward over
 // men only, kings every way; their number. Each way is written into the next slot and kept
 // when the piece can jump it, so there is no branch on the position.
-template <int16_t SIDE>
+template <Side SIDE>
 [[gnu::always_inline]] inline uint16_t listContinuationJumps(const TriedMove& m, StackedMove* moves) {
   const SquareSet at = geometry.bits.squareBit[m.to];
   const bool king = (m.piece & 1) != 0;
@@ -274,7 +274,7 @@ template <int16_t SIDE>
 // bit sets and the counts stay as the reply left them: the node reads its own from the
 // frame, and the next make or the root writes them again. The lists' kinds are never
 // changed, as the rules' pair leaves them.
-template <int16_t SIDE, bool CAPTURE>
+template <Side SIDE, bool CAPTURE>
 [[gnu::always_inline]] inline void unmakeOnPosition(const TriedMove& m) {
   PieceList& own = SIDE == WHITE ? position.whiteList : position.blackList;
   PieceList& other = SIDE == WHITE ? position.blackList : position.whiteList;

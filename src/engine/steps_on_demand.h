@@ -18,7 +18,7 @@ struct StepSets {
   SquareSet kings;
 };
 
-template <int16_t SIDE>
+template <Side SIDE>
 [[gnu::always_inline]] inline StepSets stepSetsOf() {
   const SquareSet empty = bitSets.occupancy[EMPTY];
   const SquareSet kings = bitSets.occupancy[SIDE + 1];
@@ -51,12 +51,12 @@ template <int16_t SIDE>
 
 // Lists the steps the sets offer into `moves` (from entry 1) in list order, each piece's
 // ways in direction order, holes passed over, as listPlainMovesOf lists them; their number.
-template <int16_t SIDE>
+template <Side SIDE>
 uint16_t listStepsOf(const StepSets& t, StackedMove* moves);
 
 // The first of those steps, found without listing the others; one from square 0 when the
 // list offers none.
-template <int16_t SIDE>
+template <Side SIDE>
 [[gnu::always_inline]] inline StackedMove firstStep(const StepSets& t) {
   const PieceList& list = SIDE == WHITE ? position.whiteList : position.blackList;
   const SquareSet any = t.step[0] | t.step[1] | t.step[2] | t.step[3];
@@ -72,7 +72,7 @@ template <int16_t SIDE>
 
 // The step `from` + `offset` of SIDE's piece if the sets offer it, with the piece's list
 // entry; false when they do not, or when no entry of the list holds the square.
-template <int16_t SIDE>
+template <Side SIDE>
 [[gnu::always_inline]] inline bool offeredStep(const StepSets& t, int16_t from, int16_t offset, StackedMove& step) {
   const PieceList& list = SIDE == WHITE ? position.whiteList : position.blackList;
   if (from <= 0 || from >= BOARD_CELLS) return false;
@@ -98,7 +98,7 @@ template <int16_t SIDE>
 // the order is the one its promotion and one pick leave (the killer first, the first step
 // in its place), else list order. The sets are the node's, taken before its first move.
 // Step k is asked for once, k = 1, 2, ... in turn.
-template <int16_t SIDE>
+template <Side SIDE>
 class StepsOnDemand {
  public:
   // `list`: the node's list window; `killer`: whether `step` (from offeredStep) comes first.

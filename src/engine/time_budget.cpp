@@ -24,7 +24,7 @@ void computeTimeBudget(int16_t movesMade, int32_t secondsSpent) {
   timeBudget.hardLimitTicks = timeBudget.budgetTicks * 5 / 2;
 }
 
-bool pastBudget(int32_t elapsed, int16_t lastValue, int16_t value, int16_t side) {
+bool pastBudget(int32_t elapsed, int16_t lastValue, int16_t value, Side side) {
   if (!timeControlled() || elapsed <= timeBudget.budgetTicks) return false;
   // Extra time when the value is falling for the side to move: 1/18 of the budget for
   // each unit of d, about 20 points of fall.

@@ -5,6 +5,7 @@
 #pragma once
 #include <cstdint>
 #include "platform/clock.h"
+#include "rules/board.h"
 
 // The current think's clock.
 struct TimeBudget {
@@ -51,7 +52,7 @@ int16_t iterationStep(int16_t percent);
 
 // Between root moves: the budget is spent, allowing extra time while the root value falls
 // for the side to move. `lastValue` is the last iteration's, `value` this one's so far.
-bool pastBudget(int32_t elapsed, int16_t lastValue, int16_t value, int16_t side);
+bool pastBudget(int32_t elapsed, int16_t lastValue, int16_t value, Side side);
 
 // Inside the tree, at the nodes that read the clock.
 inline bool pastHardLimit() { return thinkTicks() > timeBudget.hardLimitTicks; }

@@ -111,7 +111,7 @@ void replayRecord(int16_t show) {
       if (i > 1 && position.captureContinues == 0) position.color = opponent(position.color);
       return;
     }
-    position.color = side;
+    position.color = static_cast<Side>(side);
     if (show == 1) {
       showPanelLine(":", PANEL_CURSOR);
       putMoveText(from, static_cast<int16_t>(to - from));

@@ -81,7 +81,7 @@ std::string readBoardSize(const std::string& text, const char* what, int16_t& si
 }
 
 // One FEN piece list ("21-32", "K5,9,12"): places pieces of side on board.
-std::string placeFenPieces(const std::string& list, int16_t side, const std::vector<int16_t>& numbering) {
+std::string placeFenPieces(const std::string& list, Side side, const std::vector<int16_t>& numbering) {
   if (list.empty()) return "";
   for (const std::string& item : split(list, ',')) {
     std::string_view squares = item;
@@ -110,9 +110,9 @@ void appendRun(std::string& list, bool king, int16_t first, int16_t last) {
 }
 
 // One side's pieces as a FEN list: men and kings each in runs of consecutive numbers.
-std::string fenPieces(int16_t side) {
+std::string fenPieces(Side side) {
   std::string list;
-  for (int16_t kind : {side, static_cast<int16_t>(side | 1)}) {
+  for (int16_t kind : {static_cast<int16_t>(side), static_cast<int16_t>(side | 1)}) {
     for (int16_t n = 1; n <= geometry.playableCount; ++n) {
       if (position.board[geometry.numberToSquare[n]] != kind) continue;
       int16_t last = n;

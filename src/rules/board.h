@@ -39,9 +39,10 @@ constexpr int16_t WHITE_KING = 5;
 
 // Sides equal their man codes, so a cell code ANDed with a side is non-zero exactly for
 // that side's pieces.
-using Side = int16_t;
-constexpr Side WHITE = 4;
-constexpr Side BLACK = 2;
+enum Side : int16_t {
+  BLACK = 2,
+  WHITE = 4,
+};
 constexpr Side opponent(Side side) { return static_cast<Side>(WHITE + BLACK - side); }
 
 // One side's pieces, kings first, then men, each kind by rising square number; square 0

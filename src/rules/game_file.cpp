@@ -137,7 +137,7 @@ void installGameFile(Position& position, Geometry& geometry, GameRecord& gameRec
   position.fromStartPosition = game.fromStartPosition;
   for (int16_t i = 0; i < game.moveCount; ++i) gameRecord.record[i + 1] = game.moves[i];
   if (position.fromStartPosition == 0) {
-    gameRecord.startColor = game.startColor;
+    gameRecord.startColor = static_cast<Side>(game.startColor);
     position.color = gameRecord.startColor;
     // Cells 0..(height + 2) * stride: the board with its border and the cell after it.
     const size_t cells = sizeof(int16_t) * static_cast<size_t>(gameFileLastCell(game.width, game.height) + 1);

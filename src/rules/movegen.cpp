@@ -44,7 +44,7 @@ struct Generation {
   }
 };
 
-template <int16_t SIDE>
+template <Side SIDE>
 Generation beginGeneration(const Position& position, const Geometry& geometry, const MoveStack& moveStack) {
   Generation g{moveStack.moves, position.board, moveStack.moveCount, moveStack.captureFound, {}};
   if constexpr (SIDE == WHITE) {
@@ -65,7 +65,7 @@ inline void endGeneration(MoveStack& moveStack, const Generation& g) {
 // One direction: a plain step unless a jump has been found somewhere, else a jump over a
 // piece this one may take onto an empty square. The far cell is read only after the near
 // one held an opponent, so the one-cell border is enough.
-template <int16_t SIDE, bool KING, bool STORE>
+template <Side SIDE, bool KING, bool STORE>
 inline void tryDirection(Generation& g, int16_t from, int16_t step, int16_t index) {
   constexpr Side OPPONENT = opponent(SIDE);
   int16_t near = g.cells[from + step];
@@ -85,7 +85,7 @@ inline void tryDirection(Generation& g, int16_t from, int16_t step, int16_t inde
 // A man's two steps without branching on the board in the common case, where neither
 // neighbour is a man it could take: the move is written in the next slot and the count
 // grows only when the square is empty.
-template <int16_t SIDE, bool STORE>
+template <Side SIDE, bool STORE>
 inline void addManMoves(Generation& g, int16_t from, int16_t index) {
   constexpr Side OPPONENT = opponent(SIDE);
   const int16_t first = g.cells[from + g.steps[0]];
@@ -107,7 +107,7 @@ inline void addManMoves(Generation& g, int16_t from, int16_t index) {
   }
 }
 
-template <int16_t SIDE, bool STORE = true>
+template <Side SIDE, bool STORE = true>
 inline void addPieceMoves(Generation& g, int16_t from, int16_t index) {
   if (g.cells[from] == SIDE) {
     addManMoves<SIDE, STORE>(g, from, index);
@@ -125,7 +125,7 @@ inline void addStepIfEmpty(Generation& g, int16_t from, int16_t step, int16_t in
 
 // The plain moves of a side that is known to have no jump, in the order addPieceMoves
 // lists them then.
-template <int16_t SIDE>
+template <Side SIDE>
 void generatePlainSide(const Position& position, const Geometry& geometry, MoveStack& moveStack) {
   const PieceList& list = SIDE == WHITE ? position.whiteList : position.blackList;
   moveStack.moveCount = 0;
@@ -159,7 +159,7 @@ void noCapturesFor(MoveStack& moveStack, const PieceList& list) {
 }
 
 // The pieces before firstIndex are known to have no jump when captureOnly is set.
-template <int16_t SIDE>
+template <Side SIDE>
 void generateSide(const Position& position, const Geometry& geometry, MoveStack& moveStack, int16_t captureOnly, uint16_t firstIndex = 0) {
   const PieceList& list = SIDE == WHITE ? position.whiteList : position.blackList;
   if (captureOnly) moveStack.captureFound = 1;
@@ -176,7 +176,7 @@ void generateSide(const Position& position, const Geometry& geometry, MoveStack&
   endGeneration(moveStack, g);
 }
 
-template <int16_t SIDE>
+template <Side SIDE>
 void generateOne(const Position& position, const Geometry& geometry, MoveStack& moveStack, int16_t square) {
   Generation g = beginGeneration<SIDE>(position, geometry, moveStack);
   addPieceMoves<SIDE>(g, square, moveStack.pieceIndex);
@@ -185,7 +185,7 @@ void generateOne(const Position& position, const Geometry& geometry, MoveStack& 
 
 // The same generation without writing the list, for counting leaves. At the first piece
 // that can jump it stops, or with LIST_CAPTURES lists the jumps from that piece on.
-template <int16_t SIDE, bool LIST_CAPTURES>
+template <Side SIDE, bool LIST_CAPTURES>
 int16_t countSide(const Position& position, const Geometry& geometry, MoveStack& moveStack) {
   const PieceList& list = SIDE == WHITE ? position.whiteList : position.blackList;
   Generation g = beginGeneration<SIDE>(position, geometry, moveStack);

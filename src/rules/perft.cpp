@@ -146,7 +146,7 @@ int64_t perftByLists(Position& position, const Geometry& geometry, MoveStack& mo
   if (depth <= 0) return 1;
   ListWalk tree{position, geometry, moveStack};
   tree.beginTree();
-  const int16_t side = position.color;
+  const Side side = position.color;
   int64_t leaves = tree.countTurns(depth);
   position.color = side;
   return tree.stackFull ? -1 : leaves;
@@ -156,7 +156,7 @@ void forEachTurn(Position& position, const Geometry& geometry, MoveStack& moveSt
                  void* context) {
   ListWalk tree{position, geometry, moveStack};
   tree.beginTree();
-  const int16_t side = position.color;
+  const Side side = position.color;
   TurnWalk walk{visit, context, {}, 0};
   listLegalMoves(position, geometry, moveStack);
   tree.walkList(walk);

@@ -43,7 +43,7 @@ void perftDivide(Position& position, Geometry& geometry, MoveStack& moveStack, i
   forEachTurn(position, geometry, moveStack, collectTurn, &turns);
   Board saved;
   std::copy(std::begin(position.board), std::end(position.board), saved);
-  const int16_t side = position.color;
+  const Side side = position.color;
   for (const Turn& turn : turns) {
     playTurnSquares(position, geometry, turn.squares, turn.count, turn.capture);
     position.color = opponent(side);

@@ -21,7 +21,7 @@ constexpr size_t NUMBER_DIGITS_MAX = 3;
 // The game state a turn changes, for trying a candidate and taking it back.
 struct Snapshot {
   int16_t cells[BOARD_CELLS];
-  int16_t side;
+  Side side;
   int16_t entries;
   int16_t continuing;
   int16_t continues;

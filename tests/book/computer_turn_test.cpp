@@ -44,7 +44,7 @@ class ComputerTurn : public ::testing::Test {
 
   // An 8 x 8 position not from the start, with `side` to move and an empty record.
   void placePosition(GameVariant v, const std::vector<Piece>& pieces, const std::vector<int16_t>& codes,
-                int16_t side) {
+                Side side) {
     gameVariant = v;
     setupBoard(position, geometry, gameRecord);
     for (int16_t n = 1; n <= geometry.playableCount; ++n) position.board[geometry.numberToSquare[n]] = EMPTY;

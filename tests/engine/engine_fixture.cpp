@@ -50,7 +50,7 @@ void startEngine(int16_t width, int16_t height, int16_t corner, GameMode mode, i
   game.bestLineOn = 1;
 }
 
-void placePosition(const char* squares, int16_t side) {
+void placePosition(const char* squares, Side side) {
   setupBoard(position, geometry, gameRecord);
   std::string error;
   if (squares[0] != 0) {
@@ -61,7 +61,7 @@ void placePosition(const char* squares, int16_t side) {
   countPieces();
 }
 
-void placePieces(std::initializer_list<Piece> pieces, int16_t side) {
+void placePieces(std::initializer_list<Piece> pieces, Side side) {
   setupBoard(position, geometry, gameRecord);
   for (int16_t i = 0; i < BOARD_CELLS; ++i) {
     if (position.board[i] != OFFBOARD) position.board[i] = EMPTY;

@@ -14,21 +14,21 @@ struct Snapshot {
   PieceList white;
   PieceList black;
   std::array<int16_t, 6> counts;
-  int16_t side;
+  Side side;
 };
 
 // The variant, a fresh table and fixed key tables and noise, as start-up leaves them.
 void startEngine(int16_t width = 8, int16_t height = 8, int16_t corner = 1, GameMode mode = NORMAL,
                  int16_t men = -1);
 // Places a position by square numbers (empty string: the start position) and the side.
-void placePosition(const char* squares, int16_t side);
+void placePosition(const char* squares, Side side);
 struct Piece {
   int16_t row;
   int16_t column;
   int16_t code;
 };
 // Places the pieces on an empty board of the current variant.
-void placePieces(std::initializer_list<Piece> pieces, int16_t side);
+void placePieces(std::initializer_list<Piece> pieces, Side side);
 // A random position on the current variant: each square takes one of the first `kinds` of
 // empty, empty, empty, WHITE_MAN, WHITE_MAN, BLACK_MAN, BLACK_MAN, WHITE_KING, BLACK_KING;
 // then, with `holesOneIn` > 0, about one piece in that many is taken off as the search

@@ -43,7 +43,7 @@ TEST(BestJumps, ShortCutKeepsWhatTheValuationKeeps) {
       // Men only on half the boards: sides without kings are valued on a short cut of their own.
       fillRandomPosition(rng, trial % 2 == 0 ? 9 : 7);
       buildOccupancy();
-      for (int16_t side : {WHITE, BLACK}) {
+      for (Side side : {WHITE, BLACK}) {
         position.color = side;
         moveStack.cply = static_cast<uint16_t>(1 + rng() % 20);
         moveStack.rewind();

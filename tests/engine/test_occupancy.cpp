@@ -32,7 +32,7 @@ TEST(Occupancy, ShortCutsListWhatTheGeneratorsList) {
   int withJumps = 0;
   int withoutJumps = 0;
   const auto check = [&](const BoardShape& shape, int trial) {
-    for (int16_t side : {WHITE, BLACK}) {
+    for (Side side : {WHITE, BLACK}) {
       // One piece's jump test agrees with its own jump generation.
       const PieceList& list = side == WHITE ? position.whiteList : position.blackList;
       for (int16_t i = 0; i < list.count; ++i) {

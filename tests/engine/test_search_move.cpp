@@ -79,7 +79,7 @@ struct Seen {
 
 // The continuation jumps the search lists from the bit sets after a jump, against those
 // generatePieceMoves lists on the board, in the window above the node's list.
-template <int16_t SIDE>
+template <Side SIDE>
 void expectContinuationOfTheBoard(const NodeFrame& f, const TriedMove& m, Seen& seen) {
   StackedMove* const reply = f.moves + f.count;
   const uint16_t n = listContinuationJumps<SIDE>(m, reply);
@@ -105,7 +105,7 @@ void expectContinuationOfTheBoard(const NodeFrame& f, const TriedMove& m, Seen& 
 }
 
 // The search's pair on move k of the frame's list, the list holding jumps when CAPTURE.
-template <int16_t SIDE, bool CAPTURE>
+template <Side SIDE, bool CAPTURE>
 TriedMove makeAndUnmake(const NodeFrame& f, uint16_t k, Position& made, Seen& seen) {
   constexpr Side OTHER = opponent(SIDE);
   const int balanceBefore = balanceOfTheBoard();
@@ -126,7 +126,7 @@ TriedMove makeAndUnmake(const NodeFrame& f, uint16_t k, Position& made, Seen& se
   return m;
 }
 
-template <int16_t SIDE>
+template <Side SIDE>
 void checkEveryMove(Seen& seen) {
   moveStack.rewind();
   moveStack.captureFound = 0;

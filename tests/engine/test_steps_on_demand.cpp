@@ -45,7 +45,7 @@ std::vector<Step> orderAfterPick(const std::vector<Step>& listed, Side side, int
   return currentList();
 }
 
-template <int16_t SIDE>
+template <Side SIDE>
 std::vector<Step> onDemand(const StepSets& t, uint16_t count, bool killer, StackedMove step) {
   moveStack.rewind();
   StepsOnDemand<SIDE> steps(t, moveStack.moves, count, killer, step);
@@ -54,7 +54,7 @@ std::vector<Step> onDemand(const StepSets& t, uint16_t count, bool killer, Stack
   return order;
 }
 
-template <int16_t SIDE>
+template <Side SIDE>
 void checkSide(const char* where, int& killers) {
   moveStack.rewind();
   listPlainMoves(SIDE);

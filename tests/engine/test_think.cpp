@@ -61,7 +61,8 @@ TEST(TimeBudget, SoftStopAndExtraTimeWhileTheValueFalls) {
   timeBudget.budgetTicks = 180;
   const struct {
     int32_t elapsed;
-    int16_t lastValue, value, side;
+    int16_t lastValue, value;
+    Side side;
     bool stop;
   } cases[] = {
       {180, 0, 0, WHITE, false},      // the budget itself is not past it
@@ -107,7 +108,7 @@ struct VariantCase {
   GameMode mode;
   int16_t men;
   const char* squares;   // empty: the start position
-  int16_t side;
+  Side side;
   int16_t iq;
 };
 

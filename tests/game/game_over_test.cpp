@@ -13,7 +13,7 @@ struct Piece {
 };
 
 // An 8 by 8 board holding only the given pieces.
-void placePieces(std::initializer_list<Piece> pieces, int16_t side, GameMode mode) {
+void placePieces(std::initializer_list<Piece> pieces, Side side, GameMode mode) {
   gameVariant = GameVariant{};
   gameVariant.mode = mode;
   setupBoard(position, geometry, gameRecord);
@@ -34,7 +34,7 @@ const std::initializer_list<Piece> BLACK_BLOCKED = {
 struct Case {
   const char* name;
   std::initializer_list<Piece> pieces;
-  int16_t side;
+  Side side;
   GameMode mode;
   int16_t expected;   // 0 running, 2 WHITE won, 1 BLACK won
 };

@@ -52,7 +52,7 @@ struct Placed {
 
 // The standard board emptied, then the given pieces placed, made the record's start. The
 // squares are worked out here, on the standard board, not on whatever board came before.
-void positionGame(std::initializer_list<Placed> pieces, int16_t side) {
+void positionGame(std::initializer_list<Placed> pieces, Side side) {
   standardGame();
   for (int i = 0; i < BOARD_CELLS; ++i)
     if (position.board[i] != OFFBOARD) position.board[i] = EMPTY;

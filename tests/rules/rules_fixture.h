@@ -34,7 +34,7 @@ inline void useVariant(int16_t width, int16_t height, int16_t men, int16_t corne
 }
 
 // An empty board of the variant with side to move.
-inline void emptyBoard(int16_t width, int16_t height, int16_t corner, int16_t side) {
+inline void emptyBoard(int16_t width, int16_t height, int16_t corner, Side side) {
   useVariant(width, height, 1, corner);
   for (int16_t n = 1; n <= geometry.playableCount; ++n) position.board[geometry.numberToSquare[n]] = EMPTY;
   position.color = side;
@@ -49,7 +49,7 @@ inline std::string positionText() {
 }
 
 // Any position of the text form, reachable or not; the text may go on after the squares.
-inline void setPosition(const std::string& text, int16_t side) {
+inline void setPosition(const std::string& text, Side side) {
   std::string error;
   if (!readPositionText(position, geometry, std::string_view(text).substr(0, static_cast<size_t>(geometry.playableCount)), error)) {
     throw std::invalid_argument("test position: " + error);

@@ -62,7 +62,7 @@ TEST(MoveStackBound, CaptureValuationAtTheTopOfTheStackMatchesTheBottom) {
 }
 
 // A crowded random position: each playable square empty (one in three) or any piece.
-void placeRandomPosition(unsigned& state, int16_t side) {
+void placeRandomPosition(unsigned& state, Side side) {
   static constexpr int16_t CODES[6] = {EMPTY, EMPTY, WHITE_MAN, WHITE_KING, BLACK_MAN, BLACK_KING};
   for (int16_t n = 1; n <= geometry.playableCount; ++n) {
     state = state * 1103515245u + 12345u;
@@ -75,7 +75,7 @@ bool isStep(int16_t d) { return d == geometry.stepUpLeft || d == geometry.stepUp
 bool isJump(int16_t d) { return d == geometry.jumpUpLeft || d == geometry.jumpUpRight || d == geometry.jumpDownLeft || d == geometry.jumpDownRight; }
 
 // Every listed move of side stays on the board and obeys who may take whom.
-void expectMovesOnTheBoard(int16_t side, const std::string& where) {
+void expectMovesOnTheBoard(Side side, const std::string& where) {
   ASSERT_LE(moveStack.moveCount, MOVE_LIST_ROOM) << where;
   for (uint16_t k = 1; k <= moveStack.moveCount; ++k) {
     const int16_t from = moveStack.moves[k].from;
@@ -105,7 +105,7 @@ TEST(BoardBound, GeneratorsAndValuationStayOnEveryBoardSize) {
         useVariant(width, height, 1, corner);
         ASSERT_LT(geometry.lastSquare, BOARD_CELLS);
         for (int trial = 0; trial < 6; ++trial) {
-          for (int16_t side : {WHITE, BLACK}) {
+          for (Side side : {WHITE, BLACK}) {
             placeRandomPosition(state, side);
             const std::string where = std::to_string(width) + "x" + std::to_string(height) + " corner " +
                                       std::to_string(corner) + " " + positionText();

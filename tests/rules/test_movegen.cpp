@@ -10,7 +10,7 @@ using namespace rulestest;
 
 namespace {
 
-void generateFor(int16_t side) {
+void generateFor(Side side) {
   moveStack.rewind();
   buildPieceLists(position, geometry);
   moveStack.captureFound = 0;

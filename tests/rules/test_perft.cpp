@@ -26,7 +26,8 @@ TEST(Perft, StandardStartCounts) {
 // as the user or the computer would play it.
 struct GameState {
   Board cells;
-  int16_t side, records, chain;
+  Side side;
+  int16_t records, chain;
 };
 
 GameState saveGame() {

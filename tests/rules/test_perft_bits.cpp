@@ -164,7 +164,7 @@ TEST(PerftBits, AgreesOnKingSequencesAndCrowningJumps) {
       {{3, 3, WHITE_KING}, {4, 4, BLACK_MAN}, {4, 6, BLACK_KING}, {6, 6, BLACK_MAN}, {6, 4, BLACK_MAN},
        {2, 6, BLACK_MAN}, {5, 3, WHITE_MAN}, {7, 7, WHITE_KING}, {8, 2, BLACK_KING}}};
   for (const auto& placed : cases) {
-    for (int16_t side : {WHITE, BLACK}) {
+    for (Side side : {WHITE, BLACK}) {
       emptyBoard(8, 8, 1, side);
       for (const Placed& q : placed) put(q.row, q.column, q.code);
       expectWalksAgree(positionWithSide(), 100000);

@@ -24,7 +24,7 @@ struct ModelMove {
 };
 
 // The side's pieces as the lists hold them: kings, then men, each by rising number.
-std::vector<int16_t> modelPieces(int16_t side) {
+std::vector<int16_t> modelPieces(Side side) {
   std::vector<int16_t> squares;
   const int16_t kinds[2] = {static_cast<int16_t>(side + 1), side};
   for (int16_t kind : kinds)
@@ -35,7 +35,7 @@ std::vector<int16_t> modelPieces(int16_t side) {
 
 // A man steps and takes forward only, first to the left; a king tries its forward pair
 // first, then the backward pair.
-std::vector<int16_t> modelDirections(int16_t side, int16_t code) {
+std::vector<int16_t> modelDirections(Side side, int16_t code) {
   std::vector<int16_t> forward = side == WHITE ? std::vector<int16_t>{geometry.stepDownLeft, geometry.stepDownRight}
                                                : std::vector<int16_t>{geometry.stepUpLeft, geometry.stepUpRight};
   if (code == side) return forward;
@@ -45,13 +45,13 @@ std::vector<int16_t> modelDirections(int16_t side, int16_t code) {
   return forward;
 }
 
-bool modelMayTake(int16_t moverCode, int16_t victim, int16_t side) {
+bool modelMayTake(int16_t moverCode, int16_t victim, Side side) {
   const int16_t other = opponent(side);
   if (moverCode & 1) return victim == other || victim == other + 1;
   return victim == other;   // a man never takes a king
 }
 
-std::vector<ModelMove> modelJumpsFrom(int16_t side, int16_t square, int16_t index) {
+std::vector<ModelMove> modelJumpsFrom(Side side, int16_t square, int16_t index) {
   std::vector<ModelMove> jumps;
   const int16_t code = position.board[square];
   for (int16_t step : modelDirections(side, code))
@@ -61,7 +61,7 @@ std::vector<ModelMove> modelJumpsFrom(int16_t side, int16_t square, int16_t inde
 }
 
 // All jumps of the side if there is one (and `capture` set), else all plain moves.
-std::vector<ModelMove> modelMoves(int16_t side, bool& capture) {
+std::vector<ModelMove> modelMoves(Side side, bool& capture) {
   std::vector<ModelMove> jumps, steps;
   const std::vector<int16_t> pieces = modelPieces(side);
   for (size_t i = 0; i < pieces.size(); ++i) {
@@ -77,7 +77,7 @@ std::vector<ModelMove> modelMoves(int16_t side, bool& capture) {
 
 // The best value of the sequences that begin with jump m: 40 a man, 42 a king, 20 when a
 // king starts, 1 when the first piece taken is a king. A taken piece stays in the way.
-int16_t modelSequenceValue(int16_t side, const ModelMove& m, bool first) {
+int16_t modelSequenceValue(Side side, const ModelMove& m, bool first) {
   const int16_t to = static_cast<int16_t>(m.from + m.offset);
   const int16_t over = static_cast<int16_t>(m.from + m.offset / 2);
   const int16_t mover = position.board[m.from], victim = position.board[over];
@@ -123,7 +123,7 @@ TEST(ReferenceModel, GenerationOrderAndCapturePriorityOnRandomPositions) {
     emptyBoard(b.width, b.height, b.corner, WHITE);
     for (int round = 0; round < 600; ++round) {
       const std::string p = randomPosition(random, mixes[round % 3]);
-      const int16_t side = round % 2 ? BLACK : WHITE;
+      const Side side = round % 2 ? BLACK : WHITE;
       setPosition(p, side);
       SCOPED_TRACE(testing::Message() << b.width << "x" << b.height << " corner " << b.corner
                                       << " " << p << (side == WHITE ? " white" : " black"));

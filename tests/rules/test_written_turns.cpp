@@ -21,7 +21,7 @@ constexpr int ENTRY_LIMIT = 1000;
 // 23x16x7 or by 23x14x7, and only the men left behind tell which.
 const std::string DIAMOND = "..........bb......bb..w.........";
 
-void startFrom(const std::string& squares, int16_t side) {
+void startFrom(const std::string& squares, Side side) {
   useVariant(8, 8, 12, 1);
   setPosition(squares, side);
   gameRecord.recordCount = 0;
