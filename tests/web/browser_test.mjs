@@ -177,6 +177,17 @@ test('a move by two clicks, and the computer\'s reply', async () => {
   await seePicture(page, shots.reply, 'the board after the reply');
 });
 
+test('a tap on a touch screen is a click', async () => {
+  const shots = runnerShots(TO_GAME + `mouse ${MAN} 1\nmouse ${MAN} 0\nwait 5\nshot picked.png\n`.replaceAll(',', ' '));
+  const context = await browser.newContext({ viewport: { width: 800, height: 600 }, hasTouch: true });
+  const page = await openGame(context);
+  await toGame(page);
+  await page.waitForTimeout(CLICK_PAUSE_MS);
+  await page.touchscreen.tap(...(await viewPoint(page, ...MAN)));
+  await seePicture(page, shots.picked, 'the man picked by a tap');
+  await context.close();
+});
+
 test('the right button held opens the menu; F10 shows the help, and SPACE goes back', async () => {
   // The menu stops the board cursor's flashing in whatever phase it is: F9 hides it first.
   const shots = runnerShots(TO_GAME + 'key F9\nwait 5\nshot steady.png\nmouse 320 240 2\nwait 10\nshot menu.png\nmouse 320 240 0\nwait 10\n' +
