@@ -82,10 +82,9 @@ template <Side SIDE>
 inline bool pieceCanJump(int16_t code, int16_t square) {
   const SquareSet empty = bitSets.occupancy[EMPTY];
   const SquareSet over = (code & 1) ? bitSets.occupancy[opponent(SIDE)] | bitSets.occupancy[opponent(SIDE) + 1] : bitSets.occupancy[opponent(SIDE)];
-  const unsigned s = geometry.bits.shortShift;
-  const unsigned l = geometry.bits.longShift;
-  const SquareSet down = ((over & (empty >> s)) >> s) | ((over & (empty >> l)) >> l);
-  const SquareSet up = ((over & (empty << l)) << l) | ((over & (empty << s)) << s);
+  const Diagonals d = geometry.bits.diagonals();
+  const SquareSet down = d.jumpersDownLeft(over, empty) | d.jumpersDownRight(over, empty);
+  const SquareSet up = d.jumpersUpLeft(over, empty) | d.jumpersUpRight(over, empty);
   const SquareSet ways = (code & 1) ? down | up : SIDE == WHITE ? down : up;
   return (ways & geometry.bits.squareBit[square]) != 0;
 }
@@ -94,11 +93,10 @@ inline bool pieceCanJump(int16_t code, int16_t square) {
 // opponent's men, all the opponent's pieces, the empty squares.
 template <Side SIDE>
 inline bool pieceJumpsOn(bool king, SquareSet bit, SquareSet theirMen, SquareSet theirs, SquareSet empty) {
-  const unsigned s = geometry.bits.shortShift;
-  const unsigned l = geometry.bits.longShift;
+  const Diagonals d = geometry.bits.diagonals();
   const SquareSet over = king ? theirs : theirMen;
-  const SquareSet down = ((over & (empty >> s)) >> s) | ((over & (empty >> l)) >> l);
-  const SquareSet up = ((over & (empty << l)) << l) | ((over & (empty << s)) << s);
+  const SquareSet down = d.jumpersDownLeft(over, empty) | d.jumpersDownRight(over, empty);
+  const SquareSet up = d.jumpersUpLeft(over, empty) | d.jumpersUpRight(over, empty);
   const SquareSet ways = king ? down | up : SIDE == WHITE ? down : up;
   return (ways & bit) != 0;
 }
@@ -108,13 +106,12 @@ inline bool pieceJumpsOn(bool king, SquareSet bit, SquareSet theirMen, SquareSet
 // and that is hard to foresee); the kings are looked at only when there are some.
 template <Side SIDE>
 inline bool canJumpOn(SquareSet men, SquareSet kings, SquareSet theirMen, SquareSet theirs, SquareSet empty) {
-  const unsigned s = geometry.bits.shortShift;
-  const unsigned l = geometry.bits.longShift;
-  SquareSet hit = men & (SIDE == WHITE ? ((theirMen & (empty >> s)) >> s) | ((theirMen & (empty >> l)) >> l)
-                                       : ((theirMen & (empty << l)) << l) | ((theirMen & (empty << s)) << s));
+  const Diagonals d = geometry.bits.diagonals();
+  SquareSet hit = men & (SIDE == WHITE ? d.jumpersDownLeft(theirMen, empty) | d.jumpersDownRight(theirMen, empty)
+                                       : d.jumpersUpLeft(theirMen, empty) | d.jumpersUpRight(theirMen, empty));
   if (kings) {
-    hit |= kings & (((theirs & (empty >> s)) >> s) | ((theirs & (empty >> l)) >> l) |
-                    ((theirs & (empty << l)) << l) | ((theirs & (empty << s)) << s));
+    hit |= kings & (d.jumpersDownLeft(theirs, empty) | d.jumpersDownRight(theirs, empty) |
+                    d.jumpersUpLeft(theirs, empty) | d.jumpersUpRight(theirs, empty));
   }
   return hit != 0;
 }
@@ -137,12 +134,11 @@ template <Side SIDE>
 template <Side SIDE>
 [[gnu::always_inline]] inline JumpSets jumpSetsOf(SquareSet men, SquareSet kings, SquareSet theirMen,
                                                   SquareSet theirs, SquareSet empty) {
-  const unsigned s = geometry.bits.shortShift;
-  const unsigned l = geometry.bits.longShift;
-  const auto downLeft = [&](SquareSet over) { return (over & (empty >> s)) >> s; };
-  const auto downRight = [&](SquareSet over) { return (over & (empty >> l)) >> l; };
-  const auto upLeft = [&](SquareSet over) { return (over & (empty << l)) << l; };
-  const auto upRight = [&](SquareSet over) { return (over & (empty << s)) << s; };
+  const Diagonals d = geometry.bits.diagonals();
+  const auto downLeft = [&](SquareSet over) { return d.jumpersDownLeft(over, empty); };
+  const auto downRight = [&](SquareSet over) { return d.jumpersDownRight(over, empty); };
+  const auto upLeft = [&](SquareSet over) { return d.jumpersUpLeft(over, empty); };
+  const auto upRight = [&](SquareSet over) { return d.jumpersUpRight(over, empty); };
   JumpSets j;
   if constexpr (SIDE == WHITE) {
     j.toward[0] = men & downLeft(theirMen);

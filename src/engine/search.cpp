@@ -293,10 +293,9 @@ bool promoteKillerOf(uint16_t p) {
 // onto an empty square, men forward only. Down the board the bit index rises.
 template <Side SIDE>
 [[gnu::always_inline]] inline SquareSet onwardJumps(SquareSet at, bool king, SquareSet over, SquareSet empty) {
-  const unsigned s = geometry.bits.shortShift;
-  const unsigned l = geometry.bits.longShift;
-  const SquareSet down = ((((at << s) & over) << s) | (((at << l) & over) << l)) & empty;
-  const SquareSet up = ((((at >> l) & over) >> l) | (((at >> s) & over) >> s)) & empty;
+  const Diagonals d = geometry.bits.diagonals();
+  const SquareSet down = d.landingsDownLeft(at, over, empty) | d.landingsDownRight(at, over, empty);
+  const SquareSet up = d.landingsUpLeft(at, over, empty) | d.landingsUpRight(at, over, empty);
   if (king) return down | up;
   return SIDE == WHITE ? down : up;
 }
@@ -308,8 +307,7 @@ template <Side SIDE>
 template <Side SIDE>
 [[gnu::hot]] int16_t bestSequenceFrom(SquareSet at, bool king, SquareSet theirMen, SquareSet theirKings, SquareSet empty,
                          int16_t value) {
-  const unsigned s = geometry.bits.shortShift;
-  const unsigned l = geometry.bits.longShift;
+  const Diagonals d = geometry.bits.diagonals();
   const SquareSet over = king ? theirMen | theirKings : theirMen;
   const SquareSet crown = SIDE == WHITE ? geometry.bits.whiteCrownSquares : geometry.bits.blackCrownSquares;
   int16_t best = value;
@@ -326,12 +324,12 @@ template <Side SIDE>
     if (r > best) best = r;
   };
   if (king || SIDE == WHITE) {
-    tryJump(at << s, at << (2 * s));
-    tryJump(at << l, at << (2 * l));
+    tryJump(d.downLeft(at), d.downLeft(d.downLeft(at)));
+    tryJump(d.downRight(at), d.downRight(d.downRight(at)));
   }
   if (king || SIDE == BLACK) {
-    tryJump(at >> l, at >> (2 * l));
-    tryJump(at >> s, at >> (2 * s));
+    tryJump(d.upLeft(at), d.upLeft(d.upLeft(at)));
+    tryJump(d.upRight(at), d.upRight(d.upRight(at)));
   }
   return best;
 }

@@ -251,13 +251,11 @@ template <Side SIDE>
   const bool king = (m.piece & 1) != 0;
   const SquareSet over = king ? m.theirMen | m.theirKings : m.theirMen;
   const SquareSet empty = m.empty;
-  // Down the board the bit index rises: left by the short shift, right by the long one.
-  const unsigned s = geometry.bits.shortShift;
-  const unsigned l = geometry.bits.longShift;
-  const bool downLeft = (((at << s) & over) << s) & empty;
-  const bool downRight = (((at << l) & over) << l) & empty;
-  const bool upLeft = (((at >> l) & over) >> l) & empty;
-  const bool upRight = (((at >> s) & over) >> s) & empty;
+  const Diagonals ways = geometry.bits.diagonals();
+  const bool downLeft = ways.landingsDownLeft(at, over, empty) != 0;
+  const bool downRight = ways.landingsDownRight(at, over, empty) != 0;
+  const bool upLeft = ways.landingsUpLeft(at, over, empty) != 0;
+  const bool upRight = ways.landingsUpRight(at, over, empty) != 0;
   // The directions in the generators' order: the side's forward pair, then the backward pair.
   const bool way[4] = {SIDE == WHITE ? downLeft : upLeft, SIDE == WHITE ? downRight : upRight,
                        king && (SIDE == WHITE ? upLeft : downLeft), king && (SIDE == WHITE ? upRight : downRight)};

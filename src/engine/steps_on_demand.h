@@ -23,10 +23,10 @@ template <Side SIDE>
   const SquareSet empty = bitSets.occupancy[EMPTY];
   const SquareSet kings = bitSets.occupancy[SIDE + 1];
   const SquareSet pieces = bitSets.occupancy[SIDE] | kings;
-  // Down the board the bit index rises: by the short shift to the left, the long one to
-  // the right.
-  const SquareSet downLeft = empty >> geometry.bits.shortShift, downRight = empty >> geometry.bits.longShift;
-  const SquareSet upLeft = empty << geometry.bits.longShift, upRight = empty << geometry.bits.shortShift;
+  // The squares whose neighbour that way is empty.
+  const Diagonals d = geometry.bits.diagonals();
+  const SquareSet downLeft = d.upRight(empty), downRight = d.upLeft(empty);
+  const SquareSet upLeft = d.downRight(empty), upRight = d.downLeft(empty);
   StepSets t;
   t.step[0] = pieces & (SIDE == WHITE ? downLeft : upLeft);
   t.step[1] = pieces & (SIDE == WHITE ? downRight : upRight);

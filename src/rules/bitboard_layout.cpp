@@ -20,8 +20,8 @@ void buildBitLayout(Geometry& geometry) {
   geometry.bits.whiteCrownSquares = 0;
   geometry.bits.blackCrownSquares = 0;
   const int rowStride = geometry.stride | 1;
-  geometry.bits.shortShift = static_cast<unsigned>((rowStride - 1) / 2);
-  geometry.bits.longShift = static_cast<unsigned>((rowStride + 1) / 2);
+  geometry.bits.shortShift = shortShiftOf(rowStride);
+  geometry.bits.longShift = longShiftOf(rowStride);
   geometry.bits.occupancyUsable = true;
   int base = -1;
   for (int i = 0; i < BOARD_CELLS && i <= geometry.lastSquare; ++i) {

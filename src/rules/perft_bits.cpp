@@ -49,8 +49,8 @@ inline SquareSet shifted(SquareSet x) {
 // mover's directions in generation order: its forward pair first, then the backward pair.
 template <int RS, bool WHITE_MOVES>
 struct Ways {
-  static constexpr int SHORT = (RS - 1) / 2;
-  static constexpr int LONG = (RS + 1) / 2;
+  static constexpr int SHORT = static_cast<int>(shortShiftOf(RS));
+  static constexpr int LONG = static_cast<int>(longShiftOf(RS));
   static constexpr int DOWN_LEFT = SHORT, DOWN_RIGHT = LONG, UP_LEFT = -LONG, UP_RIGHT = -SHORT;
   static constexpr int F0 = WHITE_MOVES ? DOWN_LEFT : UP_LEFT;
   static constexpr int F1 = WHITE_MOVES ? DOWN_RIGHT : UP_RIGHT;
