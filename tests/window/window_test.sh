@@ -75,7 +75,7 @@ shot() {
 }
 colours() { convert "$work/$1.png" -format '%k' info:; }
 pixel() { convert "$work/$1.png" -format "%[pixel:p{$2,$3}]" info:; }
-geometry() { eval "$(xdotool getwindowgeometry --shell "$win")"; echo "${WIDTH}x${HEIGHT}"; }
+geometry() { local WIDTH=? HEIGHT=?; eval "$(xdotool getwindowgeometry --shell "$win" 2>/dev/null)"; echo "${WIDTH}x${HEIGHT}"; }
 # Every picture pixel an equal block of sx x sy window pixels: shrinking to the picture and
 # enlarging again gives the same image.
 blocks_exact() {   # NAME PICTURE_W PICTURE_H
