@@ -19,9 +19,17 @@ foreach(module ${WEB_MODULES})
   target_compile_options(${module} PRIVATE ${WEB_COMPILE_OPTIONS})
 endforeach()
 target_compile_options(brello_platform PRIVATE ${WEB_CATCHING})
+# The search's node takes its place and its stock as two small records. WebAssembly's C
+# calling convention passes a record through memory (the caller stores it on the stack in
+# memory, the node loads it back, at every node of the tree), where the native one passes it
+# in registers; the multi-value convention passes the fields as plain arguments (bench about
+# 5 % faster). Only the search is built so: it calls no function of another file with a
+# record by value, and the link fails on any call whose signature would not match.
+set_source_files_properties(${CMAKE_CURRENT_LIST_DIR}/../src/engine/search.cpp TARGET_DIRECTORY brello_engine
+                            PROPERTIES COMPILE_FLAGS "-mmultivalue -Xclang -target-abi -Xclang experimental-mv")
 # The whole table (FREE_BYTES_CAP) and the rest fit at the start: no growth in a search.
 # The link optimises the whole program once more (binaryen's wasm-opt).
-set(WEB_LINK_OPTIONS -O3 ${WEB_CATCHING} -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=96MB)
+set(WEB_LINK_OPTIONS -O3 ${WEB_CATCHING} -Wl,--fatal-warnings -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=96MB)
 
 # The headless backend without its PNG writer: the tool's engine runs over it.
 file(GLOB WEB_HEADLESS_SOURCES CONFIGURE_DEPENDS src/platform/headless/*.cpp)
