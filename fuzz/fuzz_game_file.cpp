@@ -101,10 +101,8 @@ void shortThink() {
   const Side side = position.color;
   engineParams.level = 0;
   engineParams.iqLevel = 20;
-  countPieces();
-  computeTimeBudget(game.computerMoveCount, game.computerSeconds);
   prepareThink();
-  think();
+  think(position, ThinkRequest{engineParams.level, engineParams.iqLevel, game.computerMoveCount, game.computerSeconds});
   if (std::memcmp(before, position.board, sizeof position.board) != 0 || position.color != side) fail("the think changed the position");
   // A king on the board has already decided a king race: the computer turn plays nothing.
   if (!hasMove || (gameVariant.mode == KING_RACE && evalTables.pieceCount[WHITE_KING] + evalTables.pieceCount[BLACK_KING] != 0)) return;

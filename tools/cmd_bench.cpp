@@ -60,15 +60,14 @@ bool runSuite(const std::vector<BenchPosition>& suite) {
       toolStatus = 1;
       return false;
     }
-    const double s = runToolThink(0, static_cast<int16_t>(iqOption));
-    seconds += s;
-    signature += searchState.positionCount;
-    nodes += searchState.nodeCount;
-    const int16_t from = searchState.bestFrom[1];
-    const std::string best = moveStack.moveCount > 0 && from > 0 ? moveText(from, static_cast<int16_t>(from + searchState.bestDir[1])) : "none";
+    const ToolThink run = runToolThink(0, static_cast<int16_t>(iqOption));
+    const ThinkResult& r = run.result;
+    seconds += run.seconds;
+    signature += r.positions;
+    nodes += r.nodes;
+    const std::string best = r.moveCount > 0 && r.from > 0 ? moveText(r.from, static_cast<int16_t>(r.from + r.offset)) : "none";
     std::printf("%-22s best %-6s value %6d positions %10d nodes %10" PRId64 " maxply %2u seconds %.3f\n",
-                b.name.c_str(), best.c_str(), searchState.bestValue[1], searchState.positionCount, searchState.nodeCount,
-                static_cast<unsigned>(searchState.maxPly), s);
+                b.name.c_str(), best.c_str(), r.value, r.positions, r.nodes, static_cast<unsigned>(r.maxPly), run.seconds);
     std::fflush(stdout);
   }
   const double rate = seconds > 0 ? static_cast<double>(signature) / seconds : 0.0;

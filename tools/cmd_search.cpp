@@ -32,18 +32,18 @@ void runSearch(const CLI::App& command) {
     toolStatus = 1;
     return;
   }
-  const double seconds = runToolThink(byIq ? 0 : levelOption, static_cast<int16_t>(byIq ? iqOption : 20));
-  const int16_t iq = byIq ? static_cast<int16_t>(iqOption) : searchState.iterationIq;
-  if (moveStack.moveCount == 0 || searchState.bestFrom[1] < 1) {
-    std::printf("best none value 0 positions %d maxply %u iq %d seconds %.2f\n", searchState.positionCount,
-                static_cast<unsigned>(searchState.maxPly), iq, seconds);
+  const ToolThink run = runToolThink(byIq ? 0 : levelOption, static_cast<int16_t>(byIq ? iqOption : 20));
+  const ThinkResult& r = run.result;
+  const int16_t iq = byIq ? static_cast<int16_t>(iqOption) : r.iterationIq;
+  if (r.moveCount == 0 || r.from < 1) {
+    std::printf("best none value 0 positions %d maxply %u iq %d seconds %.2f\n", r.positions,
+                static_cast<unsigned>(r.maxPly), iq, run.seconds);
     return;
   }
-  const int16_t from = searchState.bestFrom[1];
   std::printf("best %s value %d positions %d maxply %u iq %d seconds %.2f\n",
-              moveText(from, static_cast<int16_t>(from + searchState.bestDir[1])).c_str(), searchState.bestValue[1],
-              searchState.positionCount, static_cast<unsigned>(searchState.maxPly), iq, seconds);
-  std::printf("line %s\n", bestLineText().c_str());
+              moveText(r.from, static_cast<int16_t>(r.from + r.offset)).c_str(), r.value, r.positions,
+              static_cast<unsigned>(r.maxPly), iq, run.seconds);
+  std::printf("line %s\n", bestLineText(r).c_str());
 }
 
 ToolCommand searchCommand([](CLI::App& app) {

@@ -26,19 +26,15 @@ bool startToolEngine(uint32_t seed) {
   return true;
 }
 
-double runToolThink(int32_t level, int16_t iq) {
-  engineParams.level = level;
-  engineParams.iqLevel = iq;
+ToolThink runToolThink(int32_t level, int16_t iq) {
   game.computerMoveCount = 0;
   game.computerSeconds = 0;
   position.captureContinues = 0;
   searchState.lastIterationValue = 0;
   const auto start = std::chrono::steady_clock::now();
-  countPieces();
-  computeTimeBudget(game.computerMoveCount, game.computerSeconds);
   prepareThink();
-  think();
-  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  const ThinkResult result = think(position, ThinkRequest{level, iq, game.computerMoveCount, game.computerSeconds});
+  return {result, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count()};
 }
 
 std::string moveText(int16_t from, int16_t to) {
@@ -47,11 +43,11 @@ std::string moveText(int16_t from, int16_t to) {
   return std::to_string(geometry.squareNumber[from]) + (jump ? "x" : "-") + std::to_string(geometry.squareNumber[to]);
 }
 
-std::string bestLineText() {
+std::string bestLineText(const ThinkResult& result) {
   std::string line;
-  for (int k = 1; k < BEST_LINE_SIZE && searchState.bestLine[1][k] != 0; ++k) {
+  for (int k = 1; k < BEST_LINE_SIZE && result.bestLine[k] != 0; ++k) {
     if (!line.empty()) line += ' ';
-    line += moveText(static_cast<int16_t>(searchState.bestLine[1][k] & 0xFF), static_cast<int16_t>(searchState.bestLine[1][k] >> 8));
+    line += moveText(static_cast<int16_t>(result.bestLine[k] & 0xFF), static_cast<int16_t>(result.bestLine[k] >> 8));
   }
   return line;
 }

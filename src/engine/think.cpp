@@ -1,6 +1,7 @@
 // The think entry: prepares the evaluation and the table, lists the root moves, answers
 // at once when there are none or one, and otherwise searches the root.
 #include "engine/engine.h"
+#include <cstring>
 #include "engine/search_hooks.h"
 #include "rules/board.h"
 #include "rules/moves.h"
@@ -24,7 +25,11 @@ void prepareThink() {
 
 namespace {
 
-void thinkUnobserved() {
+void thinkUnobserved(const ThinkRequest& request) {
+  engineParams.level = request.level;
+  engineParams.iqLevel = request.iq;
+  countPieces();
+  computeTimeBudget(request.movesMade, request.secondsSpent);
   searchState.searchIq = engineParams.iqLevel;
   searchState.abortState = AbortState::NONE;
   searchState.shallowSearch = false;
@@ -58,10 +63,29 @@ void thinkUnobserved() {
   engineParams.iqLevel = searchState.searchIq;
 }
 
+ThinkResult resultOfThink() {
+  ThinkResult result;
+  result.moveCount = moveStack.moveCount;
+  result.abandoned = searchState.abortState == AbortState::ESCAPE;
+  result.positions = searchState.positionCount;
+  result.nodes = searchState.nodeCount;
+  result.maxPly = searchState.maxPly;
+  result.iqReached = engineParams.iqLevel;
+  result.iterationIq = searchState.iterationIq;
+  std::memcpy(result.bestLine, searchState.bestLine[1], sizeof result.bestLine);
+  if (result.moveCount == 0) return result;
+  result.from = searchState.bestFrom[1];
+  result.offset = searchState.bestDir[1];
+  result.value = searchState.bestValue[1];
+  return result;
+}
+
 }  // namespace
 
-void think() {
+ThinkResult think(const Position& given, const ThinkRequest& request) {
+  if (&given != &position) position = given;
   searchHooks.thinkBegins();
-  thinkUnobserved();
+  thinkUnobserved(request);
   searchHooks.thinkEnds();
+  return resultOfThink();
 }

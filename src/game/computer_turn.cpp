@@ -111,28 +111,39 @@ void computerTurn() {
   showPanelLine("", PANEL_MESSAGE);
   showPanelLine("", PANEL_PROMPT);
   setTextColour(COLOUR_GREEN);
-  countPieces();
-  computeTimeBudget(game.computerMoveCount, game.computerSeconds);
   prepareRootList();
+  // Every jump of the turn thinks within the budget of the turn's start.
+  const ThinkRequest request{engineParams.level, 0, game.computerMoveCount, game.computerSeconds};
   for (;;) {
     prepareThink();
-    if (!takeBookMove()) {
+    int16_t from = 0;
+    int16_t offset = 0;
+    bool abandoned = false;
+    if (takeBookMove()) {
+      from = searchState.bestFrom[1];
+      offset = searchState.bestDir[1];
+      abandoned = searchState.abortState == AbortState::ESCAPE;
+    } else {
       bookLookupState.bookMove = 0;
-      think();
-      if (moveStack.moveCount == 0 || (gameVariant.mode == KING_RACE && kingOnBoard())) {
+      ThinkRequest jump = request;
+      jump.iq = engineParams.iqLevel;
+      const ThinkResult result = think(position, jump);
+      if (result.moveCount == 0 || (gameVariant.mode == KING_RACE && kingOnBoard())) {
         checkGameOver();
         sweepSound();
         return;
       }
+      from = result.from;
+      offset = result.offset;
+      abandoned = result.abandoned;
     }
-    if (searchState.abortState == AbortState::ESCAPE) {
+    if (abandoned) {
       abandonMove();
       return;
     }
     game.moveSeconds = thinkSeconds();
     game.computerSeconds += game.moveSeconds;
-    const int16_t from = searchState.bestFrom[1];
-    const int16_t to = static_cast<int16_t>(from + searchState.bestDir[1]);
+    const int16_t to = static_cast<int16_t>(from + offset);
     showMoveStatistics(from, to);
     if (playShownMove(from, to, MoveShow::ANIMATED) == 1) {
       putString(ILLEGAL_COMPUTER_MOVE);

@@ -107,10 +107,8 @@ void expectRestored(const Snapshot& before) {
 void runThink(int32_t level, int16_t iq) {
   engineParams.level = level;
   engineParams.iqLevel = iq;
-  countPieces();
-  computeTimeBudget(game.computerMoveCount, game.computerSeconds);
   prepareThink();
-  think();
+  think(position, ThinkRequest{engineParams.level, engineParams.iqLevel, game.computerMoveCount, game.computerSeconds});
 }
 
 void expectLegalChoice() {

@@ -26,9 +26,8 @@ bool playOneJumpOrStep(int16_t iq) {
   const Snapshot before = takeSnapshot();
   engineParams.level = 0;
   engineParams.iqLevel = iq;
-  computeTimeBudget(game.computerMoveCount, game.computerSeconds);
   prepareThink();
-  think();
+  think(position, ThinkRequest{engineParams.level, engineParams.iqLevel, game.computerMoveCount, game.computerSeconds});
   expectRestored(before);
   if (moveStack.moveCount == 0 || kingRaceOver()) return false;
   EXPECT_GE(searchState.bestFrom[1], 1);

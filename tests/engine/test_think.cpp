@@ -194,11 +194,9 @@ TEST(ThinkEndings, HardLimitBeforeAnyRootMoveStillGivesALegalMove) {
   searchState.lastIterationDir = 1;
   const Snapshot before = takeSnapshot();
   engineParams.level = 4;
-  countPieces();
-  computeTimeBudget(game.computerMoveCount, game.computerSeconds);
   prepareThink();
   timeBudget.thinkStart = readTicks() - 1000;   // long past the hard limit at the root already
-  think();
+  think(position, ThinkRequest{engineParams.level, engineParams.iqLevel, game.computerMoveCount, game.computerSeconds});
   expectRestored(before);
   EXPECT_TRUE(searchState.timeUp);
   expectLegalChoice();
@@ -282,4 +280,34 @@ TEST(Tactics, KingRaceCrownsFirst) {
   runThink(0, 20);
   EXPECT_EQ(searchState.bestValue[1], 32000 - 2);
   EXPECT_EQ(searchState.bestFrom[1], at(7, 3));
+}
+
+namespace {
+
+ThinkResult thinkAt(const Position& searched, int16_t iq) {
+  prepareThink();
+  return think(searched, ThinkRequest{0, iq, 0, 0});
+}
+
+}  // namespace
+
+// The result is the move the think chose: legal in the position it was given (a copy, not
+// the game's), the first move of its best line, and deeper for a deeper request.
+TEST(ThinkResult, IsTheMoveOfThePositionAskedAndItsLine) {
+  startEngine();
+  placePosition("bbbbbbbb.bbb.b......wwwwwwwwwwww", WHITE);
+  const Position asked = position;
+  placePosition("", BLACK);
+  const ThinkResult shallow = thinkAt(asked, 20);
+  ASSERT_GT(shallow.moveCount, 1);
+  EXPECT_FALSE(shallow.abandoned);
+  EXPECT_EQ(position.color, WHITE);
+  const int16_t to = static_cast<int16_t>(shallow.from + shallow.offset);
+  EXPECT_NE(findLegalMove(position, geometry, moveStack, shallow.from, to), 0) << shallow.from << " to " << to;
+  EXPECT_EQ(shallow.bestLine[1], static_cast<uint16_t>(to * 256 + shallow.from));
+  EXPECT_EQ(shallow.iqReached, 20);
+  const ThinkResult deep = thinkAt(asked, 60);
+  EXPECT_EQ(deep.iqReached, 60);
+  EXPECT_GT(deep.positions, shallow.positions);
+  EXPECT_GT(deep.maxPly, shallow.maxPly);
 }

@@ -155,10 +155,8 @@ namespace {
 void expectClearedAfterASearch() {
   engineParams.level = 0;
   engineParams.iqLevel = 110;
-  countPieces();
-  computeTimeBudget(game.computerMoveCount, game.computerSeconds);
   prepareThink();
-  think();
+  think(position, ThinkRequest{engineParams.level, engineParams.iqLevel, game.computerMoveCount, game.computerSeconds});
   int32_t written = 0;
   for (int32_t i = 0; i < transTableState.transElements; ++i) written += transEntries()[i].depthLeft != 0;
   ASSERT_GT(written, 100);
