@@ -27,6 +27,10 @@ struct ThinkRequest {
   int16_t iq = 0;
   int16_t movesMade = 0;      // the computer's moves so far this game
   int32_t secondsSpent = 0;   // the seconds they took
+  // The caller has worked out the move's budget (computeTimeBudget) for this turn: every
+  // jump of a capture thinks within the budget and the table's probe margin of the turn's
+  // start, which the think then leaves as they are.
+  bool turnBudgetSet = false;
 };
 
 // What one think chose. `from` and `offset` are the move as the game plays it (to is

@@ -29,7 +29,7 @@ void thinkUnobserved(const ThinkRequest& request) {
   engineParams.level = request.level;
   engineParams.iqLevel = request.iq;
   countPieces();
-  computeTimeBudget(request.movesMade, request.secondsSpent);
+  if (!request.turnBudgetSet) computeTimeBudget(request.movesMade, request.secondsSpent);
   searchState.searchIq = engineParams.iqLevel;
   searchState.abortState = AbortState::NONE;
   searchState.shallowSearch = false;

@@ -112,8 +112,12 @@ void computerTurn() {
   showPanelLine("", PANEL_PROMPT);
   setTextColour(COLOUR_GREEN);
   prepareRootList();
-  // Every jump of the turn thinks within the budget of the turn's start.
-  const ThinkRequest request{engineParams.level, 0, game.computerMoveCount, game.computerSeconds};
+  // Every jump of the turn thinks within the budget and the probe margin of the turn's
+  // start: the margin widens once no king stands on the board, and a jump that takes the
+  // last king must not widen it in mid-turn.
+  countPieces();
+  computeTimeBudget(game.computerMoveCount, game.computerSeconds);
+  const ThinkRequest request{engineParams.level, 0, game.computerMoveCount, game.computerSeconds, true};
   for (;;) {
     prepareThink();
     int16_t from = 0;
