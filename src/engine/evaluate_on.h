@@ -111,16 +111,14 @@ inline int standardBoardTerms() {
 }
 
 // By the tables where buildOccupancy could make them: two look-ups.
-[[gnu::always_inline]] inline int backRankTermsSets(const SquareSet* sets) {
-  const PatternMasks& m = bitSets.patternMasks;
+[[gnu::always_inline]] inline int backRankTermsSets(const PatternMasks& m, const SquareSet* sets) {
   const SquareSet bm = sets[BLACK_MAN];
   const SquareSet wm = sets[WHITE_MAN];
   if (m.rankTables) return m.topRank(wm, bm) - m.bottomRank(bm, wm);
   return topRankTerms(m, bm, wm) - bottomRankTerms(m, bm, wm);
 }
 
-[[gnu::always_inline]] inline int standardBoardTermsSets(const SquareSet* sets) {
-  const PatternMasks& m = bitSets.patternMasks;
+[[gnu::always_inline]] inline int standardBoardTermsSets(const PatternMasks& m, const SquareSet* sets) {
   const SquareSet whites = sets[WHITE_MAN] | sets[WHITE_KING];
   const SquareSet blacks = sets[BLACK_MAN] | sets[BLACK_KING];
   int v = 0;
@@ -164,8 +162,8 @@ template <bool SETS>
       }
     }
   }
-  v += SETS ? backRankTermsSets(sets) : backRankTerms();
-  if (geometry.standardBoard) v += SETS ? standardBoardTermsSets(sets) : standardBoardTerms();
+  v += SETS ? backRankTermsSets(bitSets.patternMasks, sets) : backRankTerms();
+  if (geometry.standardBoard) v += SETS ? standardBoardTermsSets(bitSets.patternMasks, sets) : standardBoardTerms();
   if (gameVariant.mode == KAMIKAZI) {
     v = -v;
     if (whites == 1) v -= KAMIKAZI_LAST_PIECE;

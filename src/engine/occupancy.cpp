@@ -20,8 +20,7 @@ SquareSet bothOf(int16_t a, int16_t b) {
   return x && y ? x | y : ~SquareSet{0};
 }
 
-void buildPatternMasks() {
-  PatternMasks& m = bitSets.patternMasks;
+void buildPatternMasks(PatternMasks& m) {
   for (int c = 0; c < 4; ++c) {
     m.anchor[c] = bitOf(geometry.corners.groups[c].anchor);
     m.intruder[c] = bitOf(geometry.corners.groups[c].intruder);
@@ -57,8 +56,8 @@ void buildOccupancy() {
       if (square > 0 && square < BOARD_CELLS) bitSets.listSlot[square] = i;
     }
   }
-  buildPatternMasks();
-  buildRankTables();
+  buildPatternMasks(bitSets.patternMasks);
+  buildRankTables(bitSets.patternMasks);
 }
 
 namespace {

@@ -58,8 +58,7 @@ bool fillTable(RankTable& t, Terms terms, uint64_t& state) {
 
 }  // namespace
 
-void buildRankTables() {
-  PatternMasks& m = bitSets.patternMasks;
+void buildRankTables(PatternMasks& m) {
   uint64_t state = 1;
   m.bottomRank.own = m.anchor[BOTTOM_LEFT] | m.anchor[BOTTOM_RIGHT] | read(m.mates[BOTTOM_LEFT]) |
                      read(m.mates[BOTTOM_RIGHT]);

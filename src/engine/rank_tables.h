@@ -1,6 +1,7 @@
 // The back-rank terms of the leaf evaluation as tables over the squares they read, made
 // for the current layout.
 #pragma once
+#include "engine/occupancy.h"
 
-// Fills patternMasks' two rank tables from its masks, or marks them absent.
-void buildRankTables();
+// Fills the masks' two rank tables from the masks, or marks them absent.
+void buildRankTables(PatternMasks& m);

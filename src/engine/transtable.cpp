@@ -77,9 +77,9 @@ namespace {
 
 // The marks made for the current table, with no block written.
 void markTableClear() {
-  int& shift = transTableState.blockShift;
-  shift = 0;
-  while ((static_cast<int64_t>(TRANS_MARK_WORDS) * 64 << shift) < transTableState.transElements) ++shift;
+  transTableState.blockShift = 0;
+  while ((static_cast<int64_t>(TRANS_MARK_WORDS) * 64 << transTableState.blockShift) < transTableState.transElements)
+    ++transTableState.blockShift;
   for (uint64_t& w : transTableState.writtenBlocks) w = 0;
   transTableState.markedTable = transTableState.transTable;
   transTableState.markedElements = transTableState.transElements;
