@@ -51,4 +51,21 @@ TEST(Random, PinnedSequence) {
   EXPECT_EQ(drawRandom(), 23369);
 }
 
+TEST(Random, CallersGeneratorLeavesTheGamesAlone) {
+  seedRandom(1);
+  uint32_t own = 99;
+  seedRandom(own, 0x12345);
+  EXPECT_EQ(own, 0x2345u);
+  uint32_t same = 1;
+  for (int i = 0; i < 10000; ++i) {
+    const int16_t drawn = drawRandom(same);
+    ASSERT_EQ(drawn, drawRandom()) << i;
+  }
+  EXPECT_EQ(same, 3007658545u);
+  EXPECT_EQ(randomState, 3007658545u);
+  drawRandom(own);
+  EXPECT_EQ(randomState, 3007658545u) << "a caller's draw moved the game's generator";
+  EXPECT_EQ(own, 0x2345u * 22695477u + 1u);
+}
+
 }  // namespace
