@@ -26,13 +26,17 @@ void animateMove(int16_t from, int16_t to, int16_t moverCode) {
 
 }  // namespace
 
-int16_t playShownMove(int16_t from, int16_t to, MoveShow show) {
-  PlayedMove played{};
-  if (playGameMove(position, geometry, moveStack, gameRecord, from, to, &played) != 0) return 1;
-  if (show == MoveShow::NONE) return 0;
+void showPlayedMove(const PlayedMove& played, MoveShow show) {
+  if (show == MoveShow::NONE) return;
   if (show == MoveShow::ANIMATED && sound.soundOn) animateMove(played.from, played.to, played.mover);
   drawSquare(played.from, EMPTY);
   drawSquare(played.to, position.board[played.to]);
   if (played.jumped) drawSquare(played.over, EMPTY);
+}
+
+int16_t playShownMove(int16_t from, int16_t to, MoveShow show) {
+  PlayedMove played{};
+  if (playGameMove(position, geometry, moveStack, gameRecord, from, to, &played) != 0) return 1;
+  showPlayedMove(played, show);
   return 0;
 }

@@ -1,0 +1,107 @@
+#include "game/computer_player.h"
+
+#include "book/book.h"
+#include "engine/engine.h"
+#include "game/switches.h"
+#include "rules/board.h"
+#include "rules/moves.h"
+#include "rules/shared_records.h"
+
+namespace {
+
+// The piece that has jumped and must jump again, when a capture sequence is in progress.
+bool captureInProgress() {
+  return position.continuingSquare != 0 && (position.board[position.continuingSquare] & position.color) != 0;
+}
+
+// The root list of the turn. In the middle of a capture sequence (say the user left it
+// with ESC) only the jumping piece may go on, so the think starts from its jumps.
+void prepareRootList() {
+  position.captureContinues = 0;
+  if (captureInProgress()) {
+    findLegalMove(position, geometry, moveStack, position.continuingSquare, -1);
+    position.captureContinues = 1;
+  } else {
+    listLegalMoves(position, geometry, moveStack);
+  }
+  countPieces();
+}
+
+// The book's move as the turn's best move, when the rules accept it.
+bool takeBookMove(TurnView& view) {
+  if (engineParams.openingBookMode == 0) return false;
+  bookLookup();
+  if (bookLookupState.bookMove == 0) return false;
+  const int16_t from = geometry.numberToSquare[bookLookupState.bookMove / 100];
+  const int16_t to = geometry.numberToSquare[bookLookupState.bookMove % 100];
+  searchState.bestFrom[1] = from;
+  searchState.bestDir[1] = static_cast<int16_t>(to - from);
+  searchState.bestValue[1] = 0;
+  if (findLegalMove(position, geometry, moveStack, from, to) != 0) {
+    if (view.escapeBeforeBookMove()) searchState.abortState = AbortState::ESCAPE;
+    return true;
+  }
+  view.badBook();
+  // The check replaced the continuation list that the think would start from.
+  if (position.captureContinues == 1) findLegalMove(position, geometry, moveStack, position.continuingSquare, -1);
+  return false;
+}
+
+bool kingOnBoard() { return evalTables.pieceCount[WHITE_KING] + evalTables.pieceCount[BLACK_KING] != 0; }
+
+}  // namespace
+
+TurnEnd playComputerTurn(TurnView& view) {
+  view.turnBegins();
+  prepareRootList();
+  // Every jump of the turn thinks within the budget and the probe margin of the turn's
+  // start: the margin widens once no king stands on the board, and a jump that takes the
+  // last king must not widen it in mid-turn.
+  countPieces();
+  computeTimeBudget(game.computerMoveCount, game.computerSeconds);
+  const ThinkRequest request{engineParams.level, 0, game.computerMoveCount, game.computerSeconds, true};
+  for (;;) {
+    prepareThink();
+    int16_t from = 0;
+    int16_t offset = 0;
+    bool abandoned = false;
+    if (takeBookMove(view)) {
+      from = searchState.bestFrom[1];
+      offset = searchState.bestDir[1];
+      abandoned = searchState.abortState == AbortState::ESCAPE;
+    } else {
+      bookLookupState.bookMove = 0;
+      ThinkRequest jump = request;
+      jump.iq = engineParams.iqLevel;
+      const ThinkResult result = think(position, jump);
+      if (result.moveCount == 0 || (gameVariant.mode == KING_RACE && kingOnBoard())) {
+        view.gameOver();
+        return TurnEnd::GAME_OVER;
+      }
+      from = result.from;
+      offset = result.offset;
+      abandoned = result.abandoned;
+    }
+    if (abandoned) {
+      game.autoPlay = false;
+      position.color = opponent(position.color);
+      view.abandoned();
+      return TurnEnd::ABANDONED;
+    }
+    game.moveSeconds = thinkSeconds();
+    game.computerSeconds += game.moveSeconds;
+    const int16_t to = static_cast<int16_t>(from + offset);
+    // A book move shows the positions of the think before it.
+    view.moveChosen(from, to, searchState.positionCount, searchState.bestValue[1]);
+    PlayedMove played{};
+    if (playGameMove(position, geometry, moveStack, gameRecord, from, to, &played) != 0) {
+      view.illegalMove();
+      return TurnEnd::ILLEGAL;
+    }
+    view.jumpPlayed(played);
+    // The same piece jumps again: its continuations are the next think's root list.
+    if (position.captureContinues != 1 || position.promotedCount != 0) break;
+  }
+  ++game.computerMoveCount;
+  return TurnEnd::MOVED;
+}
