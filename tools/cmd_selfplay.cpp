@@ -1,10 +1,12 @@
-// selfplay: the engine plays itself over random variants through the game's own computer
-// turn, and every think is checked: the board, the piece lists, the piece counts, the
+// selfplay: the engine plays itself over random variants through the game's computer turn
+// (computer_player.cpp, with a view that shows nothing), and every think is checked: the board, the piece lists, the piece counts, the
 // side to move and the move stack as the think found them, and the chosen move legal.
 //
 // The check sits between the think and the move the computer turn plays: the engine's
 // hooks around every think note the position before it and check what it left.
+#include <algorithm>
 #include <chrono>
+#include <cstdarg>
 #include <cinttypes>
 #include <cstdio>
 #include <cstring>
@@ -13,16 +15,18 @@
 #include <vector>
 
 #include "commands.h"
+#include "ordered_jobs.h"
 #include "platform/command_line.h"
 #include "display/video.h"
 #include "engine/engine.h"
 #include "engine/search_hooks.h"
-#include "game/computer_turn.h"
-#include "game/game_over.h"
+#include "game/computer_player.h"
 #include "game/switches.h"
 #include "platform/headless/headless.h"
+#include "platform/keys.h"
 #include "platform/sound.h"
 #include "rules/board.h"
+#include "rules/game_end.h"
 #include "rules/moves.h"
 #include "rules/random.h"
 #include "rules/record.h"
@@ -51,18 +55,27 @@ bool allShapesOption = false;   // the seed picks the board shape in turn: 98 se
 
 std::vector<uint16_t> tableBlock;
 
-// The checks of the thinks, made while a game runs.
-int64_t thinksChecked = 0;
-std::string thinkFailure;   // the first fault found in the current game
-// How near the thinks came to the fixed stores: the deepest ply evaluated and the highest
-// move-stack entry written, found by a mark left above the root list before each think.
-uint16_t deepestPly = 0;
-int highestEntry = 0;
 constexpr int16_t UNWRITTEN = -32768;
 
-void fail(const std::string& what) {
-  if (thinkFailure.empty()) thinkFailure = what;
-}
+// The checks of one game's thinks, made while it runs.
+struct ThinkChecks {
+  int64_t thinks = 0;
+  std::string failure;   // the first fault found
+  // How near the thinks came to the fixed stores: the deepest ply evaluated and the highest
+  // move-stack entry written, found by a mark left above the root list before each think.
+  uint16_t deepestPly = 0;
+  int highestEntry = 0;
+  // What the think found, noted before it for the check after it.
+  Board boardBefore;
+  Side sideBefore = WHITE;
+
+  void fail(const std::string& what) {
+    if (failure.empty()) failure = what;
+  }
+};
+
+// The checks of the game being played, for the engine's hooks around each think.
+ThinkChecks* checks = nullptr;
 
 // The piece lists as buildPieceLists makes them from the board.
 bool listsMatchBoard(std::string& why) {
@@ -110,20 +123,20 @@ bool countsMatchBoard(std::string& why) {
   return true;
 }
 
-void checkThink(const Board& before, Side side) {
-  ++thinksChecked;
+void checkThink(ThinkChecks& c, const Board& before, Side side) {
+  ++c.thinks;
   for (int i = 0; i < BOARD_CELLS; ++i) {
     if (position.board[i] != before[i]) {
-      fail("think left cell " + std::to_string(i) + " as " + std::to_string(position.board[i]) + ", was " +
+      c.fail("think left cell " + std::to_string(i) + " as " + std::to_string(position.board[i]) + ", was " +
            std::to_string(before[i]));
       return;
     }
   }
-  if (position.color != side) return fail("think left the side to move as " + std::to_string(position.color));
-  if (moveStack.moveListBase() != 0) return fail("think left the move stack at entry " + std::to_string(moveStack.moveListBase()));
-  if (moveStack.cply != 1) return fail("think left cply at " + std::to_string(moveStack.cply));
+  if (position.color != side) return c.fail("think left the side to move as " + std::to_string(position.color));
+  if (moveStack.moveListBase() != 0) return c.fail("think left the move stack at entry " + std::to_string(moveStack.moveListBase()));
+  if (moveStack.cply != 1) return c.fail("think left cply at " + std::to_string(moveStack.cply));
   std::string why;
-  if (!listsMatchBoard(why) || !countsMatchBoard(why)) return fail("after think: " + why);
+  if (!listsMatchBoard(why) || !countsMatchBoard(why)) return c.fail("after think: " + why);
   if (moveStack.moveCount == 0 || searchState.abortState == AbortState::ESCAPE) return;
   // The computer turn plays the move next; it must be one the rules accept. The lookup
   // regenerates the bottom list, of which the computer turn reads only moveCount.
@@ -132,31 +145,39 @@ void checkThink(const Board& before, Side side) {
   const int16_t to = static_cast<int16_t>(from + searchState.bestDir[1]);
   const bool legal = from > 0 && from < BOARD_CELLS && to > 0 && to < BOARD_CELLS && findLegalMove(position, geometry, moveStack, from, to) != 0;
   moveStack.moveCount = rootCount;
-  if (!legal) fail("think chose " + std::to_string(from) + " to " + std::to_string(to) + ", not a legal move");
+  if (!legal) c.fail("think chose " + std::to_string(from) + " to " + std::to_string(to) + ", not a legal move");
 }
-
-// What the think found, noted by the hook before it for the one after it.
-Board boardBeforeThink;
-Side sideBeforeThink = WHITE;
 
 // The engine's look at each think, installed while a game runs.
 void noteBeforeThink() {
-  std::memcpy(boardBeforeThink, position.board, sizeof position.board);
-  sideBeforeThink = position.color;
+  std::memcpy(checks->boardBefore, position.board, sizeof position.board);
+  checks->sideBefore = position.color;
   // A continuing capture roots at the list at the bottom of the stack: keep it.
   for (int i = moveStack.moveCount + 1; i < MOVE_STACK_CELLS; ++i) moveStack.moveCells[i].from = UNWRITTEN;
 }
 
 void checkAfterThink() {
-  for (int i = MOVE_STACK_CELLS - 1; i > highestEntry; --i) {
+  ThinkChecks& c = *checks;
+  for (int i = MOVE_STACK_CELLS - 1; i > c.highestEntry; --i) {
     if (moveStack.moveCells[i].from != UNWRITTEN) {
-      highestEntry = i;
+      c.highestEntry = i;
       break;
     }
   }
-  if (searchState.maxPly > deepestPly) deepestPly = searchState.maxPly;
-  checkThink(boardBeforeThink, sideBeforeThink);
+  if (searchState.maxPly > c.deepestPly) c.deepestPly = searchState.maxPly;
+  checkThink(c, c.boardBefore, c.sideBefore);
 }
+
+// The soak's view of each computer turn: nothing is shown, and a move the rules refuse
+// ends the game with its fault.
+class SoakTurn : public TurnView {
+ public:
+  explicit SoakTurn(ThinkChecks& c) : checks_(c) {}
+  void illegalMove() override { checks_.fail("the rules refused the move the turn chose"); }
+
+ private:
+  ThinkChecks& checks_;
+};
 
 // Every game starts as the program would start it, from its own seed, so that one game
 // of a soak repeats alone with --games 1 --seed of that game.
@@ -191,7 +212,6 @@ Variant drawVariant(uint64_t& state, uint64_t seed) {
 }
 
 void startGame(const Variant& v, int32_t level, int16_t iq) {
-  headlessReset();
   engineParams = EngineParams{};
   engineParams.level = level;
   engineParams.iqLevel = iq;
@@ -232,8 +252,109 @@ bool recordReplays(std::string& why) {
   return true;
 }
 
+// What one game of the soak found, printed in the games' order.
+struct SoakGame {
+  std::string head;      // its line up to the game's start: the seed and the variant
+  std::string text;      // the rest of its line, and its failure's
+  Variant variant;
+  int winner = 0;        // 2 WHITE, 1 BLACK, 0 the move limit
+  int moves = 0;
+  bool failed = false;
+  ThinkChecks checks;
+};
+
+std::string formatted(const char* format, ...) __attribute__((format(printf, 1, 2)));
+std::string formatted(const char* format, ...) {
+  char line[512];
+  va_list args;
+  va_start(args, format);
+  std::vsnprintf(line, sizeof line, format, args);
+  va_end(args);
+  return line;
+}
+
+// The soak's g-th game (from 0), from its own seed. Announced, its head is printed before
+// it is played, so that a stop inside the game still shows which game it was.
+SoakGame playSoakGame(int g, int32_t level, int16_t iq, bool announced) {
+  SoakGame game;
+  // Past the largest seed the games go on from seed 0.
+  const uint64_t gameSeed = seedOption + static_cast<uint64_t>(g);
+  uint64_t state = gameSeed;
+  const Variant v = game.variant = drawVariant(state, gameSeed);
+  seedRandom(static_cast<uint32_t>(scramble(state)));
+  game.head = formatted("game %d seed %" PRIu64 " %dx%d corner %d men %d %s:", g + 1, gameSeed, v.width, v.height,
+                        v.corner, v.men, MODE_NAMES[v.mode]);
+  if (announced) {
+    std::fputs(game.head.c_str(), stdout);
+    std::fflush(stdout);
+    game.head.clear();
+  }
+  const auto gameStart = std::chrono::steady_clock::now();
+  startGame(v, level, iq);
+  ThinkChecks& c = game.checks;
+  checks = &c;
+  searchHooks.thinkBegins = noteBeforeThink;
+  searchHooks.thinkEnds = checkAfterThink;
+  searchHooks.pollKey = [] { return int16_t{KEY_NONE}; };   // nobody presses a key
+  SoakTurn view(c);
+  int moves = 0, winner = 0;
+  while (moves < maxMovesOption && c.failure.empty()) {
+    winner = gameWinner(position, geometry, moveStack, gameVariant.mode);
+    if (winner != 0) break;
+    const int16_t entries = gameRecord.recordCount;
+    playComputerTurn(view);
+    position.color = opponent(position.color);
+    if (gameRecord.recordCount == entries && gameRecord.recordCount < RECORD_LIMIT) c.fail("the computer made no move");
+    ++moves;
+  }
+  searchHooks = defaultSearchHooks();
+  checks = nullptr;
+  std::string why;
+  if (c.failure.empty() && gameRecord.recordCount < RECORD_LIMIT && !recordReplays(why)) c.fail(why);
+  const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - gameStart).count();
+  game.winner = winner == WHITE ? 2 : winner == BLACK ? 1 : 0;
+  game.moves = moves;
+  const char* result = game.winner == 2 ? "white wins" : game.winner == 1 ? "black wins" : "move limit";
+  game.text = formatted(" %d moves, %d recorded, %s, %.2f s\n", moves, gameRecord.recordCount, result, seconds);
+  if (!c.failure.empty()) {
+    game.failed = true;
+    game.text += formatted("FAILURE game %d seed %" PRIu64 " move %d: %s\n", g + 1, gameSeed, moves + 1,
+                           c.failure.c_str());
+  }
+  return game;
+}
+
 struct Tally {
   int64_t whiteWins = 0, blackWins = 0, unfinished = 0, games = 0;
+};
+
+// The whole soak's figures, summed over its games.
+struct SoakTotals {
+  Tally byMode[GAME_MODES];
+  bool seen[WIDTH_CHOICES][HEIGHT_CHOICES][CORNER_CHOICES] = {};
+  int64_t moves = 0, thinks = 0, failures = 0;
+  uint16_t deepestPly = 0;
+  int highestEntry = 0;
+
+  void add(const SoakGame& game) {
+    const Variant& v = game.variant;
+    seen[v.width - 4][v.height - 4][v.corner] = true;
+    Tally& t = byMode[v.mode];
+    ++t.games;
+    (game.winner == 2 ? t.whiteWins : game.winner == 1 ? t.blackWins : t.unfinished) += 1;
+    moves += game.moves;
+    thinks += game.checks.thinks;
+    failures += game.failed;
+    deepestPly = std::max(deepestPly, game.checks.deepestPly);
+    highestEntry = std::max(highestEntry, game.checks.highestEntry);
+  }
+  int shapes() const {
+    int n = 0;
+    for (const auto& byWidth : seen) {
+      for (const auto& byHeight : byWidth) n += byHeight[0] + byHeight[1];
+    }
+    return n;
+  }
 };
 
 int runSelfplay() {
@@ -246,74 +367,32 @@ int runSelfplay() {
   buildEvalNoise();
   tableBlock.assign(static_cast<size_t>(TABLE_ELEMENTS) * 6, 0);
   adoptClearTable(tableBlock.data(), TABLE_ELEMENTS);
-  display.displayKind = DISPLAY_VGA;
-  initGraphicsScreen();
-  sound.soundOn = 0;      // no animation: the moves are drawn at once
+  sound.soundOn = 0;
   game.bestLineOn = 0;
   game.twoPlayer = false;
 
-  Tally byMode[3];
-  bool seen[7][7][2] = {};
-  int64_t totalMoves = 0, failures = 0;
+  SoakTotals totals;
   const auto start = std::chrono::steady_clock::now();
-  for (int g = 0; g < gamesOption; ++g) {
-    // Past the largest seed the games go on from seed 0.
-    const uint64_t gameSeed = seedOption + static_cast<uint64_t>(g);
-    uint64_t state = gameSeed;
-    const Variant v = drawVariant(state, gameSeed);
-    seen[v.width - 4][v.height - 4][v.corner] = true;
-    seedRandom(static_cast<uint32_t>(scramble(state)));
-    std::printf("game %d seed %" PRIu64 " %dx%d corner %d men %d %s:", g + 1, gameSeed, v.width, v.height, v.corner,
-                v.men, MODE_NAMES[v.mode]);
-    std::fflush(stdout);   // a stop inside the game still shows which game it was
-    const auto gameStart = std::chrono::steady_clock::now();
-    startGame(v, level, iq);
-    thinkFailure.clear();
-    searchHooks.thinkBegins = noteBeforeThink;
-    searchHooks.thinkEnds = checkAfterThink;
-    int moves = 0, winner = 0;
-    while (moves < maxMovesOption && thinkFailure.empty()) {
-      winner = checkGameOver();
-      if (winner != 0) break;
-      const int16_t entries = gameRecord.recordCount;
-      computerTurn();
-      position.color = opponent(position.color);
-      if (gameRecord.recordCount == entries && gameRecord.recordCount < RECORD_LIMIT) fail("the computer made no move");
-      ++moves;
-    }
-    searchHooks.thinkBegins = defaultSearchHooks().thinkBegins;
-    searchHooks.thinkEnds = defaultSearchHooks().thinkEnds;
-    std::string why;
-    if (thinkFailure.empty() && gameRecord.recordCount < RECORD_LIMIT && !recordReplays(why)) fail(why);
-    const double seconds =
-        std::chrono::duration<double>(std::chrono::steady_clock::now() - gameStart).count();
-    Tally& t = byMode[v.mode];
-    ++t.games;
-    const char* result = winner == 2 ? "white wins" : winner == 1 ? "black wins" : "move limit";
-    (winner == 2 ? t.whiteWins : winner == 1 ? t.blackWins : t.unfinished) += 1;
-    totalMoves += moves;
-    std::printf(" %d moves, %d recorded, %s, %.2f s\n", moves, gameRecord.recordCount, result, seconds);
-    if (!thinkFailure.empty()) {
-      ++failures;
-      std::printf("FAILURE game %d seed %" PRIu64 " move %d: %s\n", g + 1, gameSeed, moves + 1, thinkFailure.c_str());
-    }
-    std::fflush(stdout);
-  }
+  const int jobs = 1;
+  runInOrder(gamesOption, jobs, [&](int g) { return playSoakGame(g, level, iq, jobs == 1); },
+             [&](int, const SoakGame& game) {
+               std::fputs((game.head + game.text).c_str(), stdout);
+               std::fflush(stdout);
+               totals.add(game);
+             });
   const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   std::printf("games %d moves %" PRId64 " thinks %" PRId64 " seconds %.1f failures %" PRId64 "\n", gamesOption,
-              totalMoves, thinksChecked, seconds, failures);
-  int shapes = 0;
-  for (const auto& byWidth : seen) {
-    for (const auto& byHeight : byWidth) shapes += byHeight[0] + byHeight[1];
-  }
-  std::printf("board shapes %d of 98, deepest ply %d of %d, highest move-stack entry %d (bound %d)\n", shapes,
-              deepestPly, MAX_PLY, highestEntry, MOVE_STACK_SIZE);
-  for (int m = 0; m < 3; ++m) {
+              totals.moves, totals.thinks, seconds, totals.failures);
+  std::printf("board shapes %d of 98, deepest ply %d of %d, highest move-stack entry %d (bound %d)\n",
+              totals.shapes(), totals.deepestPly, MAX_PLY, totals.highestEntry, MOVE_STACK_SIZE);
+  for (int m = 0; m < GAME_MODES; ++m) {
     std::printf("%s: games %" PRId64 " white %" PRId64 " black %" PRId64 " move-limit %" PRId64 "\n", MODE_NAMES[m],
-                byMode[m].games, byMode[m].whiteWins, byMode[m].blackWins, byMode[m].unfinished);
+                totals.byMode[m].games, totals.byMode[m].whiteWins, totals.byMode[m].blackWins,
+                totals.byMode[m].unfinished);
   }
   // Without a single checked think the checks were not in the computer turn's path.
-  if (totalMoves > 0 && thinksChecked == 0) {
+  int64_t failures = totals.failures;
+  if (totals.moves > 0 && totals.thinks == 0) {
     std::printf("FAILURE no think was checked\n");
     ++failures;
   }
