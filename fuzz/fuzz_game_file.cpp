@@ -116,7 +116,7 @@ void shortThink() {
 void startBaseline(GameMode mode) {
   gameVariant = GameVariant{};
   gameVariant.mode = mode;
-  setupBoard(position, geometry, gameRecord);
+  setupBoard(gameVariant, position, geometry, gameRecord);
   std::strcpy(gameRecord.gameComment, "in progress");
   if (playGameMove(position, geometry, moveStack, gameRecord, geometry.squareIndex(3, 3), geometry.squareIndex(4, 4), 0) != 0) fail("baseline move refused");
   position.color = BLACK;

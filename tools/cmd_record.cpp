@@ -63,7 +63,7 @@ int runRecord() {
     if (!parseWrittenTurn(word, turns.back()) || !validNumbers(turns.back()))
       return refuse("move " + std::to_string(turns.size()) + " (" + word + ") is not a turn like 22-18 or 23x14x5");
   }
-  const WrittenGameResult played = playWrittenTurns(position, geometry, moveStack, gameRecord, turns, GAME_FILE_MAX_MOVES);
+  const WrittenGameResult played = playWrittenTurns(gameVariant, position, geometry, moveStack, gameRecord, turns, GAME_FILE_MAX_MOVES);
   for (const UnsettledTurn& u : played.unsettled) {
     std::fprintf(stderr, "warning: move %d (%s) could be %s; the first is taken\n", u.turn + 1,
                  turns[static_cast<size_t>(u.turn)].text.c_str(), u.candidates.c_str());

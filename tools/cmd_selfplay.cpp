@@ -222,7 +222,7 @@ void startGame(const Variant& v, int32_t level, int16_t iq) {
   gameVariant.menPerSide = v.men;
   gameVariant.mode = v.mode;
   gameRecord.gameComment[0] = 0;
-  setupBoard(position, geometry, gameRecord);
+  setupBoard(gameVariant, position, geometry, gameRecord);
   resetGameCounters();
   gameRecord.startColor = position.color;
   moveStack.cply = 0;
@@ -236,7 +236,7 @@ bool recordReplays(std::string& why) {
   const int16_t entries = gameRecord.recordCount;
   static uint16_t moves[RECORD_WORDS];
   std::memcpy(moves, gameRecord.record, sizeof moves);
-  setupBoard(position, geometry, gameRecord);
+  setupBoard(gameVariant, position, geometry, gameRecord);
   resetGameCounters();
   for (int16_t k = 1; k <= entries; ++k) {
     if (playGameMove(position, geometry, moveStack, gameRecord, recordFrom(moves[k]), recordTo(moves[k])) != 0) {

@@ -85,7 +85,7 @@ void runShow() {
   }
   if (result == GAME_FILE_BAD) return refuse(std::string("bad game file: ") + gameFileProblem());
 
-  installGameFile(position, geometry, gameRecord, game);
+  installGameFile(gameVariant, position, geometry, gameRecord, game);
   std::printf("variant: %dx%d, corner %d, %d men per side\n", game.width, game.height, game.corner, game.menPerSide);
   if (game.fromStartPosition != 0) {
     std::printf("start: the variant's start position, white to move\n");

@@ -45,7 +45,7 @@ static bool checkVariant(const VariantOptions& o, int& men, std::string& error) 
 }
 
 static bool placePosition(const std::string& squares, std::string& error) {
-  if (!placePositionText(position, geometry, squares, error)) return fail(error, "--position: " + error);
+  if (!placePositionText(gameVariant, position, geometry, squares, error)) return fail(error, "--position: " + error);
   position.fromStartPosition = 0;
   return true;
 }
@@ -65,7 +65,7 @@ bool applyVariantOptions(const VariantOptions& o, std::string& error) {
   gameVariant.height = static_cast<int16_t>(o.height);
   gameVariant.menPerSide = static_cast<int16_t>(men);
   gameVariant.corner = static_cast<int16_t>(o.corner);
-  setupBoard(position, geometry, gameRecord);
+  setupBoard(gameVariant, position, geometry, gameRecord);
   resetGameCounters();
   if (!o.position.empty() && !placePosition(o.position, error)) return false;
   position.color = side;

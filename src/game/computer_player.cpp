@@ -5,6 +5,7 @@
 #include "game/switches.h"
 #include "rules/board.h"
 #include "rules/moves.h"
+#include "rules/random.h"
 #include "rules/shared_records.h"
 
 namespace {
@@ -30,10 +31,11 @@ void prepareRootList() {
 // The book's move as the turn's best move, when the rules accept it.
 bool takeBookMove(TurnView& view) {
   if (engineParams.openingBookMode == 0) return false;
-  bookLookup();
-  if (bookLookupState.bookMove == 0) return false;
-  const int16_t from = geometry.numberToSquare[bookLookupState.bookMove / 100];
-  const int16_t to = geometry.numberToSquare[bookLookupState.bookMove % 100];
+  const BookQuery query{gameRecord, gameVariant, position.fromStartPosition, geometry.numberToSquare};
+  const int16_t bookMove = bookLookup(query, randomState).bookMove;
+  if (bookMove == 0) return false;
+  const int16_t from = geometry.numberToSquare[bookMove / 100];
+  const int16_t to = geometry.numberToSquare[bookMove % 100];
   searchState.bestFrom[1] = from;
   searchState.bestDir[1] = static_cast<int16_t>(to - from);
   searchState.bestValue[1] = 0;
@@ -70,7 +72,6 @@ TurnEnd playComputerTurn(TurnView& view) {
       offset = searchState.bestDir[1];
       abandoned = searchState.abortState == AbortState::ESCAPE;
     } else {
-      bookLookupState.bookMove = 0;
       ThinkRequest jump = request;
       jump.iq = engineParams.iqLevel;
       const ThinkResult result = think(position, jump);

@@ -40,7 +40,7 @@ LoopState loop;
 
 static void startGame() {
   gameRecord.gameComment[0] = 0;
-  setupBoard(position, geometry, gameRecord);
+  setupBoard(gameVariant, position, geometry, gameRecord);
   resetGameCounters();
   gameRecord.startColor = position.color;
   game.cursorColumn = static_cast<int16_t>(gameVariant.width / 2);

@@ -85,7 +85,7 @@ void makeStartPosition() {
 void replayRecord(int16_t show) {
   const int16_t n = gameRecord.recordCount;
   const int16_t keepFrom = position.fromStartPosition;
-  setupBoard(position, geometry, gameRecord);
+  setupBoard(gameVariant, position, geometry, gameRecord);
   resetGameCounters();
   position.fromStartPosition = keepFrom;
   if (position.fromStartPosition == 0) {
@@ -143,7 +143,7 @@ int16_t loadGameBytes(const uint8_t* bytes) {
     putString("Bad game file!\n");
     return 0;
   }
-  installGameFile(position, geometry, gameRecord, stored);
+  installGameFile(gameVariant, position, geometry, gameRecord, stored);
   resetGameCounters();
   // The panel column follows the square size, so the sprites for the new board size come
   // before the screen is rebuilt; the mode set clears the palette, which is set again.

@@ -69,7 +69,7 @@ struct Import {
       men = static_cast<int16_t>(given);
     }
     gameVariant = GameVariant{pdn.width, pdn.height, men, pdn.corner, NORMAL};
-    setupBoard(position, geometry, gameRecord);
+    setupBoard(gameVariant, position, geometry, gameRecord);
     numbering = pdnNumbering(pdn);
     return "";
   }
@@ -127,7 +127,7 @@ struct Import {
     gameRecord.recordCount = 0;
     position.continuingSquare = 0;
     position.captureContinues = 0;
-    const WrittenGameResult played = playWrittenTurns(position, geometry, moveStack, gameRecord, written, GAME_FILE_MAX_MOVES);
+    const WrittenGameResult played = playWrittenTurns(gameVariant, position, geometry, moveStack, gameRecord, written, GAME_FILE_MAX_MOVES);
     for (const UnsettledTurn& u : played.unsettled) {
       const WrittenTurn& turn = written[static_cast<size_t>(u.turn)];
       warnings.push_back("warning: " + fail(moveLabel(turn, u.turn) + " could be " + u.candidates + "; the first is taken"));

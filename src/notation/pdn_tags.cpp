@@ -191,7 +191,7 @@ std::string readFen(const std::string& value, const std::vector<int16_t>& number
     if (!why.empty()) return why;
   }
   std::string why;
-  if (!positionHolds(position, geometry, static_cast<int16_t>(gameVariant.width * gameVariant.height / 4), why))
+  if (!positionHolds(gameVariant, position, geometry, static_cast<int16_t>(gameVariant.width * gameVariant.height / 4), why))
     return "FEN " + quoted(value) + ": " + why;
   return "";
 }

@@ -111,7 +111,7 @@ void addComment(std::vector<std::string>& words, const std::string& comment) {
 }  // namespace
 
 std::string writePdn(const GameFile& game, GameMode mode, std::string& text) {
-  installGameFile(position, geometry, gameRecord, game);
+  installGameFile(gameVariant, position, geometry, gameRecord, game);
   gameRecord.recordCount = 0;
   position.continuingSquare = 0;
   position.captureContinues = 0;

@@ -1,19 +1,6 @@
 #include "rules/bitboard_layout.h"
 #include "rules/board.h"
 
-namespace {
-
-// From the geometry rather than the cells, so a position under edit or in mid-search
-// cannot change the layout.
-bool isPlayable(const Geometry& geometry, int index) {
-  const int row = index / geometry.stride;
-  const int column = index % geometry.stride;
-  return row >= 1 && row <= gameVariant.height && column >= 1 && column <= gameVariant.width &&
-         (row + column) % 2 != gameVariant.corner;
-}
-
-}  // namespace
-
 void buildBitLayout(Geometry& geometry) {
   for (SquareSet& b : geometry.bits.squareBit) b = 0;
   geometry.bits.playableSquares = 0;
@@ -24,8 +11,11 @@ void buildBitLayout(Geometry& geometry) {
   geometry.bits.longShift = longShiftOf(rowStride);
   geometry.bits.occupancyUsable = true;
   int base = -1;
-  for (int i = 0; i < BOARD_CELLS && i <= geometry.lastSquare; ++i) {
-    if (!isPlayable(geometry, i)) continue;
+  // The playable squares by rising index: numbers run from the highest index down. From
+  // the geometry rather than the cells, so a position under edit or in mid-search cannot
+  // change the layout.
+  for (int16_t n = geometry.playableCount; n >= 1; --n) {
+    const int i = geometry.numberToSquare[n];
     const int cell = (i / geometry.stride) * rowStride + i % geometry.stride;
     if (base < 0) base = cell;
     const int bit = (cell - base) / 2;
@@ -37,7 +27,7 @@ void buildBitLayout(Geometry& geometry) {
     geometry.bits.squareOfBit[bit] = static_cast<int16_t>(i);
     geometry.bits.playableSquares |= geometry.bits.squareBit[i];
     const int row = i / geometry.stride;
-    if (row == gameVariant.height) geometry.bits.whiteCrownSquares |= geometry.bits.squareBit[i];
+    if (row == geometry.rows()) geometry.bits.whiteCrownSquares |= geometry.bits.squareBit[i];
     if (row == 1) geometry.bits.blackCrownSquares |= geometry.bits.squareBit[i];
   }
 }

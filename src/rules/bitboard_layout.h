@@ -61,6 +61,6 @@ struct BitLayout {
 };
 
 struct Geometry;
-// Lays the bits out for geometry (stride, height, corner); setupBoard must have run.
+// Lays the bits out for geometry (its numbered squares and rows); setupBoard must have run.
 // Cheap enough to call at the root of every search or count.
 void buildBitLayout(Geometry& geometry);

@@ -11,9 +11,9 @@ int16_t defaultMenPerSide(int16_t width, int16_t height) {
   return static_cast<int16_t>((((height - 2) / 2) * width) / 2);
 }
 
-static void setGeometry(Geometry& geometry) {
-  geometry.stride = static_cast<int16_t>(gameVariant.width + 2);
-  geometry.lastSquare = static_cast<int16_t>((gameVariant.height + 2) * geometry.stride - 1);
+static void setGeometry(const GameVariant& variant, Geometry& geometry) {
+  geometry.stride = static_cast<int16_t>(variant.width + 2);
+  geometry.lastSquare = static_cast<int16_t>((variant.height + 2) * geometry.stride - 1);
   geometry.stepUpLeft = static_cast<int16_t>(-geometry.stride - 1);
   geometry.stepUpRight = static_cast<int16_t>(-geometry.stride + 1);
   geometry.stepDownLeft = static_cast<int16_t>(geometry.stride - 1);
@@ -24,15 +24,15 @@ static void setGeometry(Geometry& geometry) {
   geometry.jumpDownRight = static_cast<int16_t>(2 * geometry.stepDownRight);
 }
 
-static void markSquares(Position& position, Geometry& geometry) {
+static void markSquares(const GameVariant& variant, Position& position, Geometry& geometry) {
   for (int16_t& cell : position.board) cell = OFFBOARD;
-  for (int16_t c = 1; c <= gameVariant.width; ++c) {
-    for (int16_t r = 1; r <= gameVariant.height; ++r) {
+  for (int16_t c = 1; c <= variant.width; ++c) {
+    for (int16_t r = 1; r <= variant.height; ++r) {
       int16_t i = geometry.squareIndex(c, r);
       geometry.promotionRow[i] = 0;
       geometry.squareNumber[i] = 0;
-      position.board[i] = (r + c) % 2 == gameVariant.corner ? OFFBOARD : EMPTY;
-      if (r == 1 || r == gameVariant.height) geometry.promotionRow[i] = 1;
+      position.board[i] = (r + c) % 2 == variant.corner ? OFFBOARD : EMPTY;
+      if (r == 1 || r == variant.height) geometry.promotionRow[i] = 1;
     }
   }
 }
@@ -51,30 +51,30 @@ static void numberSquares(const Position& position, Geometry& geometry) {
 
 // Neither scan passes the centre of the padded array, so a side whose half holds fewer
 // playable squares simply starts with fewer men.
-static void placeMen(Position& position, const Geometry& geometry) {
+static void placeMen(const GameVariant& variant, Position& position, const Geometry& geometry) {
   position.fromStartPosition = 1;
   position.color = WHITE;
   int16_t centre = static_cast<int16_t>(geometry.lastSquare / 2);
-  int16_t left = gameVariant.menPerSide;
+  int16_t left = variant.menPerSide;
   for (int16_t i = 1; i < centre && left > 0; ++i) {
     if (position.board[i] == EMPTY) { position.board[i] = WHITE_MAN; --left; }
   }
-  left = gameVariant.menPerSide;
-  for (int16_t i = geometry.squareIndex(gameVariant.width, gameVariant.height); i > centre && left > 0; --i) {
+  left = variant.menPerSide;
+  for (int16_t i = geometry.squareIndex(variant.width, variant.height); i > centre && left > 0; --i) {
     if (position.board[i] == EMPTY) { position.board[i] = BLACK_MAN; --left; }
   }
 }
 
-void setupBoard(Position& position, Geometry& geometry, GameRecord& gameRecord) {
-  setGeometry(geometry);
+void setupBoard(const GameVariant& variant, Position& position, Geometry& geometry, GameRecord& gameRecord) {
+  setGeometry(variant, geometry);
   position.fromStartPosition = 0;
   gameRecord.recordCount = 0;
   position.continuingSquare = 0;
-  geometry.standardBoard = gameVariant.width == 8 && gameVariant.height == 8 && gameVariant.corner != 0;
-  markSquares(position, geometry);
+  geometry.standardBoard = variant.width == 8 && variant.height == 8 && variant.corner != 0;
+  markSquares(variant, position, geometry);
   numberSquares(position, geometry);
-  placeMen(position, geometry);
-  buildCornerGroups(geometry, position);
+  placeMen(variant, position, geometry);
+  buildCornerGroups(variant, geometry, position);
 }
 
 void buildPieceLists(Position& position, const Geometry& geometry) {

@@ -15,7 +15,8 @@ enum GameMode : int16_t {
 };
 constexpr int GAME_MODES = 3;
 
-// The settings the setup screen edits; they persist for the whole run.
+// The settings the setup screen edits; they persist for the whole run. The rules take a
+// variant as an argument and read no instance of their own.
 struct GameVariant {
   int16_t width = 8;        // columns, 4 to 10
   int16_t height = 8;       // rows, 4 to 10
@@ -23,7 +24,7 @@ struct GameVariant {
   int16_t corner = 1;       // 1: (row 1, column 1) is playable
   GameMode mode = NORMAL;
 };
-extern GameVariant gameVariant;
+extern GameVariant gameVariant;   // the running game's
 
 // The men per side the setup screen resets to when the width or height changes.
 int16_t defaultMenPerSide(int16_t width, int16_t height);
@@ -73,6 +74,8 @@ struct Geometry {
   BitLayout bits;
 
   void reset() { *this = Geometry{}; }
+  // The board's rows, from the padded array's size.
+  int16_t rows() const { return static_cast<int16_t>((lastSquare + 1) / stride - 2); }
   int16_t squareIndex(int16_t column, int16_t row) const { return static_cast<int16_t>(row * stride + column); }
 };
 
@@ -99,7 +102,7 @@ struct Position {
 
 struct GameRecord;
 // The variant's geometry and start position; the record starts empty.
-void setupBoard(Position& position, Geometry& geometry, GameRecord& gameRecord);
+void setupBoard(const GameVariant& variant, Position& position, Geometry& geometry, GameRecord& gameRecord);
 void buildPieceLists(Position& position, const Geometry& geometry);
 
 

@@ -27,9 +27,9 @@ static void buildCorner(const Geometry& geometry, const Position& position, Corn
 
 // In the order top-left, top-right, bottom-left, bottom-right, so on boards of odd width
 // the right-hand corner's pair is the one kept.
-void buildCornerGroups(Geometry& geometry, const Position& position) {
-  const int16_t w = gameVariant.width;
-  const int16_t h = gameVariant.height;
+void buildCornerGroups(const GameVariant& variant, Geometry& geometry, const Position& position) {
+  const int16_t w = variant.width;
+  const int16_t h = variant.height;
   geometry.corners.topPair = {0, {0, 0}};
   geometry.corners.bottomPair = {0, {0, 0}};
   buildCorner(geometry, position, geometry.corners.groups[TOP_LEFT], geometry.corners.topPair, 1, 1, 1, 1);

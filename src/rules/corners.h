@@ -23,4 +23,5 @@ struct CornerSquares {
 
 struct Geometry;
 struct Position;
-void buildCornerGroups(Geometry& geometry, const Position& position);
+struct GameVariant;
+void buildCornerGroups(const GameVariant& variant, Geometry& geometry, const Position& position);

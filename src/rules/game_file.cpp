@@ -127,12 +127,13 @@ int32_t encodeGameFile(const GameFile& game, uint8_t* bytes) {
   return 2 * commentWord + static_cast<int32_t>(length) + 1;
 }
 
-void installGameFile(Position& position, Geometry& geometry, GameRecord& gameRecord, const GameFile& game) {
-  gameVariant.width = game.width;
-  gameVariant.height = game.height;
-  gameVariant.corner = game.corner;
-  gameVariant.menPerSide = game.menPerSide;
-  setupBoard(position, geometry, gameRecord);
+void installGameFile(GameVariant& variant, Position& position, Geometry& geometry, GameRecord& gameRecord,
+                     const GameFile& game) {
+  variant.width = game.width;
+  variant.height = game.height;
+  variant.corner = game.corner;
+  variant.menPerSide = game.menPerSide;
+  setupBoard(variant, position, geometry, gameRecord);
   gameRecord.recordCount = game.moveCount;
   position.fromStartPosition = game.fromStartPosition;
   for (int16_t i = 0; i < game.moveCount; ++i) gameRecord.record[i + 1] = game.moves[i];

@@ -44,6 +44,8 @@ const char* gameFileProblem();
 // when game has more moves than a file can hold or a board size outside 4 to 10.
 int32_t encodeGameFile(const GameFile& game, uint8_t* bytes);
 
-// Makes a checked stored game the one on the records handed in, at its start: its variant, the board with
-// its side to move, the record and the comment. Nothing is drawn and nothing replayed.
-void installGameFile(Position& position, Geometry& geometry, GameRecord& gameRecord, const GameFile& game);
+// Makes a checked stored game the one on the records handed in, at its start: its variant
+// (the mode is left as it was), the board with its side to move, the record and the
+// comment. Nothing is drawn and nothing replayed.
+void installGameFile(GameVariant& variant, Position& position, Geometry& geometry, GameRecord& gameRecord,
+                     const GameFile& game);

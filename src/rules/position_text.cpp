@@ -48,7 +48,7 @@ bool checkText(const Geometry& geometry, std::string_view text, std::string& err
 // A man stands on its crowning row: white men crown on the last row, black men on row 1.
 bool onCrowningRow(const Geometry& geometry, int16_t code, int16_t number) {
   const int16_t row = static_cast<int16_t>(geometry.numberToSquare[number] / geometry.stride);
-  return (code == WHITE_MAN && row == gameVariant.height) || (code == BLACK_MAN && row == 1);
+  return (code == WHITE_MAN && row == geometry.rows()) || (code == BLACK_MAN && row == 1);
 }
 
 void put(Position& position, const Geometry& geometry, std::string_view text) {
@@ -79,17 +79,19 @@ bool readPositionText(Position& position, const Geometry& geometry, std::string_
   return true;
 }
 
-bool placePositionText(Position& position, const Geometry& geometry, std::string_view text, std::string& error) {
+bool placePositionText(const GameVariant& variant, Position& position, const Geometry& geometry, std::string_view text,
+                       std::string& error) {
   if (!checkText(geometry, text, error)) return false;
   Board before;
   std::memcpy(before, position.board, sizeof before);
   put(position, geometry, text);
-  if (positionHolds(position, geometry, gameVariant.menPerSide, error)) return true;
+  if (positionHolds(variant, position, geometry, variant.menPerSide, error)) return true;
   std::memcpy(position.board, before, sizeof before);
   return false;
 }
 
-bool positionHolds(const Position& position, const Geometry& geometry, int16_t mostPieces, std::string& error) {
+bool positionHolds(const GameVariant& variant, const Position& position, const Geometry& geometry, int16_t mostPieces,
+                   std::string& error) {
   int pieces[2] = {0, 0};   // white, black
   for (int16_t n = 1; n <= geometry.playableCount; ++n) {
     const int16_t code = position.board[geometry.numberToSquare[n]];
@@ -105,7 +107,7 @@ bool positionHolds(const Position& position, const Geometry& geometry, int16_t m
     const char* name = side == 0 ? "white" : "black";
     if (pieces[side] == 0) return refuse(error, std::string(name) + " has no pieces");
     if (pieces[side] > mostPieces) {
-      const std::string most = mostPieces == gameVariant.menPerSide ? "its " + std::to_string(mostPieces) + " men"
+      const std::string most = mostPieces == variant.menPerSide ? "its " + std::to_string(mostPieces) + " men"
                                                                     : "the " + std::to_string(mostPieces) + " a side may have";
       return refuse(error, std::string(name) + " has " + std::to_string(pieces[side]) + " pieces, more than " + most);
     }

@@ -16,9 +16,11 @@ std::string formatPosition(const Position& position, const Geometry& geometry);
 bool readPositionText(Position& position, const Geometry& geometry, std::string_view text, std::string& error);
 // readPositionText that also refuses what the variant cannot hold (positionHolds, with
 // no more pieces a side than its men).
-bool placePositionText(Position& position, const Geometry& geometry, std::string_view text, std::string& error);
+bool placePositionText(const GameVariant& variant, Position& position, const Geometry& geometry, std::string_view text,
+                       std::string& error);
 // Whether the position is one the variant can hold, else why not in error: a man on its
 // crowning row, a side without pieces, a side with more than mostPieces. The one check
 // for every position given from outside (--position, a PDN file's FEN, which may start a
 // game with as many pieces as a stored game can hold).
-bool positionHolds(const Position& position, const Geometry& geometry, int16_t mostPieces, std::string& error);
+bool positionHolds(const GameVariant& variant, const Position& position, const Geometry& geometry, int16_t mostPieces,
+                   std::string& error);

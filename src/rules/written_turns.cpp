@@ -204,14 +204,14 @@ std::vector<int16_t> capturedSquares(const LegalTurn& turn) {
   return taken;
 }
 
-WrittenGameResult playWrittenTurns(Position& position, Geometry& geometry, MoveStack& moveStack, GameRecord& gameRecord,
-                                   const std::vector<WrittenTurn>& turns, int maxEntries) {
+WrittenGameResult playWrittenTurns(const GameVariant& variant, Position& position, Geometry& geometry,
+                                   MoveStack& moveStack, GameRecord& gameRecord, const std::vector<WrittenTurn>& turns, int maxEntries) {
   WrittenGameResult result;
   PlayedOn on{position, geometry, moveStack, gameRecord};
   Player player{on, turns, maxEntries};
   for (size_t at = 0; at < turns.size(); ++at) {
     // The game's end ends the record: in a king race the first king decides it.
-    if (const int16_t winner = gameWinner(position, geometry, moveStack, gameVariant.mode); winner != 0) {
+    if (const int16_t winner = gameWinner(position, geometry, moveStack, variant.mode); winner != 0) {
       result.failedTurn = static_cast<int>(at);
       result.reason = std::string("comes after the game's end: ") + (winner == WHITE ? "white" : "black") + " has won";
       return result;

@@ -38,9 +38,9 @@ struct WrittenGameResult {
 // the following turns stay legal; when that cannot decide, the first in generation order,
 // noted in unsettled. Stops before a turn that would take the record
 // beyond maxEntries entries, and before any turn after the game's end by the rules of
-// gameVariant.mode (in a king race, the first king).
-WrittenGameResult playWrittenTurns(Position& position, Geometry& geometry, MoveStack& moveStack, GameRecord& gameRecord,
-                                   const std::vector<WrittenTurn>& turns, int maxEntries);
+// the variant's mode (in a king race, the first king).
+WrittenGameResult playWrittenTurns(const GameVariant& variant, Position& position, Geometry& geometry,
+                                   MoveStack& moveStack, GameRecord& gameRecord, const std::vector<WrittenTurn>& turns, int maxEntries);
 
 // A legal turn of color as board indexes: the from-square, then every landing square.
 struct LegalTurn {

@@ -9,17 +9,38 @@
 #include "rules/moves.h"
 #include "rules/random.h"
 #include "rules/record.h"
-#include "rules/shared_records.h"
 
 namespace {
 
+// The test's own game: the variant, the board, the move stack and the record.
+struct BookGame {
+  GameVariant variant;
+  Geometry geometry;
+  Position position;
+  MoveStack moveStack;
+  GameRecord gameRecord;
+
+  BookQuery query() const { return {gameRecord, variant, position.fromStartPosition, geometry.numberToSquare}; }
+  int16_t square(int16_t number) const { return geometry.numberToSquare[number]; }
+  uint16_t entry(int16_t bookEntry) const { return bookEntryToRecord(geometry.numberToSquare, bookEntry); }
+};
+
+BookGame played;
+
+void startGame(const GameVariant& variant) {
+  played.variant = variant;
+  setupBoard(played.variant, played.position, played.geometry, played.gameRecord);
+}
+
 // The standard game from its start, with the given moves (square numbers) played.
 void standardGame(const std::vector<int16_t>& moves) {
-  gameVariant = GameVariant{};
-  setupBoard(position, geometry, gameRecord);
+  startGame(GameVariant{});
   for (int16_t m : moves) {
-    ASSERT_EQ(playGameMove(position, geometry, moveStack, gameRecord, geometry.numberToSquare[m / 100], geometry.numberToSquare[m % 100]), 0) << m;
-    if (position.captureContinues == 0) position.color = opponent(position.color);
+    ASSERT_EQ(playGameMove(played.position, played.geometry, played.moveStack, played.gameRecord, played.square(m / 100),
+                           played.square(m % 100)),
+              0)
+        << m;
+    if (played.position.captureContinues == 0) played.position.color = opponent(played.position.color);
   }
 }
 
@@ -33,9 +54,9 @@ std::vector<std::vector<int16_t>> bookLines(const int16_t* book, int16_t size) {
 }
 
 // The lookup's choice among fitting lines: the first whose draw is odd, else the last.
-int16_t expectedChoice(const std::vector<int16_t>& candidates) {
+int16_t expectedChoice(const std::vector<int16_t>& candidates, uint32_t generator) {
   for (size_t k = 0; k < candidates.size(); ++k)
-    if ((drawRandom() & 1) != 0 || k + 1 == candidates.size()) return candidates[k];
+    if ((drawRandom(generator) & 1) != 0 || k + 1 == candidates.size()) return candidates[k];
   return 0;
 }
 
@@ -73,15 +94,16 @@ TEST(OpeningBook, EighteenLinesEndedByZeros) {
 // Every line is a legal game from the start; each jump in it ends the turn.
 TEST(OpeningBook, EveryLineIsLegal) {
   for (const auto& line : bookLines(openingBook, BOOK_SIZE)) {
-    gameVariant = GameVariant{};
-    setupBoard(position, geometry, gameRecord);
+    startGame(GameVariant{});
     for (int16_t m : line) {
-      ASSERT_EQ(playGameMove(position, geometry, moveStack, gameRecord, geometry.numberToSquare[m / 100], geometry.numberToSquare[m % 100]), 0)
+      ASSERT_EQ(playGameMove(played.position, played.geometry, played.moveStack, played.gameRecord, played.square(m / 100),
+                             played.square(m % 100)),
+                0)
           << "line from " << line[0] << ", move " << m;
-      EXPECT_EQ(position.captureContinues, 0) << m;
-      position.color = opponent(position.color);
+      EXPECT_EQ(played.position.captureContinues, 0) << m;
+      played.position.color = opponent(played.position.color);
     }
-    EXPECT_EQ(gameRecord.recordCount, static_cast<int16_t>(line.size()));
+    EXPECT_EQ(played.gameRecord.recordCount, static_cast<int16_t>(line.size()));
   }
 }
 
@@ -91,13 +113,12 @@ TEST(BookLookup, FirstMoveCandidatesInBookOrder) {
   standardGame({});
   int16_t lineOneChosen = 0;
   for (uint32_t seed = 1; seed <= 400; ++seed) {
-    seedRandom(seed);
-    const int16_t expected = expectedChoice(candidates);
-    seedRandom(seed);
-    const uint32_t before = randomState;
-    bookLookup();
-    ASSERT_EQ(bookLookupState.bookMove, expected) << "seed " << seed;
-    if (randomState == before * 22695477u + 1u && bookLookupState.bookMove == 2319) ++lineOneChosen;
+    uint32_t generator = 0;
+    seedRandom(generator, seed);
+    const uint32_t before = generator;
+    const int16_t chosen = bookLookup(played.query(), generator).bookMove;
+    ASSERT_EQ(chosen, expectedChoice(candidates, before)) << "seed " << seed;
+    if (generator == before * 22695477u + 1u && chosen == 2319) ++lineOneChosen;
   }
   // Line 1 alone is taken about half the time.
   EXPECT_GT(lineOneChosen, 150);
@@ -122,9 +143,9 @@ TEST(BookLookup, ContinuationsAndLeavingTheBook) {
     standardGame(c.game);
     std::set<int16_t> offered;
     for (uint32_t seed = 1; seed <= 40; ++seed) {
-      seedRandom(seed);
-      bookLookup();
-      offered.insert(bookLookupState.bookMove);
+      uint32_t generator = 0;
+      seedRandom(generator, seed);
+      offered.insert(bookLookup(played.query(), generator).bookMove);
     }
     EXPECT_EQ(offered, c.offered) << "after " << c.game.size() << " moves from " << c.game[0];
   }
@@ -141,46 +162,42 @@ TEST(BookLookup, OnlyTheStandardGameFromItsStart) {
       {"king race", {8, 8, 12, 1, KING_RACE}}, {"8 by 10", {8, 10, 12, 1, NORMAL}},
   };
   for (const Case& c : cases) {
-    gameVariant = c.variant;
-    setupBoard(position, geometry, gameRecord);
-    seedRandom(7);
-    bookLookupState.bookMove = 1234;
-    bookLookup();
-    EXPECT_EQ(bookLookupState.bookMove, 0) << c.what;
-    EXPECT_EQ(randomState, 7u) << c.what << ": the book was looked at";
+    startGame(c.variant);
+    uint32_t generator = 7;
+    EXPECT_EQ(bookLookup(played.query(), generator).bookMove, 0) << c.what;
+    EXPECT_EQ(generator, 7u) << c.what << ": the book was looked at";
   }
   standardGame({});
-  position.fromStartPosition = 0;
-  seedRandom(7);
-  bookLookup();
-  EXPECT_EQ(bookLookupState.bookMove, 0);
-  EXPECT_EQ(randomState, 7u);
+  played.position.fromStartPosition = 0;
+  uint32_t generator = 7;
+  EXPECT_EQ(bookLookup(played.query(), generator).bookMove, 0);
+  EXPECT_EQ(generator, 7u);
 }
 
 // A full record is copied as far as it goes; the words after it read as 0.
 TEST(BookLookup, FullRecordCopiedOnlyAsFarAsItGoes) {
   standardGame({});
-  for (int16_t k = 1; k <= RECORD_LIMIT; ++k) gameRecord.record[k] = static_cast<uint16_t>(0x1516 + k % 7);
-  gameRecord.recordCount = RECORD_LIMIT;
-  for (uint16_t& word : bookLookupState.bookGame) word = 0xFFFF;
-  bookLookup();
-  EXPECT_EQ(bookLookupState.bookMove, 0);
-  for (int16_t k = 1; k <= RECORD_LIMIT; ++k) ASSERT_EQ(bookLookupState.bookGame[k], gameRecord.record[k]) << k;
-  for (int16_t k = RECORD_LIMIT + 1; k < BOOK_GAME_SIZE; ++k) EXPECT_EQ(bookLookupState.bookGame[k], 0) << k;
+  for (int16_t k = 1; k <= RECORD_LIMIT; ++k) played.gameRecord.record[k] = static_cast<uint16_t>(0x1516 + k % 7);
+  played.gameRecord.recordCount = RECORD_LIMIT;
+  uint16_t bookGame[BOOK_GAME_SIZE];
+  for (uint16_t& word : bookGame) word = 0xFFFF;
+  copyBookGame(played.gameRecord, bookGame);
+  for (int16_t k = 1; k <= RECORD_LIMIT; ++k) ASSERT_EQ(bookGame[k], played.gameRecord.record[k]) << k;
+  for (int16_t k = RECORD_LIMIT + 1; k < BOOK_GAME_SIZE; ++k) EXPECT_EQ(bookGame[k], 0) << k;
+  uint32_t generator = 7;
+  EXPECT_EQ(bookLookup(played.query(), generator).bookMove, 0);
 }
 
 TEST(BookLookup, NegativeEntriesMatchButAreNeverOffered) {
   const int16_t book[] = {0, 2319, -1014, 1910, 0, 2319, -1013, 0, 2320, 50, 0, 0};
   const int16_t size = sizeof book / sizeof book[0];
+  uint32_t generator = 1;
   standardGame({2319});
-  bookLookupIn(book, size);
-  EXPECT_EQ(bookLookupState.bookMove, 0);
+  EXPECT_EQ(bookLookupIn(book, size, played.query(), generator).bookMove, 0);
   standardGame({2319, 1014});
-  bookLookupIn(book, size);
-  EXPECT_EQ(bookLookupState.bookMove, 1910);
+  EXPECT_EQ(bookLookupIn(book, size, played.query(), generator).bookMove, 1910);
   standardGame({2320});
-  bookLookupIn(book, size);
-  EXPECT_EQ(bookLookupState.bookMove, 0);   // 50 is not a move
+  EXPECT_EQ(bookLookupIn(book, size, played.query(), generator).bookMove, 0);   // 50 is not a move
 }
 
 TEST(BookLookup, TranspositionRewritesTheGameAndLooksAgain) {
@@ -188,19 +205,21 @@ TEST(BookLookup, TranspositionRewritesTheGameAndLooksAgain) {
   const int16_t book[] = {0, 2319, 1014, 1, 2320, 1014, 0, 2320, 1014, 2823, 0, 0};
   standardGame({2319, 1014});
   for (uint32_t seed = 1; seed <= 10; ++seed) {
-    seedRandom(seed);
-    bookLookupIn(book, sizeof book / sizeof book[0]);
-    EXPECT_EQ(bookLookupState.bookMove, 2823);
-    EXPECT_EQ(bookLookupState.transpositionCount, 1);
+    uint32_t generator = 0;
+    seedRandom(generator, seed);
+    const BookChoice choice = bookLookupIn(book, sizeof book / sizeof book[0], played.query(), generator);
+    EXPECT_EQ(choice.bookMove, 2823);
+    EXPECT_EQ(choice.transpositionCount, 1);
   }
-  EXPECT_EQ(gameRecord.record[1], bookEntryToRecord(2319)) << "the game record itself never changes";
+  EXPECT_EQ(played.gameRecord.record[1], played.entry(2319)) << "the game record itself never changes";
 
   // A marker that leads back to itself gives up after 30 rewrites.
   const int16_t loop[] = {0, 2319, 1, 2319, 0, 0};
   standardGame({2319});
-  bookLookupIn(loop, sizeof loop / sizeof loop[0]);
-  EXPECT_EQ(bookLookupState.bookMove, 0);
-  EXPECT_EQ(bookLookupState.transpositionCount, BOOK_TRANSPOSITION_LIMIT + 1);
+  uint32_t generator = 1;
+  const BookChoice choice = bookLookupIn(loop, sizeof loop / sizeof loop[0], played.query(), generator);
+  EXPECT_EQ(choice.bookMove, 0);
+  EXPECT_EQ(choice.transpositionCount, BOOK_TRANSPOSITION_LIMIT + 1);
 }
 
 }  // namespace

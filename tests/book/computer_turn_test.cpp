@@ -17,6 +17,7 @@
 #include "platform/sound.h"
 #include "rules/board.h"
 #include "rules/moves.h"
+#include "rules/random.h"
 #include "rules/record.h"
 #include "rules/shared_records.h"
 
@@ -37,7 +38,7 @@ class ComputerTurn : public ::testing::Test {
     sound.soundOn = 1;
     display.displayKind = DISPLAY_VGA;
     gameVariant = GameVariant{};
-    setupBoard(position, geometry, gameRecord);
+    setupBoard(gameVariant, position, geometry, gameRecord);
     initGraphicsScreen();
     headlessSoundLog();
   }
@@ -46,7 +47,7 @@ class ComputerTurn : public ::testing::Test {
   void placePosition(GameVariant v, const std::vector<Piece>& pieces, const std::vector<int16_t>& codes,
                 Side side) {
     gameVariant = v;
-    setupBoard(position, geometry, gameRecord);
+    setupBoard(gameVariant, position, geometry, gameRecord);
     for (int16_t n = 1; n <= geometry.playableCount; ++n) position.board[geometry.numberToSquare[n]] = EMPTY;
     for (size_t k = 0; k < pieces.size(); ++k) position.board[at(pieces[k])] = codes[k];
     position.fromStartPosition = 0;
@@ -65,16 +66,21 @@ std::string panelRow(int16_t row) {
 }
 
 TEST_F(ComputerTurn, FirstMoveOfTheStandardGameComesFromTheBook) {
+  // The book's move with the game's generator as the turn finds it, drawn as the turn draws.
+  seedRandom(5);
+  uint32_t generator = randomState;
+  const int16_t bookMove =
+      bookLookup({gameRecord, gameVariant, position.fromStartPosition, geometry.numberToSquare}, generator).bookMove;
+  ASSERT_NE(bookMove, 0);
   computerTurn();
+  EXPECT_EQ(randomState, generator);
   EXPECT_EQ(gameRecord.recordCount, 1);
   EXPECT_EQ(position.color, WHITE);
   EXPECT_EQ(game.computerMoveCount, 1);
-  EXPECT_NE(bookLookupState.bookMove, 0);
   EXPECT_EQ(searchState.positionCount, 0);
-  EXPECT_EQ(gameRecord.record[1], bookEntryToRecord(bookLookupState.bookMove));
+  EXPECT_EQ(gameRecord.record[1], bookEntryToRecord(geometry.numberToSquare, bookMove));
   // Each figure on its own row of the panel; the best move in square numbers.
-  const std::string best =
-      "Best: " + std::to_string(bookLookupState.bookMove / 100) + "-" + std::to_string(bookLookupState.bookMove % 100);
+  const std::string best = "Best: " + std::to_string(bookMove / 100) + "-" + std::to_string(bookMove % 100);
   const std::pair<int16_t, std::string> rows[] = {
       {5, "#Mov: 1"}, {6, "#Sec: 0"}, {7, "Sec: 0"}, {8, "Pos: 0"}, {9, best}, {10, "Eval: 0"}};
   for (const auto& [row, text] : rows)
@@ -87,7 +93,6 @@ TEST_F(ComputerTurn, OpeningBookOffIsNotConsulted) {
   engineParams.openingBookMode = 0;
   computerTurn();
   EXPECT_EQ(gameRecord.recordCount, 1);
-  EXPECT_EQ(bookLookupState.bookMove, 0);
   EXPECT_GT(searchState.positionCount, 0);
   EXPECT_EQ(game.computerMoveCount, 1);
 }
@@ -95,15 +100,14 @@ TEST_F(ComputerTurn, OpeningBookOffIsNotConsulted) {
 // A book line that does not fit the board: the sweep, then a searched move (whose live
 // display writes over "Bad Book!").
 TEST_F(ComputerTurn, BookMoveTheRulesRefuseIsSearchedInstead) {
-  gameRecord.record[1] = bookEntryToRecord(2319);
-  gameRecord.record[2] = bookEntryToRecord(1014);
+  gameRecord.record[1] = bookEntryToRecord(geometry.numberToSquare, 2319);
+  gameRecord.record[2] = bookEntryToRecord(geometry.numberToSquare, 1014);
   gameRecord.recordCount = 2;   // the board still stands at the start: 19-10 has nothing to jump
   computerTurn();
   EXPECT_NE(headlessSoundLog().find("sweep"), std::string::npos);
   EXPECT_GT(searchState.positionCount, 0);
-  EXPECT_EQ(bookLookupState.bookMove, 0);
   ASSERT_EQ(gameRecord.recordCount, 3);
-  EXPECT_NE(gameRecord.record[3], bookEntryToRecord(1910));
+  EXPECT_NE(gameRecord.record[3], bookEntryToRecord(geometry.numberToSquare, 1910));
   EXPECT_EQ(game.computerMoveCount, 1);
 }
 

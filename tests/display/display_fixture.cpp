@@ -16,7 +16,7 @@ void prepareScreen(int16_t kind, int16_t width, int16_t height) {
   gameVariant.height = height;
   gameVariant.corner = 1;
   gameVariant.menPerSide = defaultMenPerSide(width, height);
-  setupBoard(position, geometry, gameRecord);
+  setupBoard(gameVariant, position, geometry, gameRecord);
   for (int16_t& cell : position.board)
     if (cell != OFFBOARD) cell = EMPTY;
   selectSpriteSet(0);

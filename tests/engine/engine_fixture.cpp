@@ -40,7 +40,7 @@ void startEngine(int16_t width, int16_t height, int16_t corner, GameMode mode, i
   gameVariant.corner = corner;
   gameVariant.mode = mode;
   gameVariant.menPerSide = men > 0 ? men : defaultMenPerSide(width, height);
-  setupBoard(position, geometry, gameRecord);
+  setupBoard(gameVariant, position, geometry, gameRecord);
   buildPieceLists(position, geometry);
   countPieces();
   position.captureContinues = 0;
@@ -51,7 +51,7 @@ void startEngine(int16_t width, int16_t height, int16_t corner, GameMode mode, i
 }
 
 void placePosition(const char* squares, Side side) {
-  setupBoard(position, geometry, gameRecord);
+  setupBoard(gameVariant, position, geometry, gameRecord);
   std::string error;
   if (squares[0] != 0) {
     ASSERT_TRUE(readPositionText(position, geometry, squares, error)) << error;
@@ -62,7 +62,7 @@ void placePosition(const char* squares, Side side) {
 }
 
 void placePieces(std::initializer_list<Piece> pieces, Side side) {
-  setupBoard(position, geometry, gameRecord);
+  setupBoard(gameVariant, position, geometry, gameRecord);
   for (int16_t i = 0; i < BOARD_CELLS; ++i) {
     if (position.board[i] != OFFBOARD) position.board[i] = EMPTY;
   }
@@ -158,7 +158,7 @@ void forRandomPositions(std::initializer_list<BoardShape> shapes, unsigned seed,
 
 void fillRandomPosition(std::mt19937& rng, unsigned kinds, unsigned holesOneIn) {
   const int16_t codes[] = {EMPTY, EMPTY, EMPTY, WHITE_MAN, WHITE_MAN, BLACK_MAN, BLACK_MAN, WHITE_KING, BLACK_KING};
-  setupBoard(position, geometry, gameRecord);
+  setupBoard(gameVariant, position, geometry, gameRecord);
   for (int16_t n = 1; n <= geometry.playableCount; ++n) position.board[geometry.numberToSquare[n]] = codes[rng() % kinds];
   buildPieceLists(position, geometry);
   if (holesOneIn == 0) return;

@@ -15,7 +15,7 @@ namespace {
 // A random position, sparse or crowded, with or without kings, with some pieces taken as the
 // search takes them (a hole in the list).
 void fillRandomly(std::mt19937& rng, bool withKings) {
-  setupBoard(position, geometry, gameRecord);
+  setupBoard(gameVariant, position, geometry, gameRecord);
   const int density = 2 + static_cast<int>(rng() % 9);
   for (int16_t n = 1; n <= geometry.playableCount; ++n) {
     int16_t code = EMPTY;

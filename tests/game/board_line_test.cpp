@@ -9,7 +9,7 @@ namespace {
 
 TEST(BoardLine, ShowsVariantPiecesSideAndRecord) {
   gameVariant = GameVariant{};
-  setupBoard(position, geometry, gameRecord);
+  setupBoard(gameVariant, position, geometry, gameRecord);
   EXPECT_EQ(boardLineText(), "board 8 8 1 " + std::string(12, 'b') + std::string(8, '.') + std::string(12, 'w') +
                                      " white 0");
   position.board[geometry.numberToSquare[1]] = WHITE_KING;

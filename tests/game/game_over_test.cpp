@@ -16,7 +16,7 @@ struct Piece {
 void placePieces(std::initializer_list<Piece> pieces, Side side, GameMode mode) {
   gameVariant = GameVariant{};
   gameVariant.mode = mode;
-  setupBoard(position, geometry, gameRecord);
+  setupBoard(gameVariant, position, geometry, gameRecord);
   for (int16_t i = 0; i <= geometry.lastSquare; ++i)
     if (position.board[i] != OFFBOARD) position.board[i] = EMPTY;
   for (const Piece& p : pieces) position.board[geometry.squareIndex(p.column, p.row)] = p.code;

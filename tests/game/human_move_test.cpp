@@ -22,7 +22,7 @@ void whiteManWithTwoJumps() {
   display.displayKind = DISPLAY_VGA;
   initGraphicsScreen();
   selectSpriteSet(0);
-  setupBoard(position, geometry, gameRecord);
+  setupBoard(gameVariant, position, geometry, gameRecord);
   for (int16_t i = 0; i <= geometry.lastSquare; ++i)
     if (position.board[i] != OFFBOARD) position.board[i] = EMPTY;
   position.board[geometry.squareIndex(3, 1)] = WHITE_MAN;

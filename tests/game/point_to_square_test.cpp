@@ -16,7 +16,7 @@ struct Case {
 
 TEST(PointToSquare, VgaEightByEight) {
   gameVariant = GameVariant{};
-  setupBoard(position, geometry, gameRecord);
+  setupBoard(gameVariant, position, geometry, gameRecord);
   display.layout.boardLeft = 1;
   display.layout.boardTop = 18;
   display.layout.squareWidth = 6;

@@ -30,7 +30,7 @@ int entry(int16_t from, int16_t to) { return from * 256 + to; }
 // The standard game as a new game starts it, whatever an earlier test left behind.
 void standardGame() {
   gameVariant = GameVariant{};
-  setupBoard(position, geometry, gameRecord);
+  setupBoard(gameVariant, position, geometry, gameRecord);
   position.color = WHITE;
   position.captureContinues = 0;
   moveStack.cply = 0;
@@ -168,7 +168,7 @@ TEST(Replay, ABrokenRecordStopsWhereItBreaks) {
 TEST(LoadGame, AFileWithoutMovesGivesTheStartPosition) {
   gameVariant = GameVariant{};
   gameVariant.mode = KING_RACE;
-  setupBoard(position, geometry, gameRecord);
+  setupBoard(gameVariant, position, geometry, gameRecord);
   const auto bytes = startFile({}, 6, 7, 0, 5, "Nothing yet");
   ASSERT_EQ(loadGameBytes(bytes.data()), 1);
   EXPECT_EQ(gameVariant.width, 6);
@@ -181,7 +181,7 @@ TEST(LoadGame, AFileWithoutMovesGivesTheStartPosition) {
   EXPECT_EQ(position.color, WHITE);
   EXPECT_STREQ(gameRecord.gameComment, "Nothing yet");
   const auto loaded = cells();
-  setupBoard(position, geometry, gameRecord);
+  setupBoard(gameVariant, position, geometry, gameRecord);
   EXPECT_EQ(cells(), loaded);
 }
 
@@ -299,7 +299,7 @@ TEST(LoadGame, ThePanelMovesBesideTheLoadedBoard) {
       gameVariant = GameVariant{};
       gameVariant.width = c.fromWidth;
       gameVariant.height = c.fromWidth;
-      setupBoard(position, geometry, gameRecord);
+      setupBoard(gameVariant, position, geometry, gameRecord);
       selectSpriteSet(0);
       initGraphicsScreen();
       ASSERT_EQ(loadGameBytes(bytes.data()), 1);

@@ -57,7 +57,7 @@ class ViewerFlow : public ::testing::Test {
     // panel column follows, and no switch or search state of an earlier test.
     headlessReset();
     gameVariant = GameVariant{};
-    setupBoard(position, geometry, gameRecord);
+    setupBoard(gameVariant, position, geometry, gameRecord);
     position.color = WHITE;
     position.captureContinues = 0;
     moveStack.cply = 0;

@@ -59,7 +59,7 @@ std::string crlf(const std::string& text) {
 // The record entries of the turns played from the standard start.
 std::vector<uint16_t> entriesOf(const char* turns) {
   gameVariant = GameVariant{};
-  setupBoard(position, geometry, gameRecord);
+  setupBoard(gameVariant, position, geometry, gameRecord);
   std::vector<WrittenTurn> list;
   std::string text(turns);
   for (size_t at = 0; at < text.size();) {
@@ -69,7 +69,7 @@ std::vector<uint16_t> entriesOf(const char* turns) {
     EXPECT_TRUE(parseWrittenTurn(text.substr(at, end - at), list.back()));
     at = end + 1;
   }
-  EXPECT_EQ(playWrittenTurns(position, geometry, moveStack, gameRecord, list, GAME_FILE_MAX_MOVES).failedTurn, -1);
+  EXPECT_EQ(playWrittenTurns(gameVariant, position, geometry, moveStack, gameRecord, list, GAME_FILE_MAX_MOVES).failedTurn, -1);
   return std::vector<uint16_t>(gameRecord.record + 1, gameRecord.record + 1 + gameRecord.recordCount);
 }
 

@@ -29,7 +29,7 @@ struct Shape {
 
 void useShape(const Shape& shape) {
   gameVariant = GameVariant{shape.width, shape.height, shape.men, shape.corner, NORMAL};
-  setupBoard(position, geometry, gameRecord);
+  setupBoard(gameVariant, position, geometry, gameRecord);
   gameRecord.recordCount = 0;
   position.continuingSquare = 0;
 }

@@ -29,7 +29,7 @@ inline void useVariant(int16_t width, int16_t height, int16_t men, int16_t corne
   gameVariant.height = height;
   gameVariant.menPerSide = men;
   gameVariant.corner = corner;
-  setupBoard(position, geometry, gameRecord);
+  setupBoard(gameVariant, position, geometry, gameRecord);
   moveStack.cply = 0;
 }
 

@@ -1,6 +1,9 @@
 // Board geometry, numbering, start positions and piece lists.
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <string>
+
 #include "rules_fixture.h"
 #include "rules/shared_records.h"
 
@@ -111,6 +114,33 @@ TEST(BuildPieceLists, AFullBoardOfOneSideFits) {
   EXPECT_EQ(position.whiteList.squares[50], 0);
   EXPECT_EQ(position.blackList.count, 0);
   EXPECT_EQ(position.blackList.squares[0], 0);
+}
+
+// The rules build the variant they are handed, whatever the game's own settings hold.
+TEST(SetupBoard, TheVariantHandedInNotTheGames) {
+  gameVariant = GameVariant{10, 10, 20, 1, NORMAL};
+  const GameVariant six{6, 6, 6, 1, KING_RACE};
+  static Position sixPosition;
+  static Geometry sixGeometry;
+  static GameRecord sixRecord;
+  setupBoard(six, sixPosition, sixGeometry, sixRecord);
+  EXPECT_EQ(sixGeometry.stride, 8);
+  EXPECT_EQ(sixGeometry.rows(), 6);
+  EXPECT_EQ(formatPosition(sixPosition, sixGeometry), "bbbbbb......wwwwww");
+  buildBitLayout(sixGeometry);
+  EXPECT_EQ(std::popcount(sixGeometry.bits.playableSquares), 18);
+  // White men crown on row 6, black men on row 1: three squares each.
+  EXPECT_EQ(std::popcount(sixGeometry.bits.whiteCrownSquares), 3);
+  EXPECT_EQ(std::popcount(sixGeometry.bits.blackCrownSquares), 3);
+  for (int16_t n = 1; n <= 3; ++n) {
+    EXPECT_NE(sixGeometry.bits.whiteCrownSquares & sixGeometry.bits.squareBit[sixGeometry.numberToSquare[n]], 0u) << n;
+    EXPECT_NE(sixGeometry.bits.blackCrownSquares & sixGeometry.bits.squareBit[sixGeometry.numberToSquare[19 - n]], 0u) << n;
+  }
+  // Six men a side is the most this variant holds, though the game's settings allow 20.
+  std::string error;
+  EXPECT_FALSE(placePositionText(six, sixPosition, sixGeometry, "bbbbbbb.....wwwwww", error));
+  EXPECT_EQ(error, "black has 7 pieces, more than its 6 men");
+  EXPECT_EQ(gameVariant.width, 10) << "the game's settings were left alone";
 }
 
 }  // namespace

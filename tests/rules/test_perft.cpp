@@ -99,7 +99,7 @@ void collectTurn(const int16_t* squares, int16_t count, int16_t, void* context) 
 std::vector<std::string> samplePositions(std::mt19937& random, int games) {
   std::vector<std::string> positions;
   for (int g = 0; g < games; ++g) {
-    setupBoard(position, geometry, gameRecord);
+    setupBoard(gameVariant, position, geometry, gameRecord);
     int plies = static_cast<int>(random() % 40);
     for (int p = 0; p < plies; ++p) {
       std::vector<std::pair<int16_t, int16_t>> steps;

@@ -82,7 +82,7 @@ void collectTurn(const int16_t* squares, int16_t count, int16_t capture, void* c
 
 // A game of random turns from the start position: the middle games the tree meets.
 std::string randomGame(std::mt19937& random, int plies) {
-  setupBoard(position, geometry, gameRecord);
+  setupBoard(gameVariant, position, geometry, gameRecord);
   for (int p = 0; p < plies; ++p) {
     std::vector<std::vector<int16_t>> turns;
     forEachTurn(position, geometry, moveStack, collectTurn, &turns);

@@ -19,7 +19,7 @@ TEST(PositionText, ReadsBackWhatItWrites) {
   EXPECT_EQ(formatPosition(position, geometry), "bbbbbbbbbbbb........wwwwwwwwwwww");
   const std::string kings = "B..b..b...b.....W...w..w...w...W";
   std::string error;
-  ASSERT_TRUE(placePositionText(position, geometry, kings, error)) << error;
+  ASSERT_TRUE(placePositionText(gameVariant, position, geometry, kings, error)) << error;
   EXPECT_EQ(formatPosition(position, geometry), kings);
   // Square 1 is the last row's right-hand square: the black king stands there.
   EXPECT_EQ(position.board[geometry.numberToSquare[1]], BLACK_KING);
@@ -30,7 +30,7 @@ TEST(PositionText, ReadsBackWhatItWrites) {
   std::string text = odd;
   text[2] = 'b';
   text[text.size() - 3] = 'w';
-  ASSERT_TRUE(placePositionText(position, geometry, text, error)) << error;
+  ASSERT_TRUE(placePositionText(gameVariant, position, geometry, text, error)) << error;
   EXPECT_EQ(formatPosition(position, geometry), text);
 }
 
@@ -60,15 +60,15 @@ TEST(PositionText, RefusesWhatTheVariantCannotHold) {
     SCOPED_TRACE(c.text);
     useVariant(8, 8, 12, 1);
     std::string error;
-    EXPECT_FALSE(placePositionText(position, geometry, c.text, error));
+    EXPECT_FALSE(placePositionText(gameVariant, position, geometry, c.text, error));
     EXPECT_EQ(error, c.reason);
     EXPECT_EQ(formatPosition(position, geometry), quiet);
   }
   // Kings may stand anywhere; the men's limit counts them too.
   useVariant(8, 8, 2, 1);
   std::string error;
-  EXPECT_TRUE(placePositionText(position, geometry, "W.............................WB", error)) << error;
-  EXPECT_FALSE(placePositionText(position, geometry, "WW............................WB", error));
+  EXPECT_TRUE(placePositionText(gameVariant, position, geometry, "W.............................WB", error)) << error;
+  EXPECT_FALSE(placePositionText(gameVariant, position, geometry, "WW............................WB", error));
   EXPECT_EQ(error, "white has 3 pieces, more than its 2 men");
 }
 

@@ -75,7 +75,7 @@ TEST(WrittenTurns, AFromToCaptureIsSettledByTheMovesAfterIt) {
   for (const Case& c : cases) {
     startFrom(DIAMOND, WHITE);
     const std::vector<WrittenTurn> turns = written(c.turns);
-    const WrittenGameResult result = playWrittenTurns(position, geometry, moveStack, gameRecord, turns, ENTRY_LIMIT);
+    const WrittenGameResult result = playWrittenTurns(gameVariant, position, geometry, moveStack, gameRecord, turns, ENTRY_LIMIT);
     EXPECT_EQ(result.failedTurn, -1) << result.reason;
     const std::string taken = std::to_string(geometry.squareNumber[recordFrom(gameRecord.record[1])]) + "x" +
                               std::to_string(geometry.squareNumber[recordTo(gameRecord.record[1])]) + "x" +
@@ -94,7 +94,7 @@ TEST(WrittenTurns, TheSeparatorDoesNotHaveToFitTheMove) {
   useVariant(8, 8, 12, 1);
   gameRecord.recordCount = 0;
   // A step written with a cross, a capture with hyphens.
-  const WrittenGameResult result = playWrittenTurns(position, geometry, moveStack, gameRecord, written({"22x18", "9-13", "18-9"}), ENTRY_LIMIT);
+  const WrittenGameResult result = playWrittenTurns(gameVariant, position, geometry, moveStack, gameRecord, written({"22x18", "9-13", "18-9"}), ENTRY_LIMIT);
   EXPECT_EQ(result.failedTurn, -1) << result.reason;
   EXPECT_EQ(gameRecord.recordCount, 3);
   EXPECT_EQ(position.board[geometry.numberToSquare[13]], EMPTY);
@@ -103,7 +103,7 @@ TEST(WrittenTurns, TheSeparatorDoesNotHaveToFitTheMove) {
 TEST(WrittenTurns, CapturesTakingTheSamePiecesAreOne) {
   // A white king on 3 can run its loop of four captures either way round: 3x3 is both.
   startFrom(".bW..bb......Bb.....b...........", WHITE);
-  const WrittenGameResult result = playWrittenTurns(position, geometry, moveStack, gameRecord, written({"3x3"}), ENTRY_LIMIT);
+  const WrittenGameResult result = playWrittenTurns(gameVariant, position, geometry, moveStack, gameRecord, written({"3x3"}), ENTRY_LIMIT);
   EXPECT_EQ(result.failedTurn, -1);
   EXPECT_TRUE(result.unsettled.empty());
   EXPECT_EQ(gameRecord.recordCount, 4);
@@ -130,7 +130,7 @@ TEST(WrittenTurns, RefusalsSayWhatIsWrong) {
   for (const Case& c : cases) {
     startFrom(c.position, WHITE);
     std::vector<int16_t> cells(position.board, position.board + BOARD_CELLS);
-    const WrittenGameResult result = playWrittenTurns(position, geometry, moveStack, gameRecord, written({c.turn}), ENTRY_LIMIT);
+    const WrittenGameResult result = playWrittenTurns(gameVariant, position, geometry, moveStack, gameRecord, written({c.turn}), ENTRY_LIMIT);
     EXPECT_EQ(result.failedTurn, 0) << c.turn;
     EXPECT_EQ(result.reason, c.reason) << c.turn;
     EXPECT_EQ(gameRecord.recordCount, 0) << c.turn;
@@ -141,7 +141,7 @@ TEST(WrittenTurns, RefusalsSayWhatIsWrong) {
 TEST(WrittenTurns, StopsBeforeATurnThatPassesTheEntryLimit) {
   useVariant(8, 8, 12, 1);
   gameRecord.recordCount = 0;
-  const WrittenGameResult result = playWrittenTurns(position, geometry, moveStack, gameRecord, written({"22-18", "9-13", "18x9"}), 2);
+  const WrittenGameResult result = playWrittenTurns(gameVariant, position, geometry, moveStack, gameRecord, written({"22-18", "9-13", "18x9"}), 2);
   EXPECT_EQ(result.failedTurn, 2);
   EXPECT_TRUE(result.tooLong);
   EXPECT_EQ(gameRecord.recordCount, 2);
@@ -173,7 +173,7 @@ TEST(WrittenTurns, TheGamesEndEndsTheRecord) {
     if (c.position != nullptr) setPosition(c.position, WHITE);
     gameRecord.recordCount = 0;
     position.continuingSquare = 0;
-    const WrittenGameResult result = playWrittenTurns(position, geometry, moveStack, gameRecord, written(c.turns), ENTRY_LIMIT);
+    const WrittenGameResult result = playWrittenTurns(gameVariant, position, geometry, moveStack, gameRecord, written(c.turns), ENTRY_LIMIT);
     EXPECT_EQ(result.failedTurn, c.played) << *c.turns.begin();
     EXPECT_EQ(result.reason, c.reason) << *c.turns.begin();
     EXPECT_EQ(gameRecord.recordCount, c.played + (c.position != nullptr ? 1 : 0)) << *c.turns.begin();
