@@ -6,7 +6,6 @@
 #include "display/sprites.h"
 #include "display/video.h"
 #include "rules/board.h"
-#include "rules/shared_records.h"
 
 
 namespace {
@@ -64,7 +63,7 @@ void paintSquare(int16_t column, int16_t row, int16_t code) {
   }
 }
 
-void drawCell(int16_t column, int16_t row, int16_t code) {
+void drawCell(const Position& position, const Geometry& geometry, int16_t column, int16_t row, int16_t code) {
   if (code == DRAW_FROM_BOARD) {
     const int index = row * geometry.stride + column;
     if (index < 0 || index >= BOARD_CELLS) return;
@@ -73,9 +72,9 @@ void drawCell(int16_t column, int16_t row, int16_t code) {
   paintSquare(column, row, code);
 }
 
-void drawSquare(int16_t index, int16_t code) {
+void drawSquare(const Position& position, const Geometry& geometry, int16_t index, int16_t code) {
   if (geometry.stride <= 0) return;
-  drawCell(static_cast<int16_t>(index % geometry.stride), static_cast<int16_t>(index / geometry.stride), code);
+  drawCell(position, geometry, static_cast<int16_t>(index % geometry.stride), static_cast<int16_t>(index / geometry.stride), code);
 }
 
 void drawTile(int16_t column, int16_t row, int16_t tile) {
@@ -95,14 +94,14 @@ void drawBoardFrame() {
   fillPattern(right, top, 1, static_cast<int16_t>(bottom - top), 0x80, 6);
 }
 
-void redrawBoard() {
+void redrawBoard(const Position& position, const Geometry& geometry) {
   applyPalette();
   for (int16_t column = 1; column <= gameVariant.width; ++column)
-    for (int16_t row = 1; row <= gameVariant.height; ++row) drawCell(column, row, DRAW_FROM_BOARD);
+    for (int16_t row = 1; row <= gameVariant.height; ++row) drawCell(position, geometry, column, row, DRAW_FROM_BOARD);
   drawBoardFrame();
 }
 
-void redrawCorner(int16_t widthBytes, int16_t textRows) {
+void redrawCorner(const Position& position, const Geometry& geometry, int16_t widthBytes, int16_t textRows) {
   if (display.layout.squareWidth <= 0 || display.layout.squareHeight <= 0) return;
   int16_t columns = static_cast<int16_t>(widthBytes / display.layout.squareWidth + 1);
   int16_t rows = static_cast<int16_t>(textRows * display.layout.rowHeight / display.layout.squareHeight + 1);
@@ -110,11 +109,11 @@ void redrawCorner(int16_t widthBytes, int16_t textRows) {
   if (rows > gameVariant.height) rows = gameVariant.height;
   for (int16_t screenCol = 1; screenCol <= columns; ++screenCol)
     for (int16_t screenRw = 1; screenRw <= rows; ++screenRw)
-      drawCell(screenColumn(screenCol), screenRow(screenRw), DRAW_FROM_BOARD);
+      drawCell(position, geometry, screenColumn(screenCol), screenRow(screenRw), DRAW_FROM_BOARD);
   drawBoardFrame();
 }
 
-void drawBoardNumbers() {
+void drawBoardNumbers(const Geometry& geometry) {
   if (!vga()) return;
   for (int16_t number = 1; number <= geometry.playableCount; ++number) {
     const int16_t index = geometry.numberToSquare[number];

@@ -5,11 +5,10 @@
 #include "display/video.h"
 #include "platform/sound.h"
 #include "rules/board.h"
-#include "rules/shared_records.h"
 
 namespace {
 
-int16_t numberOfSquare(int index) {
+int16_t numberOfSquare(const Geometry& geometry, int index) {
   return index >= 0 && index < NUMBER_TABLE_SIZE ? geometry.squareNumber[index] : 0;
 }
 
@@ -54,11 +53,11 @@ void putSquareName(int16_t column, int16_t row) {
   putChar(' ');
 }
 
-void putMoveText(int16_t from, int16_t step) {
+void putMoveText(const Geometry& geometry, int16_t from, int16_t step) {
   display.outputColumn = 0;
-  putNumber(numberOfSquare(from));
+  putNumber(numberOfSquare(geometry, from));
   putChar('-');
-  putNumber(numberOfSquare(from + step));
+  putNumber(numberOfSquare(geometry, from + step));
   padToColumn(5);
 }
 

@@ -3,6 +3,7 @@
 #pragma once
 #include <cstdint>
 #include "display/video.h"
+#include "rules/board.h"
 
 // The status panel's rows, shared by the screens that write them.
 enum PanelRow : int16_t {
@@ -34,7 +35,7 @@ void putPanelText(const char* s, int16_t row);
 void showPanelLine(const char* s, int16_t row);
 void showPanelNumber(const char* s, int32_t value, int16_t row);
 void putSquareName(int16_t column, int16_t row);
-void putMoveText(int16_t from, int16_t step);
+void putMoveText(const Geometry& geometry, int16_t from, int16_t step);
 void drawGlyph(int16_t x, int16_t y, int c, int16_t attribute);
 void putDrawnChar(int c);
 void putDrawnString(const char* s);

@@ -23,10 +23,10 @@ void showMoves() {
   setTextColour(COLOUR_LIGHT_RED);
   showPanelLine("Try THESE!", PANEL_MESSAGE);
   showPanelLine("Hit SPACE...", PANEL_PROMPT);
-  for (int16_t i = 1; i <= moveStack.moveCount; ++i) drawSquare(moveStack.moves[i].from, DRAW_HIGHLIGHT);
+  for (int16_t i = 1; i <= moveStack.moveCount; ++i) drawSquare(position, geometry, moveStack.moves[i].from, DRAW_HIGHLIGHT);
   sweepSound();
   waitSpaceOrClick();
-  redrawBoard();
+  redrawBoard(position, geometry);
   showPanelLine("", PANEL_MESSAGE);
   showPanelLine("", PANEL_PROMPT);
 }
@@ -67,11 +67,11 @@ void viewGameFile() {
 
 void showBoardNumbers() {
   if (display.displayKind != DISPLAY_VGA) return;
-  drawBoardNumbers();
+  drawBoardNumbers(geometry);
   waitMouseRelease();
   while (pollKey() == 0 && pollMouse() == 0) {
   }
-  redrawBoard();
+  redrawBoard(position, geometry);
 }
 
 void showInformationPages() {
@@ -81,12 +81,12 @@ void showInformationPages() {
     showMakerSummary();  // from the game the typing page always follows
   } while (showTypingPage());
   initGraphicsScreen();
-  redrawBoard();
+  redrawBoard(position, geometry);
 }
 
 void showHelpFromGame() {
   showHelp();
   screenCurtain(true);
-  redrawBoard();
+  redrawBoard(position, geometry);
   screenCurtain(false);
 }

@@ -31,7 +31,7 @@ void dumpList(const PieceList& list, const char* label, int16_t (*lookUp)(const 
 void dumpPieceLists() {
   ++dumpDepth;
   putString("LISTPOS!");
-  redrawBoard();
+  redrawBoard(position, geometry);
   waitForSpace();
   setTextCursor(1, 17);
   dumpList(position.whiteList, "  W:", listPosWhite);
@@ -49,7 +49,7 @@ void dumpPieceLists() {
 
 void showRulesFailure(RulesFailure failure, const char* text) {
   if (failure == RulesFailure::CAPTURE_RECURSION) {
-    redrawBoard();
+    redrawBoard(position, geometry);
     putString(text);
     waitSpaceAtStop(text);
   } else {

@@ -48,7 +48,7 @@ static void startGame() {
   game.twoPlayer = false;
   screenCurtain(true);
   mouseReset();
-  redrawBoard();
+  redrawBoard(position, geometry);
   setTextColour(COLOUR_YELLOW);
   screenCurtain(false);
 }
@@ -60,14 +60,14 @@ static void blinkCursor() {
   waitRetrace();
   if (!game.cursorOn) return;
   mouseHide();
-  drawCell(game.cursorColumn, game.cursorRow, loop.blinkPhase == 4 ? DRAW_FROM_BOARD : DRAW_HIGHLIGHT);
+  drawCell(position, geometry, game.cursorColumn, game.cursorRow, loop.blinkPhase == 4 ? DRAW_FROM_BOARD : DRAW_HIGHLIGHT);
   mouseShow();
 }
 
 // Moves the cursor to a clicked square.
 static void moveCursorTo(int16_t square) {
   mouseHide();
-  drawCell(game.cursorColumn, game.cursorRow, DRAW_FROM_BOARD);
+  drawCell(position, geometry, game.cursorColumn, game.cursorRow, DRAW_FROM_BOARD);
   mouseShow();
   game.cursorColumn = static_cast<int16_t>(square % geometry.stride);
   game.cursorRow = static_cast<int16_t>(square / geometry.stride);
@@ -87,7 +87,7 @@ static bool readMouse() {
     }
   } else if (buttons == MOUSE_RIGHT) {
     int16_t item = pullDownMenu(MENU_WIDTH, MENU_ITEMS, MENU_TEXT);
-    redrawCorner(20, 12);
+    redrawCorner(position, geometry, 20, 12);
     if (item != 0) {
       loop.keyIndex = MOUSE_CHOICE;
       loop.commandKey = lastKey;
@@ -174,7 +174,7 @@ static void dispatch(int16_t key) {
   }
   if (key == SCAN_F6) {
     display.boardInverted = static_cast<int16_t>(1 - display.boardInverted);
-    redrawBoard();
+    redrawBoard(position, geometry);
     showSwitch("Invert ", display.boardInverted);
   }
   if (key == SCAN_F9) {
@@ -191,14 +191,14 @@ void playGame() {
     checkGameOver();
     lastKey = 0;
     if (!game.autoPlay) {
-      drawCell(game.cursorColumn, game.cursorRow, game.cursorOn ? DRAW_HIGHLIGHT : DRAW_FROM_BOARD);
+      drawCell(position, geometry, game.cursorColumn, game.cursorRow, game.cursorOn ? DRAW_HIGHLIGHT : DRAW_FROM_BOARD);
     }
     mouseShow();
     if (!waitForCommand()) return;
     mouseHide();
     clearLoadMessage();
     if (loop.keyIndex >= DIRECTIONS) loop.keyIndex = static_cast<int16_t>(loop.keyIndex - DIRECTIONS);  // keypad to digits
-    drawCell(game.cursorColumn, game.cursorRow, DRAW_FROM_BOARD);
+    drawCell(position, geometry, game.cursorColumn, game.cursorRow, DRAW_FROM_BOARD);
     if (loop.keyIndex < DIRECTIONS && !game.autoPlay) {
       moveCursor(loop.keyIndex);
       continue;

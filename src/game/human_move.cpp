@@ -20,8 +20,8 @@ void showCandidates(int16_t flag) {
   for (int16_t i = 1; i <= moveStack.moveCount; ++i) {
     int16_t from = moveStack.moves[i].from;
     int16_t to = static_cast<int16_t>(from + moveStack.moves[i].offset);
-    drawSquare(from, flag ? EMPTY : position.board[from]);
-    drawSquare(to, flag ? position.board[from] : EMPTY);
+    drawSquare(position, geometry, from, flag ? EMPTY : position.board[from]);
+    drawSquare(position, geometry, to, flag ? position.board[from] : EMPTY);
   }
 }
 
@@ -90,7 +90,7 @@ int16_t enterHumanMove() {
     mouseHide();
     int16_t to = static_cast<int16_t>(from + displacement);
     showPanelLine("Move:", PANEL_ENTRY);
-    putMoveText(from, displacement);  // a square off the board shows as 0
+    putMoveText(geometry, from, displacement);  // a square off the board shows as 0
     if (to < 1) return 0;
     if (playShownMove(from, to, MoveShow::ANIMATED) == 1) return 0;
     if (!position.captureContinues) return 1;

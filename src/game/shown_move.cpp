@@ -13,12 +13,12 @@ constexpr int ANIMATION_ROUNDS = 2;
 // The piece shown on its square and gone from the other, twice, with a tone per round.
 void animateMove(int16_t from, int16_t to, int16_t moverCode) {
   for (int round = 0; round < ANIMATION_ROUNDS; ++round) {
-    drawSquare(from, moverCode);
-    drawSquare(to, EMPTY);
+    drawSquare(position, geometry, from, moverCode);
+    drawSquare(position, geometry, to, EMPTY);
     waitRetrace();
     waitRetrace();
-    drawSquare(from, EMPTY);
-    drawSquare(to, position.board[to]);
+    drawSquare(position, geometry, from, EMPTY);
+    drawSquare(position, geometry, to, position.board[to]);
     waitRetrace();
     playTone(static_cast<int16_t>(to * 10 + 500), 1);
   }
@@ -29,9 +29,9 @@ void animateMove(int16_t from, int16_t to, int16_t moverCode) {
 void showPlayedMove(const PlayedMove& played, MoveShow show) {
   if (show == MoveShow::NONE) return;
   if (show == MoveShow::ANIMATED && sound.soundOn) animateMove(played.from, played.to, played.mover);
-  drawSquare(played.from, EMPTY);
-  drawSquare(played.to, position.board[played.to]);
-  if (played.jumped) drawSquare(played.over, EMPTY);
+  drawSquare(position, geometry, played.from, EMPTY);
+  drawSquare(position, geometry, played.to, position.board[played.to]);
+  if (played.jumped) drawSquare(position, geometry, played.over, EMPTY);
 }
 
 int16_t playShownMove(int16_t from, int16_t to, MoveShow show) {

@@ -31,7 +31,7 @@ void showRootProgress(int32_t elapsed) {
   putNumber(searchState.positionCount);
   putString("    ");
   putPanelText("Best: ", PANEL_BEST);
-  putMoveText(searchState.bestFrom[1], searchState.bestDir[1]);
+  putMoveText(geometry, searchState.bestFrom[1], searchState.bestDir[1]);
   putChar(' ');
   putPanelText("Eval: ", PANEL_EVAL);
   putNumber(searchState.bestValue[1]);
@@ -41,7 +41,7 @@ void showRootProgress(int32_t elapsed) {
   putPanelText("(", PANEL_SEARCHED);
   putNumber(moveStack.cmove);
   putChar(':');
-  putMoveText(moveStack.xbrd, moveStack.moves[moveStack.cmove].offset);
+  putMoveText(geometry, moveStack.xbrd, moveStack.moves[moveStack.cmove].offset);
   putChar(')');
   putPanelText("Max :", PANEL_MESSAGE);
   putNumber(searchState.maxPly);

@@ -45,7 +45,7 @@ bool waitSpaceOrEscape() {
 // screen, the comment of the loaded game.
 void showViewerStart() {
   screenCurtain(true);
-  redrawBoard();
+  redrawBoard(position, geometry);
   setTextColour(COLOUR_LIGHT_CYAN);
   if (gameVariant.height != 10) {
     // Only what fits the bottom row: a longer comment, or a line break in it, would wrap
@@ -114,7 +114,7 @@ void replayRecord(int16_t show) {
     position.color = static_cast<Side>(side);
     if (show == 1) {
       showPanelLine(":", PANEL_CURSOR);
-      putMoveText(from, static_cast<int16_t>(to - from));
+      putMoveText(geometry, from, static_cast<int16_t>(to - from));
       if (waitSpaceOrEscape()) return;
     }
     if (playShownMove(from, to, show != 0 ? MoveShow::REDRAWN : MoveShow::NONE) != 0) {
@@ -132,7 +132,7 @@ void undoMove() {
   if (gameRecord.recordCount < 1) return;
   --gameRecord.recordCount;
   replayRecord(0);
-  redrawBoard();
+  redrawBoard(position, geometry);
 }
 
 int16_t loadGameBytes(const uint8_t* bytes) {
@@ -153,7 +153,7 @@ int16_t loadGameBytes(const uint8_t* bytes) {
   replayRecord(0);        // the final position of the stored game
   game.cursorColumn = 1;
   game.cursorRow = 1;
-  redrawBoard();
+  redrawBoard(position, geometry);
   return 1;
 }
 

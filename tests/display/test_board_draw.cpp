@@ -60,10 +60,10 @@ TEST_F(BoardDraw, DrawCodesFromTheBoard) {
     const int sw = display.layout.squareWidth, sh = display.layout.squareHeight;
     std::memset(vga ? screen.planes[0] : screen.mono, 0xFF, SCREEN_BYTES_PER_LINE * 200);
     position.board[1 * geometry.stride + 3] = WHITE_KING;
-    drawCell(1, 1, DRAW_FROM_BOARD);   // empty playable square
-    drawCell(2, 1, DRAW_FROM_BOARD);   // unplayable
-    drawCell(0, 1, DRAW_FROM_BOARD);   // border cell
-    drawSquare(static_cast<int16_t>(1 * geometry.stride + 3), DRAW_FROM_BOARD);
+    drawCell(position, geometry, 1, 1, DRAW_FROM_BOARD);   // empty playable square
+    drawCell(position, geometry, 2, 1, DRAW_FROM_BOARD);   // unplayable
+    drawCell(position, geometry, 0, 1, DRAW_FROM_BOARD);   // border cell
+    drawSquare(position, geometry, static_cast<int16_t>(1 * geometry.stride + 3), DRAW_FROM_BOARD);
     if (vga) {
       EXPECT_TRUE(filled(1, 18, sw, sh, 3));
       EXPECT_TRUE(filled(7, 18, sw, sh, 9));
@@ -124,7 +124,7 @@ TEST_F(BoardDraw, RedrawBoardShowsEverySquare) {
   display.boardInverted = 0;
   position.board[1 * geometry.stride + 1] = WHITE_MAN;
   position.board[5 * geometry.stride + 6] = BLACK_KING;
-  redrawBoard();
+  redrawBoard(position, geometry);
   for (int16_t row = 1; row <= 5; ++row)
     for (int16_t column = 1; column <= 6; ++column) {
       // The centre of a square, or a pixel of a piece's body.
@@ -141,7 +141,7 @@ TEST_F(BoardDraw, RedrawCornerStaysOnTheBoard) {
   prepareScreen(DISPLAY_VGA, 8, 4);
   position.board[4 * geometry.stride + 6] = WHITE_MAN;   // screen square (3, 1) in the half-turn view
   for (auto& plane : screen.planes) std::memset(plane, 0xFF, sizeof plane);
-  redrawCorner(20, 12);
+  redrawCorner(position, geometry, 20, 12);
   // 20 bytes and 12 rows of 16 lines reach screen columns 1 to 4 and rows 1 to 5, but the
   // board has only 4 rows.
   EXPECT_EQ(vgaColour((1 + 3 * 6) * 8 + 24, 18 + 3 * 48 + 24), 3);

@@ -58,7 +58,7 @@ TEST_F(Panel, MoveTextIsPaddedToFiveCharacters) {
   for (const Case& c : cases) {
     fillRow(21, 'X');
     setTextCursor(60, 21);
-    putMoveText(c.from, static_cast<int16_t>(c.to - c.from));
+    putMoveText(geometry, c.from, static_cast<int16_t>(c.to - c.from));
     EXPECT_EQ(gridText(21, 60, 65), std::string(c.text) + "X");
     EXPECT_GE(display.outputColumn, 5);
   }
@@ -120,7 +120,7 @@ TEST_F(Panel, TitleOfTheWidestPanelStaysOnItsRow) {
   // A 10-wide board on the two-colour screen puts the panel at column 64: the title's
   // trailing blanks would run past column 80 into the board's corner and its frame.
   prepareScreen(DISPLAY_CGA, 10, 10);
-  redrawBoard();
+  redrawBoard(position, geometry);
   std::vector<uint8_t> corner;
   for (int line = 0; line < 16; ++line)
     for (int byte = 0; byte < 3; ++byte) corner.push_back(screen.mono[line * 80 + byte]);
