@@ -12,6 +12,7 @@
 #include "notation/pdn_write.h"
 #include "platform/headless/headless.h"
 #include "rules/board.h"
+#include "rules/board_records.h"
 #include "rules/game_file.h"
 
 namespace {
@@ -28,6 +29,9 @@ void checkOneLine(const char* what, const std::string& message) {
   if (message.find_first_of("\r\n") != std::string::npos) fail(what, message);
 }
 
+// The records the imports and exports play their games on.
+BoardRecords board;
+
 struct Stored {
   uint8_t bytes[GAME_FILE_BYTES];
   int32_t size;
@@ -37,7 +41,7 @@ struct Stored {
 bool importGame(const PdnFile& file, size_t number, Stored& out) {
   static GameFile game;
   std::vector<std::string> warnings;
-  const std::string why = pdnGameToFile(file.games[number - 1], static_cast<int>(number), game, warnings);
+  const std::string why = pdnGameToFile(board, file.games[number - 1], static_cast<int>(number), game, warnings);
   for (const std::string& warning : warnings) checkOneLine("a warning of more than one line", warning);
   if (!why.empty()) {
     checkOneLine("a refusal of more than one line", why);
@@ -54,7 +58,7 @@ void roundTrip(const Stored& first, GameMode mode) {
   static GameFile game;
   if (parseGameFile(first.bytes, game) != GAME_FILE_OK) fail("an imported game does not load", gameFileProblem());
   std::string text;
-  const std::string why = writePdn(game, mode, text);
+  const std::string why = writePdn(board, game, mode, text);
   if (!why.empty()) fail("an imported game cannot be exported", why);
   const PdnFile again = parsePdn(text);
   if (!again.error.empty() || again.games.size() != 1) fail("an exported game does not read back", text);

@@ -38,7 +38,8 @@ void runExport() {
   if (parsed == GAME_FILE_NOT_GAME) return refuse(fileName + ": not a game file");
   if (parsed == GAME_FILE_BAD) return refuse(fileName + ": bad game file: " + gameFileProblem());
   std::string text;
-  why = writePdn(game, mode, text);
+  static BoardRecords board;   // the command's own, to play the game on
+  why = writePdn(board, game, mode, text);
   if (!why.empty()) return refuse(fileName + ": " + why);
   if (outName.empty()) {
     std::fwrite(text.data(), 1, text.size(), stdout);

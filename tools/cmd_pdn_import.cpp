@@ -52,7 +52,8 @@ void runImport() {
   }
   static GameFile game;
   std::vector<std::string> warnings;
-  why = pdnGameToFile(file.games[static_cast<size_t>(gameNumber - 1)], gameNumber, game, warnings);
+  static BoardRecords board;   // the command's own, to play the game on
+  why = pdnGameToFile(board, file.games[static_cast<size_t>(gameNumber - 1)], gameNumber, game, warnings);
   for (const std::string& warning : warnings) std::fprintf(stderr, "%s\n", warning.c_str());
   if (!why.empty()) return refuse(fileName + ": " + why);
   static uint8_t out[GAME_FILE_BYTES];

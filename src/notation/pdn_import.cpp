@@ -13,7 +13,6 @@
 #include "rules/moves.h"
 #include "rules/record.h"
 #include "rules/written_turns.h"
-#include "rules/shared_records.h"
 
 namespace {
 
@@ -48,6 +47,7 @@ bool looksLikeDate(const std::string& part) {
 }
 
 struct Import {
+  BoardRecords& board;
   const PdnGame& game;
   int number;
   GameFile& out;
@@ -68,9 +68,9 @@ struct Import {
         return std::string(MEN_TAG) + " " + pdnQuoted(*value, PDN_QUOTED_TAG_MAX) + " is not 1 to " + std::to_string(most);
       men = static_cast<int16_t>(given);
     }
-    gameVariant = GameVariant{pdn.width, pdn.height, men, pdn.corner, NORMAL};
-    setupBoard(gameVariant, position, geometry, gameRecord);
-    numbering = pdnNumbering(pdn);
+    board.variant = GameVariant{pdn.width, pdn.height, men, pdn.corner, NORMAL};
+    setupBoard(board.variant, board.position, board.geometry, board.gameRecord);
+    numbering = pdnNumbering(board.variant, board.geometry, pdn);
     return "";
   }
 
@@ -81,14 +81,14 @@ struct Import {
     out.startColor = WHITE;
     if (fen == nullptr) return "";
     Board variantStart;
-    std::memcpy(variantStart, position.board, sizeof variantStart);
-    const std::string why = readFen(*fen, numbering);
+    std::memcpy(variantStart, board.position.board, sizeof variantStart);
+    const std::string why = readFen(board, *fen, numbering);
     if (!why.empty()) return why;
-    if (position.color == WHITE && std::memcmp(variantStart, position.board, sizeof variantStart) == 0) return "";
+    if (board.position.color == WHITE && std::memcmp(variantStart, board.position.board, sizeof variantStart) == 0) return "";
     out.fromStartPosition = 0;
-    position.fromStartPosition = 0;
-    out.startColor = position.color;
-    std::memcpy(out.cells, position.board, sizeof out.cells);
+    board.position.fromStartPosition = 0;
+    out.startColor = board.position.color;
+    std::memcpy(out.cells, board.position.board, sizeof out.cells);
     return "";
   }
 
@@ -124,10 +124,11 @@ struct Import {
   std::string play() {
     std::vector<int> lines;
     const std::vector<WrittenTurn> written = turns(lines);
-    gameRecord.recordCount = 0;
-    position.continuingSquare = 0;
-    position.captureContinues = 0;
-    const WrittenGameResult played = playWrittenTurns(gameVariant, position, geometry, moveStack, gameRecord, written, GAME_FILE_MAX_MOVES);
+    board.gameRecord.recordCount = 0;
+    board.position.continuingSquare = 0;
+    board.position.captureContinues = 0;
+    const WrittenGameResult played = playWrittenTurns(board.variant, board.position, board.geometry, board.moveStack,
+                                                      board.gameRecord, written, GAME_FILE_MAX_MOVES);
     for (const UnsettledTurn& u : played.unsettled) {
       const WrittenTurn& turn = written[static_cast<size_t>(u.turn)];
       warnings.push_back("warning: " + fail(moveLabel(turn, u.turn) + " could be " + u.candidates + "; the first is taken"));
@@ -138,8 +139,8 @@ struct Import {
       return moveLabel(turn, played.failedTurn) + " " + played.reason + " (line " +
              std::to_string(lines[static_cast<size_t>(played.failedTurn)]) + ")";
     }
-    out.moveCount = gameRecord.recordCount;
-    for (int16_t i = 0; i < gameRecord.recordCount; ++i) out.moves[i] = gameRecord.record[i + 1];
+    out.moveCount = board.gameRecord.recordCount;
+    for (int16_t i = 0; i < board.gameRecord.recordCount; ++i) out.moves[i] = board.gameRecord.record[i + 1];
     return "";
   }
 
@@ -163,10 +164,10 @@ struct Import {
     }
     std::string why = setVariant();
     if (why.empty()) {
-      out.width = gameVariant.width;
-      out.height = gameVariant.height;
-      out.corner = gameVariant.corner;
-      out.menPerSide = gameVariant.menPerSide;
+      out.width = board.variant.width;
+      out.height = board.variant.height;
+      out.corner = board.variant.corner;
+      out.menPerSide = board.variant.menPerSide;
       why = setStart();
     }
     // The start is checked before any move is tried on it: the generators and the capture
@@ -236,7 +237,8 @@ PdnTitleParts pdnTitleParts(const std::string& title) {
   return found;
 }
 
-std::string pdnGameToFile(const PdnGame& game, int number, GameFile& out, std::vector<std::string>& warnings) {
-  Import import{game, number, out, warnings, {}};
+std::string pdnGameToFile(BoardRecords& board, const PdnGame& game, int number, GameFile& out,
+                          std::vector<std::string>& warnings) {
+  Import import{board, game, number, out, warnings, {}};
   return import.run();
 }

@@ -8,7 +8,6 @@
 #include "notation/pdn_lexer.h"
 #include "rules/board.h"
 #include "rules/position_text.h"
-#include "rules/shared_records.h"
 
 namespace {
 
@@ -81,7 +80,8 @@ std::string readBoardSize(const std::string& text, const char* what, int16_t& si
 }
 
 // One FEN piece list ("21-32", "K5,9,12"): places pieces of side on board.
-std::string placeFenPieces(const std::string& list, Side side, const std::vector<int16_t>& numbering) {
+std::string placeFenPieces(Position& position, const Geometry& geometry, const std::string& list, Side side,
+                           const std::vector<int16_t>& numbering) {
   if (list.empty()) return "";
   for (const std::string& item : split(list, ',')) {
     std::string_view squares = item;
@@ -110,7 +110,7 @@ void appendRun(std::string& list, bool king, int16_t first, int16_t last) {
 }
 
 // One side's pieces as a FEN list: men and kings each in runs of consecutive numbers.
-std::string fenPieces(Side side) {
+std::string fenPieces(const Position& position, const Geometry& geometry, Side side) {
   std::string list;
   for (int16_t kind : {static_cast<int16_t>(side), static_cast<int16_t>(side | 1)}) {
     for (int16_t n = 1; n <= geometry.playableCount; ++n) {
@@ -158,15 +158,15 @@ std::string gameTypeText(int16_t width, int16_t height, int16_t corner) {
          (bottomLeftPlayable ? "0" : "1");
 }
 
-std::vector<int16_t> pdnNumbering(const PdnBoard& pdn) {
+std::vector<int16_t> pdnNumbering(const GameVariant& variant, const Geometry& geometry, const PdnBoard& pdn) {
   std::vector<int16_t> numbering(1, 0);
   const bool fromTop = pdn.firstSquare == PdnFirstSquare::TOP_LEFT || pdn.firstSquare == PdnFirstSquare::TOP_RIGHT;
   const bool fromLeft = pdn.firstSquare == PdnFirstSquare::TOP_LEFT || pdn.firstSquare == PdnFirstSquare::BOTTOM_LEFT;
-  for (int16_t r = 0; r < gameVariant.height; ++r) {
-    const int16_t row = fromTop ? static_cast<int16_t>(gameVariant.height - r) : static_cast<int16_t>(r + 1);
-    for (int16_t c = 0; c < gameVariant.width; ++c) {
+  for (int16_t r = 0; r < variant.height; ++r) {
+    const int16_t row = fromTop ? static_cast<int16_t>(variant.height - r) : static_cast<int16_t>(r + 1);
+    for (int16_t c = 0; c < variant.width; ++c) {
       // The left column is our column `width`.
-      const int16_t column = fromLeft ? static_cast<int16_t>(gameVariant.width - c) : static_cast<int16_t>(c + 1);
+      const int16_t column = fromLeft ? static_cast<int16_t>(variant.width - c) : static_cast<int16_t>(c + 1);
       const int16_t ours = geometry.squareNumber[geometry.squareIndex(column, row)];
       if (ours != 0) numbering.push_back(ours);
     }
@@ -174,7 +174,9 @@ std::vector<int16_t> pdnNumbering(const PdnBoard& pdn) {
   return numbering;
 }
 
-std::string readFen(const std::string& value, const std::vector<int16_t>& numbering) {
+std::string readFen(BoardRecords& board, const std::string& value, const std::vector<int16_t>& numbering) {
+  Position& position = board.position;
+  const Geometry& geometry = board.geometry;
   std::string text = trimmed(value);
   if (!text.empty() && text.back() == '.') text.pop_back();
   const std::vector<std::string> fields = split(text, ':');
@@ -186,16 +188,18 @@ std::string readFen(const std::string& value, const std::vector<int16_t>& number
     if (field.empty()) continue;
     // Fields other than the two piece lists (move counters) say nothing about the position.
     if (field[0] != 'W' && field[0] != 'B') continue;
-    const std::string why = placeFenPieces(trimmed(std::string_view(field).substr(1)), field[0] == 'W' ? WHITE : BLACK,
+    const std::string why = placeFenPieces(position, geometry, trimmed(std::string_view(field).substr(1)), field[0] == 'W' ? WHITE : BLACK,
                                            numbering);
     if (!why.empty()) return why;
   }
   std::string why;
-  if (!positionHolds(gameVariant, position, geometry, static_cast<int16_t>(gameVariant.width * gameVariant.height / 4), why))
+  if (!positionHolds(board.variant, position, geometry, static_cast<int16_t>(board.variant.width * board.variant.height / 4),
+                     why))
     return "FEN " + quoted(value) + ": " + why;
   return "";
 }
 
-std::string fenText() {
-  return std::string(position.color == WHITE ? "W" : "B") + ":W" + fenPieces(WHITE) + ":B" + fenPieces(BLACK);
+std::string fenText(const Position& position, const Geometry& geometry) {
+  return std::string(position.color == WHITE ? "W" : "B") + ":W" + fenPieces(position, geometry, WHITE) + ":B" +
+         fenPieces(position, geometry, BLACK);
 }

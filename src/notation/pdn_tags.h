@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 #include <vector>
+#include "rules/board_records.h"
 
 // Where the file's square 1 lies, from white's side of the board.
 enum class PdnFirstSquare : int16_t { BOTTOM_LEFT = 0, BOTTOM_RIGHT = 1, TOP_LEFT = 2, TOP_RIGHT = 3 };
@@ -23,10 +24,10 @@ std::string gameTypeText(int16_t width, int16_t height, int16_t corner);
 
 // After setupBoard for the board's variant: our number of each of the file's square
 // numbers, index 0 unused; 0 past the last square.
-std::vector<int16_t> pdnNumbering(const PdnBoard& board);
+std::vector<int16_t> pdnNumbering(const GameVariant& variant, const Geometry& geometry, const PdnBoard& board);
 
-// FEN "W:W21-32:B1-12" ('K' before a king, 'B:' for black to move) on the board of the
-// current variant: places the pieces, sets color. Returns "" or a one-line reason.
-std::string readFen(const std::string& value, const std::vector<int16_t>& numbering);
-// The position on board with color to move as FEN, runs of squares as ranges.
-std::string fenText();
+// FEN "W:W21-32:B1-12" ('K' before a king, 'B:' for black to move) on board's variant:
+// places the pieces, sets color. Returns "" or a one-line reason.
+std::string readFen(BoardRecords& board, const std::string& value, const std::vector<int16_t>& numbering);
+// The position with color to move as FEN, runs of squares as ranges.
+std::string fenText(const Position& position, const Geometry& geometry);

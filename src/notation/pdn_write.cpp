@@ -16,7 +16,6 @@
 #include "rules/moves.h"
 #include "rules/record.h"
 #include "rules/written_turns.h"
-#include "rules/shared_records.h"
 
 namespace {
 
@@ -37,7 +36,7 @@ std::string tagLine(const std::string& name, const std::string& value) {
 }
 
 // Where the turn first takes a king, counting its captures from 1.
-int firstKingTaken(const LegalTurn& turn) {
+int firstKingTaken(const Position& position, const LegalTurn& turn) {
   if (!turn.capture) return NO_KING;
   for (size_t i = 1; i < turn.squares.size(); ++i) {
     if ((position.board[(turn.squares[i - 1] + turn.squares[i]) / 2] & 1) != 0) return static_cast<int>(i);
@@ -55,7 +54,7 @@ bool entriesMake(const GameFile& game, int at, const LegalTurn& turn) {
 }
 
 // From-to when the import would take this very turn for it, else every landing square.
-std::string notation(const std::vector<LegalTurn>& legal, size_t played) {
+std::string notation(const Geometry& geometry, const std::vector<LegalTurn>& legal, size_t played) {
   const LegalTurn& turn = legal[played];
   const std::vector<int16_t> fromTo = {geometry.squareNumber[turn.squares.front()], geometry.squareNumber[turn.squares.back()]};
   for (size_t i = 0; i < legal.size(); ++i) {
@@ -66,10 +65,11 @@ std::string notation(const std::vector<LegalTurn>& legal, size_t played) {
 }
 
 // A comment when the federation would have the king taken sooner by another sequence.
-std::string federationNote(const std::vector<LegalTurn>& legal, size_t played) {
-  const int mine = firstKingTaken(legal[played]);
+std::string federationNote(const Position& position, const Geometry& geometry, const std::vector<LegalTurn>& legal,
+                           size_t played) {
+  const int mine = firstKingTaken(position, legal[played]);
   for (const LegalTurn& other : legal) {
-    if (firstKingTaken(other) < mine) {
+    if (firstKingTaken(position, other) < mine) {
       return "{played under our capture rules; the federation's would take a king sooner, as " + turnText(geometry, other) +
              " does}";
     }
@@ -78,8 +78,8 @@ std::string federationNote(const std::vector<LegalTurn>& legal, size_t played) {
 }
 
 // "1-0", "0-1" or "*" for the position on board, by the mode's game-over rule.
-std::string resultText(GameMode mode) {
-  const int16_t winner = gameWinner(position, geometry, moveStack, mode);
+std::string resultText(BoardRecords& board, GameMode mode) {
+  const int16_t winner = gameWinner(board.position, board.geometry, board.moveStack, mode);
   if (winner == 0) return "*";
   return winner == WHITE ? "1-0" : "0-1";
 }
@@ -110,42 +110,44 @@ void addComment(std::vector<std::string>& words, const std::string& comment) {
 
 }  // namespace
 
-std::string writePdn(const GameFile& game, GameMode mode, std::string& text) {
-  installGameFile(gameVariant, position, geometry, gameRecord, game);
-  gameRecord.recordCount = 0;
-  position.continuingSquare = 0;
-  position.captureContinues = 0;
+std::string writePdn(BoardRecords& board, const GameFile& game, GameMode mode, std::string& text) {
+  installGameFile(board.variant, board.position, board.geometry, board.gameRecord, game);
+  board.gameRecord.recordCount = 0;
+  board.position.continuingSquare = 0;
+  board.position.captureContinues = 0;
   const bool defaultMen = game.menPerSide == defaultMenPerSide(game.width, game.height);
-  const std::string fen = fenText();
+  const std::string fen = fenText(board.position, board.geometry);
 
   std::vector<std::string> words;
   int turn = 0;
-  const int offset = position.color == BLACK ? 1 : 0;
+  const int offset = board.position.color == BLACK ? 1 : 0;
   for (int at = 0; at < game.moveCount; ++turn) {
-    const std::vector<LegalTurn> legal = legalTurns(position, geometry, moveStack);
+    const std::vector<LegalTurn> legal = legalTurns(board.position, board.geometry, board.moveStack);
     size_t played = 0;
     while (played < legal.size() && !entriesMake(game, at, legal[played])) ++played;
     if (played == legal.size()) {
       return "entry " + std::to_string(at + 1) + " does not begin a legal turn for " +
-             (position.color == WHITE ? "white" : "black") + " (a capture left incomplete, or a move out of turn)";
+             (board.position.color == WHITE ? "white" : "black") + " (a capture left incomplete, or a move out of turn)";
     }
     // The move number stays on the line of its move.
     const std::string number = std::to_string((turn + offset) / 2 + 1);
-    const std::string prefix = position.color == WHITE ? number + ". " : turn == 0 ? number + "... " : "";
-    words.push_back(prefix + notation(legal, played));
-    addComment(words, federationNote(legal, played));
+    const std::string prefix = board.position.color == WHITE ? number + ". " : turn == 0 ? number + "... " : "";
+    words.push_back(prefix + notation(board.geometry, legal, played));
+    addComment(words, federationNote(board.position, board.geometry, legal, played));
     const LegalTurn& chosen = legal[played];
     for (size_t i = 1; i < chosen.squares.size(); ++i) {
-      if (playGameMove(position, geometry, moveStack, gameRecord, chosen.squares[i - 1], chosen.squares[i]) != 0) return "a legal turn was refused in play";
+      if (playGameMove(board.position, board.geometry, board.moveStack, board.gameRecord, chosen.squares[i - 1],
+                       chosen.squares[i]) != 0)
+        return "a legal turn was refused in play";
     }
-    position.color = opponent(position.color);
+    board.position.color = opponent(board.position.color);
     at += static_cast<int>(chosen.squares.size()) - 1;
   }
   // The end position decides the result where it can; else the one the comment carries,
   // as an imported game's title does.
   const std::string comment = cp437ToUtf8(game.comment);
   const PdnTitleParts title = pdnTitleParts(comment);
-  std::string result = resultText(mode);
+  std::string result = resultText(board, mode);
   if (result == "*" && !title.result.empty()) result = title.result;
   words.push_back(result);
 

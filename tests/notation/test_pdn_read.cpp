@@ -12,9 +12,12 @@
 #include "rules/position_text.h"
 #include "rules/record.h"
 #include "rules/written_turns.h"
-#include "rules/shared_records.h"
+#include "rules/board_records.h"
 
 namespace {
+
+// The records the tests play their games on.
+BoardRecords board;
 
 // A game as a championship archive writes it: tags, a comment over two lines, an escape
 // line, a nested variation, marks on moves, move numbers glued to moves and written with
@@ -58,8 +61,8 @@ std::string crlf(const std::string& text) {
 
 // The record entries of the turns played from the standard start.
 std::vector<uint16_t> entriesOf(const char* turns) {
-  gameVariant = GameVariant{};
-  setupBoard(gameVariant, position, geometry, gameRecord);
+  board.variant = GameVariant{};
+  setupBoard(board.variant, board.position, board.geometry, board.gameRecord);
   std::vector<WrittenTurn> list;
   std::string text(turns);
   for (size_t at = 0; at < text.size();) {
@@ -69,8 +72,8 @@ std::vector<uint16_t> entriesOf(const char* turns) {
     EXPECT_TRUE(parseWrittenTurn(text.substr(at, end - at), list.back()));
     at = end + 1;
   }
-  EXPECT_EQ(playWrittenTurns(gameVariant, position, geometry, moveStack, gameRecord, list, GAME_FILE_MAX_MOVES).failedTurn, -1);
-  return std::vector<uint16_t>(gameRecord.record + 1, gameRecord.record + 1 + gameRecord.recordCount);
+  EXPECT_EQ(playWrittenTurns(board.variant, board.position, board.geometry, board.moveStack, board.gameRecord, list, GAME_FILE_MAX_MOVES).failedTurn, -1);
+  return std::vector<uint16_t>(board.gameRecord.record + 1, board.gameRecord.record + 1 + board.gameRecord.recordCount);
 }
 
 struct Imported {
@@ -90,7 +93,7 @@ Imported import(const std::string& text, size_t index = 0) {
     result.error = "no such game";
     return result;
   }
-  result.error = pdnGameToFile(file.games[index], static_cast<int>(index + 1), result.game, result.warnings);
+  result.error = pdnGameToFile(board, file.games[index], static_cast<int>(index + 1), result.game, result.warnings);
   return result;
 }
 
@@ -113,8 +116,8 @@ TEST(PdnRead, AnArchiveGameReplaysWholeInEveryEncodingAndLineEnd) {
     EXPECT_EQ(game.fromStartPosition, 1);
     // The comment is in the game's code page: o-grave is byte 0x95.
     EXPECT_STREQ(game.comment, "Bianchi - Rossi, Niccol\x95, Campionato italiano, 1998.05.17, 1-0");
-    EXPECT_EQ(formatPosition(position, geometry), ARCHIVE_END);
-    EXPECT_EQ(position.color, WHITE);
+    EXPECT_EQ(formatPosition(board.position, board.geometry), ARCHIVE_END);
+    EXPECT_EQ(board.position.color, WHITE);
   }
 }
 
@@ -230,14 +233,14 @@ TEST(PdnRead, AFromToCaptureWithTwoCandidatesIsSettledByTheRestOfTheGame) {
   const Imported settled = import(start + "1. 23x7 12-16 *");
   ASSERT_EQ(settled.error, "");
   EXPECT_TRUE(settled.warnings.empty());
-  EXPECT_EQ(geometry.squareNumber[recordTo(settled.game.moves[0])], 14);
+  EXPECT_EQ(board.geometry.squareNumber[recordTo(settled.game.moves[0])], 14);
 
   const Imported open = import(start + "1. 23x7 *");
   ASSERT_EQ(open.error, "");
   ASSERT_EQ(open.warnings.size(), 1u);
   EXPECT_EQ(open.warnings[0],
             "warning: game 1: move 1 (white 23x7) could be 23x16x7 and 23x14x7; the first is taken");
-  EXPECT_EQ(geometry.squareNumber[recordTo(open.game.moves[0])], 16);
+  EXPECT_EQ(board.geometry.squareNumber[recordTo(open.game.moves[0])], 16);
 }
 
 TEST(PdnRead, AFenStartWithKingsAndBlackToMove) {
@@ -246,11 +249,11 @@ TEST(PdnRead, AFenStartWithKingsAndBlackToMove) {
   const GameFile& game = result.game;
   EXPECT_EQ(game.fromStartPosition, 0);
   EXPECT_EQ(game.startColor, BLACK);
-  EXPECT_EQ(game.cells[geometry.numberToSquare[29]], WHITE_KING);
-  EXPECT_EQ(game.cells[geometry.numberToSquare[21]], WHITE_MAN);
-  EXPECT_EQ(game.cells[geometry.numberToSquare[4]], BLACK_KING);
-  EXPECT_EQ(game.cells[geometry.numberToSquare[9]], BLACK_MAN);
-  EXPECT_EQ(game.cells[geometry.numberToSquare[1]], EMPTY);
+  EXPECT_EQ(game.cells[board.geometry.numberToSquare[29]], WHITE_KING);
+  EXPECT_EQ(game.cells[board.geometry.numberToSquare[21]], WHITE_MAN);
+  EXPECT_EQ(game.cells[board.geometry.numberToSquare[4]], BLACK_KING);
+  EXPECT_EQ(game.cells[board.geometry.numberToSquare[9]], BLACK_MAN);
+  EXPECT_EQ(game.cells[board.geometry.numberToSquare[1]], EMPTY);
   EXPECT_EQ(game.moveCount, 3);
 
   // The variant's own start written out counts as the start.

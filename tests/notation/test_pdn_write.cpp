@@ -17,9 +17,12 @@
 #include "rules/moves.h"
 #include "rules/record.h"
 #include "rules/written_turns.h"
-#include "rules/shared_records.h"
+#include "rules/board_records.h"
 
 namespace {
+
+// The records the tests play their games on.
+BoardRecords board;
 
 constexpr size_t LINE_LENGTH_MAX = 80;
 
@@ -28,10 +31,10 @@ struct Shape {
 };
 
 void useShape(const Shape& shape) {
-  gameVariant = GameVariant{shape.width, shape.height, shape.men, shape.corner, NORMAL};
-  setupBoard(gameVariant, position, geometry, gameRecord);
-  gameRecord.recordCount = 0;
-  position.continuingSquare = 0;
+  board.variant = GameVariant{shape.width, shape.height, shape.men, shape.corner, NORMAL};
+  setupBoard(board.variant, board.position, board.geometry, board.gameRecord);
+  board.gameRecord.recordCount = 0;
+  board.position.continuingSquare = 0;
 }
 
 // The stored game of the position on board as the start and the turns then played.
@@ -40,48 +43,48 @@ struct Recorder {
 
   void start(const char* comment) {
     game = GameFile{};
-    game.width = gameVariant.width;
-    game.height = gameVariant.height;
-    game.corner = gameVariant.corner;
-    game.menPerSide = gameVariant.menPerSide;
-    game.fromStartPosition = position.fromStartPosition == 1 && position.color == WHITE ? 1 : 0;
-    game.startColor = position.color;
-    std::memcpy(game.cells, position.board, sizeof game.cells);
+    game.width = board.variant.width;
+    game.height = board.variant.height;
+    game.corner = board.variant.corner;
+    game.menPerSide = board.variant.menPerSide;
+    game.fromStartPosition = board.position.fromStartPosition == 1 && board.position.color == WHITE ? 1 : 0;
+    game.startColor = board.position.color;
+    std::memcpy(game.cells, board.position.board, sizeof game.cells);
     std::strcpy(game.comment, comment);
-    gameRecord.recordCount = 0;
+    board.gameRecord.recordCount = 0;
   }
 
   void finish() {
-    game.moveCount = gameRecord.recordCount;
-    for (int16_t i = 0; i < gameRecord.recordCount; ++i) game.moves[i] = gameRecord.record[i + 1];
+    game.moveCount = board.gameRecord.recordCount;
+    for (int16_t i = 0; i < board.gameRecord.recordCount; ++i) game.moves[i] = board.gameRecord.record[i + 1];
   }
 };
 
 // Plays up to `turns` random legal turns from the board.
 void playRandomTurns(std::mt19937& random, int turns) {
-  for (int t = 0; t < turns && gameRecord.recordCount < GAME_FILE_MAX_MOVES - 40; ++t) {
-    const std::vector<LegalTurn> legal = legalTurns(position, geometry, moveStack);
+  for (int t = 0; t < turns && board.gameRecord.recordCount < GAME_FILE_MAX_MOVES - 40; ++t) {
+    const std::vector<LegalTurn> legal = legalTurns(board.position, board.geometry, board.moveStack);
     if (legal.empty()) return;
     const LegalTurn& turn = legal[random() % legal.size()];
-    for (size_t i = 1; i < turn.squares.size(); ++i) ASSERT_EQ(playGameMove(position, geometry, moveStack, gameRecord, turn.squares[i - 1], turn.squares[i]), 0);
-    position.color = opponent(position.color);
+    for (size_t i = 1; i < turn.squares.size(); ++i) ASSERT_EQ(playGameMove(board.position, board.geometry, board.moveStack, board.gameRecord, turn.squares[i - 1], turn.squares[i]), 0);
+    board.position.color = opponent(board.position.color);
   }
 }
 
 // A random position of the variant: men off their crowning rows, a few kings.
 void placeRandomPosition(std::mt19937& random) {
-  for (int16_t n = 1; n <= geometry.playableCount; ++n) {
-    const int16_t square = geometry.numberToSquare[n];
+  for (int16_t n = 1; n <= board.geometry.playableCount; ++n) {
+    const int16_t square = board.geometry.numberToSquare[n];
     const int16_t roll = static_cast<int16_t>(random() % 10);
     int16_t code = EMPTY;
     if (roll == 0) code = WHITE_KING;
     else if (roll == 1) code = BLACK_KING;
-    else if (roll < 4) code = geometry.promotionRow[square] ? WHITE_KING : WHITE_MAN;
-    else if (roll < 6) code = geometry.promotionRow[square] ? BLACK_KING : BLACK_MAN;
-    position.board[square] = code;
+    else if (roll < 4) code = board.geometry.promotionRow[square] ? WHITE_KING : WHITE_MAN;
+    else if (roll < 6) code = board.geometry.promotionRow[square] ? BLACK_KING : BLACK_MAN;
+    board.position.board[square] = code;
   }
-  position.fromStartPosition = 0;
-  position.color = random() % 2 == 0 ? WHITE : BLACK;
+  board.position.fromStartPosition = 0;
+  board.position.color = random() % 2 == 0 ? WHITE : BLACK;
 }
 
 std::vector<uint8_t> bytesOf(const GameFile& game) {
@@ -92,7 +95,7 @@ std::vector<uint8_t> bytesOf(const GameFile& game) {
 
 std::string exported(const GameFile& game, GameMode mode = NORMAL) {
   std::string text;
-  EXPECT_EQ(writePdn(game, mode, text), "");
+  EXPECT_EQ(writePdn(board, game, mode, text), "");
   return text;
 }
 
@@ -110,7 +113,7 @@ void expectRoundTrip(const GameFile& game, const std::string& label) {
   ASSERT_EQ(file.games.size(), 1u) << label;
   GameFile back{};
   std::vector<std::string> warnings;
-  ASSERT_EQ(pdnGameToFile(file.games[0], 1, back, warnings), "") << label << "\n" << text;
+  ASSERT_EQ(pdnGameToFile(board, file.games[0], 1, back, warnings), "") << label << "\n" << text;
   EXPECT_TRUE(warnings.empty()) << label;
   const std::vector<uint8_t> got = bytesOf(back), want = bytesOf(game);
   size_t differs = 0;
@@ -122,13 +125,13 @@ void expectRoundTrip(const GameFile& game, const std::string& label) {
 // man on 5 and the jump over it by one on 10, and a white king on 13.
 void placeBlockedBlack() {
   useShape({8, 8, 1, 12});
-  for (int16_t n = 1; n <= geometry.playableCount; ++n) position.board[geometry.numberToSquare[n]] = EMPTY;
-  position.board[geometry.numberToSquare[1]] = BLACK_MAN;
-  position.board[geometry.numberToSquare[5]] = WHITE_MAN;
-  position.board[geometry.numberToSquare[10]] = WHITE_MAN;
-  position.board[geometry.numberToSquare[13]] = WHITE_KING;
-  position.fromStartPosition = 0;
-  position.color = BLACK;
+  for (int16_t n = 1; n <= board.geometry.playableCount; ++n) board.position.board[board.geometry.numberToSquare[n]] = EMPTY;
+  board.position.board[board.geometry.numberToSquare[1]] = BLACK_MAN;
+  board.position.board[board.geometry.numberToSquare[5]] = WHITE_MAN;
+  board.position.board[board.geometry.numberToSquare[10]] = WHITE_MAN;
+  board.position.board[board.geometry.numberToSquare[13]] = WHITE_KING;
+  board.position.fromStartPosition = 0;
+  board.position.color = BLACK;
 }
 
 const Shape SHAPES[] = {
@@ -147,7 +150,7 @@ TEST(PdnWrite, RandomGamesOnEveryShapeComeBackTheSame) {
                               std::to_string(shape.corner) + " men " + std::to_string(shape.men);
     for (int round = 0; round < 3; ++round) {
       useShape(shape);
-      if (round == 1) position.color = BLACK;              // the start position, black to move
+      if (round == 1) board.position.color = BLACK;              // the start board.position, black to move
       if (round == 2) placeRandomPosition(random);
       recorder.start(round == 0 ? "Bianchi - Rossi, Niccol\x95" : "");
       playRandomTurns(random, 150);
@@ -177,7 +180,7 @@ TEST(PdnWrite, TheResultFollowsTheMode) {
   Recorder recorder;
   placeBlockedBlack();
   recorder.start("");
-  ASSERT_TRUE(legalTurns(position, geometry, moveStack).empty());
+  ASSERT_TRUE(legalTurns(board.position, board.geometry, board.moveStack).empty());
   EXPECT_NE(exported(recorder.game, NORMAL).find("[Result \"1-0\"]"), std::string::npos);
   EXPECT_NE(exported(recorder.game, KAMIKAZI).find("[Result \"0-1\"]"), std::string::npos);
   // A king on the board ends a king race at once, won by its side.
@@ -201,11 +204,11 @@ TEST(PdnWrite, CapturesAreFromToUnlessAnotherTurnSharesTheEnds) {
     const PdnFile file = parsePdn(pdn);
     GameFile start{};
     std::vector<std::string> warnings;
-    ASSERT_EQ(pdnGameToFile(file.games[0], 1, start, warnings), "");
+    ASSERT_EQ(pdnGameToFile(board, file.games[0], 1, start, warnings), "");
     Recorder recorder;
     recorder.start("");
     for (size_t i = 1; i < c.path.size(); ++i) {
-      ASSERT_EQ(playGameMove(position, geometry, moveStack, gameRecord, geometry.numberToSquare[c.path[i - 1]], geometry.numberToSquare[c.path[i]]), 0);
+      ASSERT_EQ(playGameMove(board.position, board.geometry, board.moveStack, board.gameRecord, board.geometry.numberToSquare[c.path[i - 1]], board.geometry.numberToSquare[c.path[i]]), 0);
     }
     recorder.finish();
     const std::string text = exported(recorder.game);
@@ -226,11 +229,11 @@ TEST(PdnWrite, ACaptureTheFederationWouldRefuseIsWrittenWithAComment) {
     const PdnFile file = parsePdn("[FEN \"W:WK3:B2,6,7,15,21,K14\"]\n*");
     GameFile start{};
     std::vector<std::string> warnings;
-    ASSERT_EQ(pdnGameToFile(file.games[0], 1, start, warnings), "");
+    ASSERT_EQ(pdnGameToFile(board, file.games[0], 1, start, warnings), "");
     Recorder recorder;
     recorder.start("");
     for (size_t i = 1; i < c.path.size(); ++i) {
-      ASSERT_EQ(playGameMove(position, geometry, moveStack, gameRecord, geometry.numberToSquare[c.path[i - 1]], geometry.numberToSquare[c.path[i]]), 0);
+      ASSERT_EQ(playGameMove(board.position, board.geometry, board.moveStack, board.gameRecord, board.geometry.numberToSquare[c.path[i - 1]], board.geometry.numberToSquare[c.path[i]]), 0);
     }
     recorder.finish();
     std::string text = exported(recorder.game);
@@ -248,11 +251,11 @@ TEST(PdnWrite, AStoredGameThatIsNotAGameOfTurnsIsRefused) {
   useShape({8, 8, 1, 12});
   recorder.start("");
   // Two white moves running: the viewer would replay them, PDN cannot say it.
-  ASSERT_EQ(playGameMove(position, geometry, moveStack, gameRecord, geometry.numberToSquare[22], geometry.numberToSquare[18]), 0);
-  ASSERT_EQ(playGameMove(position, geometry, moveStack, gameRecord, geometry.numberToSquare[21], geometry.numberToSquare[17]), 0);
+  ASSERT_EQ(playGameMove(board.position, board.geometry, board.moveStack, board.gameRecord, board.geometry.numberToSquare[22], board.geometry.numberToSquare[18]), 0);
+  ASSERT_EQ(playGameMove(board.position, board.geometry, board.moveStack, board.gameRecord, board.geometry.numberToSquare[21], board.geometry.numberToSquare[17]), 0);
   recorder.finish();
   std::string text;
-  EXPECT_EQ(writePdn(recorder.game, NORMAL, text),
+  EXPECT_EQ(writePdn(board, recorder.game, NORMAL, text),
             "entry 2 does not begin a legal turn for black (a capture left incomplete, or a move out of turn)");
 }
 
@@ -263,7 +266,7 @@ TEST(PdnWrite, AnImportedGameKeepsItsPlayersDateAndResult) {
   ASSERT_EQ(file.games.size(), 1u);
   GameFile game{};
   std::vector<std::string> warnings;
-  ASSERT_EQ(pdnGameToFile(file.games[0], 1, game, warnings), "");
+  ASSERT_EQ(pdnGameToFile(board, file.games[0], 1, game, warnings), "");
   const std::string text = exported(game);
   EXPECT_EQ(text.substr(0, text.find("[GameType")),
             "[Event \"Campionato\"]\n[Date \"1998.05.17\"]\n[White \"Bianchi\"]\n[Black \"Rossi\"]\n") << text;
