@@ -11,13 +11,15 @@
 #include "commands.h"
 #include "platform/command_line.h"
 #include "rules/board.h"
+#include "rules/board_records.h"
 #include "rules/position_text.h"
 #include "variant_options.h"
-#include "rules/shared_records.h"
 
 int toolStatus = 0;
 
 namespace {
+
+BoardRecords board;   // the records the options are applied to
 
 constexpr size_t MOST_ARGUMENTS = 16;
 
@@ -39,22 +41,22 @@ void checkOneLine(const std::string& message) {
 
 // What the accepted board must hold: the variant's shape, and a given position as given.
 void checkAccepted(const VariantOptions& options) {
-  if (gameVariant.width < 4 || gameVariant.width > 10 || gameVariant.height < 4 || gameVariant.height > 10)
-    fail("a board size out of range", std::to_string(gameVariant.width) + "x" + std::to_string(gameVariant.height));
-  if (gameVariant.menPerSide < 1 || gameVariant.menPerSide > gameVariant.width * gameVariant.height / 4)
-    fail("men out of range", std::to_string(gameVariant.menPerSide));
-  if (!options.position.empty() && formatPosition(position, geometry) != options.position)
+  if (board.variant.width < 4 || board.variant.width > 10 || board.variant.height < 4 || board.variant.height > 10)
+    fail("a board size out of range", std::to_string(board.variant.width) + "x" + std::to_string(board.variant.height));
+  if (board.variant.menPerSide < 1 || board.variant.menPerSide > board.variant.width * board.variant.height / 4)
+    fail("men out of range", std::to_string(board.variant.menPerSide));
+  if (!options.position.empty() && formatPosition(board.position, board.geometry) != options.position)
     fail("the position does not read back", options.position);
   int white = 0, black = 0;
-  for (int16_t n = 1; n <= geometry.playableCount; ++n) {
-    const int16_t code = position.board[geometry.numberToSquare[n]];
+  for (int16_t n = 1; n <= board.geometry.playableCount; ++n) {
+    const int16_t code = board.position.board[board.geometry.numberToSquare[n]];
     if (code & WHITE) ++white;
     if (code & BLACK) ++black;
   }
-  if (!options.position.empty() && (white == 0 || black == 0 || white > gameVariant.menPerSide ||
-                                    black > gameVariant.menPerSide))
+  if (!options.position.empty() && (white == 0 || black == 0 || white > board.variant.menPerSide ||
+                                    black > board.variant.menPerSide))
     fail("a position the variant cannot hold", options.position);
-  if (position.color != WHITE && position.color != BLACK) fail("no side to move", std::to_string(position.color));
+  if (board.position.color != WHITE && board.position.color != BLACK) fail("no side to move", std::to_string(board.position.color));
 }
 
 }  // namespace
@@ -89,9 +91,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (e.get_exit_code() != 0) checkOneLine(oneLine(e.what()));
     return 0;
   }
-  gameVariant = GameVariant{};
+  board.variant = GameVariant{};
   std::string error;
-  if (!applyVariantOptions(options, error)) {
+  if (!applyVariantOptions(options, recordsOf(board), error)) {
     checkOneLine(error);
     return 0;
   }

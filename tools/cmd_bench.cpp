@@ -52,7 +52,7 @@ bool runSuite(const std::vector<BenchPosition>& suite) {
     options.mode = b.mode;
     options.position = b.position;
     options.side = b.side;
-    if (!applyVariantOptionsOrRefuse(options)) {
+    if (!applyVariantOptionsOrRefuse(options, {gameVariant, position, geometry, gameRecord})) {
       std::fprintf(stderr, "in bench position \"%s\"\n", b.name.c_str());
       return false;
     }

@@ -2,23 +2,25 @@
 #include <cstdio>
 
 #include "commands.h"
-#include "rules/shared_records.h"
+#include "rules/board_records.h"
 #include "rules/perft.h"
 #include "turn_text.h"
 #include "variant_options.h"
 
 namespace {
 
+BoardRecords board;   // the command's own
+
 VariantOptions variantOptions;
 
 void printTurn(const int16_t* squares, int16_t count, int16_t capture, void*) {
-  printTurnText(squares, count, capture);
+  printTurnText(board.geometry, squares, count, capture);
   std::printf("\n");
 }
 
 void runMoves() {
-  if (!applyVariantOptionsOrRefuse(variantOptions)) return;
-  forEachTurn(position, geometry, moveStack, printTurn, nullptr);
+  if (!applyVariantOptionsOrRefuse(variantOptions, recordsOf(board))) return;
+  forEachTurn(board.position, board.geometry, board.moveStack, printTurn, nullptr);
 }
 
 ToolCommand movesCommand([](CLI::App& app) {

@@ -7,12 +7,14 @@
 
 #include "commands.h"
 #include "platform/command_line.h"
-#include "rules/shared_records.h"
+#include "rules/board_records.h"
 #include "rules/perft_divide.h"
 #include "turn_text.h"
 #include "variant_options.h"
 
 namespace {
+
+BoardRecords board;   // the command's own
 
 constexpr int PERFT_DEPTH_MAX = 40;
 
@@ -25,7 +27,7 @@ PerftWalk chosenWalk() { return walkOption == "lists" ? PerftWalk::LISTS : Perft
 
 int64_t countWith(PerftWalk walk, int depth) {
   const auto d = static_cast<int16_t>(depth);
-  return walk == PerftWalk::LISTS ? perftByLists(position, geometry, moveStack, d) : perft(position, geometry, moveStack, d);
+  return walk == PerftWalk::LISTS ? perftByLists(board.position, board.geometry, board.moveStack, d) : perft(board.position, board.geometry, board.moveStack, d);
 }
 
 void refuseUncounted(int depth) {
@@ -42,14 +44,14 @@ void printDivided(const int16_t* squares, int16_t count, int16_t capture, int64_
   auto& total = *static_cast<DivideTotal*>(context);
   if (leaves < 0) total.failed = true;
   if (total.failed) return;
-  printTurnText(squares, count, capture);
+  printTurnText(board.geometry, squares, count, capture);
   std::printf(" %" PRId64 "\n", leaves);
   total.leaves += leaves;
 }
 
 void runDivide() {
   DivideTotal total;
-  perftDivide(position, geometry, moveStack, static_cast<int16_t>(depthOption), chosenWalk(), printDivided, &total);
+  perftDivide(board.position, board.geometry, board.moveStack, static_cast<int16_t>(depthOption), chosenWalk(), printDivided, &total);
   if (total.failed) {
     refuseUncounted(depthOption);
     return;
@@ -58,7 +60,7 @@ void runDivide() {
 }
 
 void runPerft() {
-  if (!applyVariantOptionsOrRefuse(variantOptions)) return;
+  if (!applyVariantOptionsOrRefuse(variantOptions, recordsOf(board))) return;
   if (divideOption) {
     runDivide();
     return;

@@ -16,9 +16,11 @@
 #include "rules/written_turns.h"
 #include "variant_options.h"
 #include "whole_files.h"
-#include "rules/shared_records.h"
+#include "rules/board_records.h"
 
 namespace {
+
+BoardRecords board;   // the command's own
 
 VariantOptions variantOptions;
 std::string movesText;
@@ -32,7 +34,7 @@ int refuse(const std::string& why) {
 }
 
 bool validNumbers(const WrittenTurn& turn) {
-  return std::all_of(turn.numbers.begin(), turn.numbers.end(), [](int16_t n) { return n >= 1 && n <= geometry.playableCount; });
+  return std::all_of(turn.numbers.begin(), turn.numbers.end(), [](int16_t n) { return n >= 1 && n <= board.geometry.playableCount; });
 }
 
 int runRecord() {
@@ -41,20 +43,20 @@ int runRecord() {
   if (!utf8ToCp437(commentText, comment, why)) return refuse("--comment " + why);
   if (comment.size() > static_cast<size_t>(GAME_COMMENT_SIZE - 1))
     return refuse("--comment is longer than " + std::to_string(GAME_COMMENT_SIZE - 1) + " characters");
-  if (!applyVariantOptionsOrRefuse(variantOptions)) return 2;
+  if (!applyVariantOptionsOrRefuse(variantOptions, recordsOf(board))) return 2;
 
   static GameFile game;
   game = GameFile{};
   // The viewer begins at the variant's start with white to move unless told otherwise.
-  game.fromStartPosition = (variantOptions.position.empty() && position.color == WHITE) ? 1 : 0;
-  game.startColor = position.color;
-  std::memcpy(game.cells, position.board, sizeof game.cells);
-  game.width = gameVariant.width;
-  game.height = gameVariant.height;
-  game.corner = gameVariant.corner;
-  game.menPerSide = gameVariant.menPerSide;
+  game.fromStartPosition = (variantOptions.position.empty() && board.position.color == WHITE) ? 1 : 0;
+  game.startColor = board.position.color;
+  std::memcpy(game.cells, board.position.board, sizeof game.cells);
+  game.width = board.variant.width;
+  game.height = board.variant.height;
+  game.corner = board.variant.corner;
+  game.menPerSide = board.variant.menPerSide;
   std::strcpy(game.comment, comment.c_str());
-  gameRecord.recordCount = 0;
+  board.gameRecord.recordCount = 0;
 
   std::istringstream words(movesText);
   std::vector<WrittenTurn> turns;
@@ -63,7 +65,7 @@ int runRecord() {
     if (!parseWrittenTurn(word, turns.back()) || !validNumbers(turns.back()))
       return refuse("move " + std::to_string(turns.size()) + " (" + word + ") is not a turn like 22-18 or 23x14x5");
   }
-  const WrittenGameResult played = playWrittenTurns(gameVariant, position, geometry, moveStack, gameRecord, turns, GAME_FILE_MAX_MOVES);
+  const WrittenGameResult played = playWrittenTurns(board.variant, board.position, board.geometry, board.moveStack, board.gameRecord, turns, GAME_FILE_MAX_MOVES);
   for (const UnsettledTurn& u : played.unsettled) {
     std::fprintf(stderr, "warning: move %d (%s) could be %s; the first is taken\n", u.turn + 1,
                  turns[static_cast<size_t>(u.turn)].text.c_str(), u.candidates.c_str());
@@ -75,8 +77,8 @@ int runRecord() {
     return refuse("move " + std::to_string(played.failedTurn + 1) + " (" + bad.text + ") " + played.reason);
   }
   const int number = static_cast<int>(turns.size());
-  game.moveCount = gameRecord.recordCount;
-  for (int16_t i = 0; i < gameRecord.recordCount; ++i) game.moves[i] = gameRecord.record[i + 1];
+  game.moveCount = board.gameRecord.recordCount;
+  for (int16_t i = 0; i < board.gameRecord.recordCount; ++i) game.moves[i] = board.gameRecord.record[i + 1];
 
   static uint8_t bytes[GAME_FILE_BYTES];
   const int32_t size = encodeGameFile(game, bytes);

@@ -27,7 +27,7 @@ void runSearch(const CLI::App& command) {
     toolStatus = 2;
     return;
   }
-  if (!applyVariantOptionsOrRefuse(variantOptions)) return;
+  if (!applyVariantOptionsOrRefuse(variantOptions, {gameVariant, position, geometry, gameRecord})) return;
   if (!startToolEngine(static_cast<uint32_t>(seedOption))) {
     toolStatus = 1;
     return;

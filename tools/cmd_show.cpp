@@ -13,9 +13,11 @@
 #include "rules/moves.h"
 #include "rules/position_text.h"
 #include "rules/record.h"
-#include "rules/shared_records.h"
+#include "rules/board_records.h"
 
 namespace {
+
+BoardRecords board;   // the command's own
 
 std::string fileName;
 
@@ -23,7 +25,7 @@ const char* sideName(Side side) { return side == WHITE ? "white" : "black"; }
 
 bool isJump(int16_t from, int16_t to) {
   const int16_t d = static_cast<int16_t>(std::abs(to - from));
-  return d == 2 * (geometry.stride - 1) || d == 2 * (geometry.stride + 1);
+  return d == 2 * (board.geometry.stride - 1) || d == 2 * (board.geometry.stride + 1);
 }
 
 void refuse(const std::string& why) {
@@ -37,36 +39,36 @@ void printMoves(const GameFile& game) {
   std::string line;
   int16_t lineSide = 0;
   int turn = 0;
-  gameRecord.recordCount = 0;
+  board.gameRecord.recordCount = 0;
   for (int16_t i = 0; i < game.moveCount; ++i) {
     const int16_t from = recordFrom(game.moves[i]), to = recordTo(game.moves[i]);
-    const int16_t side = position.board[from] & 6;
+    const int16_t side = board.position.board[from] & 6;
     if (!line.empty() && side != lineSide) {
       std::printf("%s (the capture is not complete)\n", line.c_str());
       line.clear();
     }
-    if (side != 0) position.color = static_cast<Side>(side);
-    if (side == 0 || playGameMove(position, geometry, moveStack, gameRecord, from, to) != 0) {
+    if (side != 0) board.position.color = static_cast<Side>(side);
+    if (side == 0 || playGameMove(board.position, board.geometry, board.moveStack, board.gameRecord, from, to) != 0) {
       if (!line.empty()) std::printf("%s\n", line.c_str());
       line.clear();
-      if (side == 0 && i > 0 && position.captureContinues == 0) position.color = opponent(position.color);
+      if (side == 0 && i > 0 && board.position.captureContinues == 0) board.position.color = opponent(board.position.color);
       std::printf("entry %d (index %d to %d) is refused: the viewer stops before it\n", i + 1, from, to);
       break;
     }
     if (line.empty()) {
       lineSide = side;
-      line = std::to_string(++turn) + ". " + sideName(position.color) + " " + std::to_string(geometry.squareNumber[from]);
+      line = std::to_string(++turn) + ". " + sideName(board.position.color) + " " + std::to_string(board.geometry.squareNumber[from]);
     }
-    line += (isJump(from, to) ? "x" : "-") + std::to_string(geometry.squareNumber[to]);
-    if (position.captureContinues == 0) {
+    line += (isJump(from, to) ? "x" : "-") + std::to_string(board.geometry.squareNumber[to]);
+    if (board.position.captureContinues == 0) {
       std::printf("%s\n", line.c_str());
       line.clear();
     }
   }
   if (!line.empty()) std::printf("%s (the capture is not complete)\n", line.c_str());
   // The side to move at the end, as the viewer leaves it.
-  if (game.moveCount > 0 && gameRecord.recordCount == game.moveCount) position.color = opponent(position.color);
-  std::printf("end: %s, %s to move\n", formatPosition(position, geometry).c_str(), sideName(position.color));
+  if (game.moveCount > 0 && board.gameRecord.recordCount == game.moveCount) board.position.color = opponent(board.position.color);
+  std::printf("end: %s, %s to move\n", formatPosition(board.position, board.geometry).c_str(), sideName(board.position.color));
 }
 
 void runShow() {
@@ -85,12 +87,12 @@ void runShow() {
   }
   if (result == GAME_FILE_BAD) return refuse(std::string("bad game file: ") + gameFileProblem());
 
-  installGameFile(gameVariant, position, geometry, gameRecord, game);
+  installGameFile(board.variant, board.position, board.geometry, board.gameRecord, game);
   std::printf("variant: %dx%d, corner %d, %d men per side\n", game.width, game.height, game.corner, game.menPerSide);
   if (game.fromStartPosition != 0) {
-    std::printf("start: the variant's start position, white to move\n");
+    std::printf("start: the variant's start board.position, white to move\n");
   } else {
-    std::printf("start: %s, %s to move\n", formatPosition(position, geometry).c_str(), sideName(position.color));
+    std::printf("start: %s, %s to move\n", formatPosition(board.position, board.geometry).c_str(), sideName(board.position.color));
   }
   std::printf("comment: %s\n", cp437ToUtf8(std::string(game.comment, strnlen(game.comment, sizeof game.comment))).c_str());
   std::printf("entries: %d\n", game.moveCount);

@@ -3,9 +3,8 @@
 #include <cstdio>
 
 #include "rules/board.h"
-#include "rules/shared_records.h"
 
-void printTurnText(const int16_t* squares, int16_t count, int16_t capture) {
+void printTurnText(const Geometry& geometry, const int16_t* squares, int16_t count, int16_t capture) {
   std::printf("%d", geometry.squareNumber[squares[0]]);
   for (int16_t i = 1; i < count; ++i) std::printf("%c%d", capture ? 'x' : '-', geometry.squareNumber[squares[i]]);
 }

@@ -8,7 +8,6 @@
 #include "platform/command_line.h"
 #include "rules/board.h"
 #include "rules/position_text.h"
-#include "rules/shared_records.h"
 
 namespace {
 constexpr int SIDE_LEAST = 4, SIDE_MOST = 10;
@@ -44,13 +43,13 @@ static bool checkVariant(const VariantOptions& o, int& men, std::string& error) 
   return true;
 }
 
-static bool placePosition(const std::string& squares, std::string& error) {
-  if (!placePositionText(gameVariant, position, geometry, squares, error)) return fail(error, "--position: " + error);
-  position.fromStartPosition = 0;
+static bool placePosition(const VariantRecords& r, const std::string& squares, std::string& error) {
+  if (!placePositionText(r.variant, r.position, r.geometry, squares, error)) return fail(error, "--position: " + error);
+  r.position.fromStartPosition = 0;
   return true;
 }
 
-bool applyVariantOptions(const VariantOptions& o, std::string& error) {
+bool applyVariantOptions(const VariantOptions& o, const VariantRecords& r, std::string& error) {
   int men = 0;
   if (!checkVariant(o, men, error)) return false;
   Side side = WHITE;
@@ -60,21 +59,21 @@ bool applyVariantOptions(const VariantOptions& o, std::string& error) {
   if (o.mode == "kamikazi") mode = KAMIKAZI;
   else if (o.mode == "kingrace") mode = KING_RACE;
   else if (!o.mode.empty() && o.mode != "normal") return fail(error, "--mode must be normal, kamikazi or kingrace");
-  gameVariant.mode = mode;
-  gameVariant.width = static_cast<int16_t>(o.width);
-  gameVariant.height = static_cast<int16_t>(o.height);
-  gameVariant.menPerSide = static_cast<int16_t>(men);
-  gameVariant.corner = static_cast<int16_t>(o.corner);
-  setupBoard(gameVariant, position, geometry, gameRecord);
+  r.variant.mode = mode;
+  r.variant.width = static_cast<int16_t>(o.width);
+  r.variant.height = static_cast<int16_t>(o.height);
+  r.variant.menPerSide = static_cast<int16_t>(men);
+  r.variant.corner = static_cast<int16_t>(o.corner);
+  setupBoard(r.variant, r.position, r.geometry, r.gameRecord);
   resetGameCounters();
-  if (!o.position.empty() && !placePosition(o.position, error)) return false;
-  position.color = side;
+  if (!o.position.empty() && !placePosition(r, o.position, error)) return false;
+  r.position.color = side;
   return true;
 }
 
-bool applyVariantOptionsOrRefuse(const VariantOptions& options) {
+bool applyVariantOptionsOrRefuse(const VariantOptions& options, const VariantRecords& records) {
   std::string error;
-  if (applyVariantOptions(options, error)) return true;
+  if (applyVariantOptions(options, records, error)) return true;
   std::fprintf(stderr, "%s\n", error.c_str());
   toolStatus = 2;
   return false;
