@@ -7,9 +7,11 @@
 #include "display/board_draw.h"
 #include "display/video.h"
 #include "game/human_move.h"
+#include "game/shown_move.h"
 #include "game/switches.h"
 #include "platform/headless/headless.h"
 #include "rules/board.h"
+#include "rules/record.h"
 #include "rules/shared_records.h"
 
 namespace {
@@ -69,6 +71,23 @@ TEST(EnterHumanMove, DirectionKeysOnTheTurnedBoard) {
       const std::string text = "Move:" + from + "-" + c.to;
       EXPECT_TRUE(headlessGridContains(text.c_str())) << headlessGridText();
     }
+  }
+}
+
+// A shown move is played on the game's own records: the board, the record, the chain.
+TEST(PlayShownMove, PlaysOnTheGamesRecords) {
+  for (const MoveShow show : {MoveShow::NONE, MoveShow::ANIMATED, MoveShow::REDRAWN}) {
+    whiteManWithTwoJumps();
+    gameRecord.recordCount = 0;
+    const int16_t from = geometry.squareIndex(3, 1), to = geometry.squareIndex(5, 3);
+    EXPECT_EQ(playShownMove(from, geometry.squareIndex(3, 3), show), 1) << "not a move";
+    ASSERT_EQ(playShownMove(from, to, show), 0);
+    EXPECT_EQ(position.board[from], EMPTY);
+    EXPECT_EQ(position.board[geometry.squareIndex(4, 2)], EMPTY);
+    EXPECT_EQ(position.board[to], WHITE_MAN);
+    EXPECT_EQ(position.captureContinues, 0);
+    ASSERT_EQ(gameRecord.recordCount, 1);
+    EXPECT_EQ(gameRecord.record[1], recordEntry(from, to));
   }
 }
 

@@ -5,12 +5,27 @@
 #include "display/video.h"
 #include "game/diagnostics.h"
 #include "platform/headless/headless.h"
-#include "rules/rules_fixture.h"
+#include "rules/board.h"
+#include "rules/moves.h"
+#include "rules/record.h"
 #include "rules/shared_records.h"
 
-using namespace rulestest;
-
 namespace {
+
+// The game's board at the standard start, emptied when asked, white to move.
+void gameBoard(bool empty) {
+  position.reset();
+  geometry.reset();
+  moveStack.reset();
+  gameRecord.reset();
+  gameVariant = GameVariant{};
+  setupBoard(gameVariant, position, geometry, gameRecord);
+  moveStack.cply = 0;
+  for (int16_t n = 1; empty && n <= geometry.playableCount; ++n) position.board[geometry.numberToSquare[n]] = EMPTY;
+  position.color = WHITE;
+}
+
+void put(int16_t row, int16_t column, int16_t code) { position.board[geometry.squareIndex(column, row)] = code; }
 
 using DumpDeathTest = testing::Test;
 
@@ -19,7 +34,7 @@ TEST(DumpDeathTest, ABadEntryMetWhileDumpingEndsTheRun) {
       {
         headlessReset();
         headlessQueueText("      ");
-        emptyBoard(8, 8, 1, WHITE);
+        gameBoard(true);
         put(5, 5, WHITE_KING);
         put(3, 3, WHITE_MAN);
         buildPieceLists(position, geometry);
@@ -33,7 +48,7 @@ TEST(DumpPieceLists, StandardStartShowsEveryEntryAndTheSearchState) {
   headlessReset();
   setTextMode();
   headlessQueueText("  ");
-  useVariant(8, 8, 12, 1);
+  gameBoard(false);
   buildPieceLists(position, geometry);
   moveStack.cmove = 3;
   moveStack.cply = 2;

@@ -7,7 +7,7 @@
 
 #include "rules/moves.h"
 #include "rules_fixture.h"
-#include "rules/shared_records.h"
+#include "rules/board_records.h"
 
 namespace {
 
@@ -36,18 +36,18 @@ struct Valuation {
 // The whole side's jumps listed at the given base of the move stack, then valued.
 Valuation valueAtBase(int base) {
   placeChainPosition();
-  moveStack.rewind();
-  moveStack.openMoveList(static_cast<uint16_t>(base));
-  buildPieceLists(position, geometry);
-  moveStack.captureFound = 0;
-  moveStack.cply = 0;
-  generateMoves(position, geometry, moveStack, WHITE);
-  EXPECT_EQ(moveStack.captureFound, 1);
-  EXPECT_GE(moveStack.moveCount, 2);
-  keepMaximumCaptures(position, geometry, moveStack);
-  Valuation v{currentList(), moveStack.bestSequenceValue, positionText()};
-  EXPECT_EQ(moveStack.moveListBase(), base);
-  moveStack.rewind();
+  board.moveStack.rewind();
+  board.moveStack.openMoveList(static_cast<uint16_t>(base));
+  buildPieceLists(board.position, board.geometry);
+  board.moveStack.captureFound = 0;
+  board.moveStack.cply = 0;
+  generateMoves(board.position, board.geometry, board.moveStack, WHITE);
+  EXPECT_EQ(board.moveStack.captureFound, 1);
+  EXPECT_GE(board.moveStack.moveCount, 2);
+  keepMaximumCaptures(board.position, board.geometry, board.moveStack);
+  Valuation v{currentList(), board.moveStack.bestSequenceValue, positionText()};
+  EXPECT_EQ(board.moveStack.moveListBase(), base);
+  board.moveStack.rewind();
   return v;
 }
 
@@ -64,35 +64,35 @@ TEST(MoveStackBound, CaptureValuationAtTheTopOfTheStackMatchesTheBottom) {
 // A crowded random position: each playable square empty (one in three) or any piece.
 void placeRandomPosition(unsigned& state, Side side) {
   static constexpr int16_t CODES[6] = {EMPTY, EMPTY, WHITE_MAN, WHITE_KING, BLACK_MAN, BLACK_KING};
-  for (int16_t n = 1; n <= geometry.playableCount; ++n) {
+  for (int16_t n = 1; n <= board.geometry.playableCount; ++n) {
     state = state * 1103515245u + 12345u;
-    position.board[geometry.numberToSquare[n]] = CODES[(state >> 16) % 6];
+    board.position.board[board.geometry.numberToSquare[n]] = CODES[(state >> 16) % 6];
   }
-  position.color = side;
+  board.position.color = side;
 }
 
-bool isStep(int16_t d) { return d == geometry.stepUpLeft || d == geometry.stepUpRight || d == geometry.stepDownLeft || d == geometry.stepDownRight; }
-bool isJump(int16_t d) { return d == geometry.jumpUpLeft || d == geometry.jumpUpRight || d == geometry.jumpDownLeft || d == geometry.jumpDownRight; }
+bool isStep(int16_t d) { return d == board.geometry.stepUpLeft || d == board.geometry.stepUpRight || d == board.geometry.stepDownLeft || d == board.geometry.stepDownRight; }
+bool isJump(int16_t d) { return d == board.geometry.jumpUpLeft || d == board.geometry.jumpUpRight || d == board.geometry.jumpDownLeft || d == board.geometry.jumpDownRight; }
 
 // Every listed move of side stays on the board and obeys who may take whom.
 void expectMovesOnTheBoard(Side side, const std::string& where) {
-  ASSERT_LE(moveStack.moveCount, MOVE_LIST_ROOM) << where;
-  for (uint16_t k = 1; k <= moveStack.moveCount; ++k) {
-    const int16_t from = moveStack.moves[k].from;
-    const int16_t to = static_cast<int16_t>(from + moveStack.moves[k].offset);
-    ASSERT_TRUE(from > 0 && from <= geometry.lastSquare && to > 0 && to <= geometry.lastSquare) << where << " move " << k;
-    ASSERT_NE(position.board[from] & side, 0) << where << " move " << k;
-    ASSERT_NE(geometry.squareNumber[to], 0) << where << " lands off the playable squares, move " << k;
-    ASSERT_EQ(position.board[to], EMPTY) << where << " move " << k;
-    if (moveStack.captureFound) {
-      ASSERT_TRUE(isJump(moveStack.moves[k].offset)) << where << " move " << k;
-      const int16_t taken = position.board[from + moveStack.moves[k].offset / 2];
+  ASSERT_LE(board.moveStack.moveCount, MOVE_LIST_ROOM) << where;
+  for (uint16_t k = 1; k <= board.moveStack.moveCount; ++k) {
+    const int16_t from = board.moveStack.moves[k].from;
+    const int16_t to = static_cast<int16_t>(from + board.moveStack.moves[k].offset);
+    ASSERT_TRUE(from > 0 && from <= board.geometry.lastSquare && to > 0 && to <= board.geometry.lastSquare) << where << " move " << k;
+    ASSERT_NE(board.position.board[from] & side, 0) << where << " move " << k;
+    ASSERT_NE(board.geometry.squareNumber[to], 0) << where << " lands off the playable squares, move " << k;
+    ASSERT_EQ(board.position.board[to], EMPTY) << where << " move " << k;
+    if (board.moveStack.captureFound) {
+      ASSERT_TRUE(isJump(board.moveStack.moves[k].offset)) << where << " move " << k;
+      const int16_t taken = board.position.board[from + board.moveStack.moves[k].offset / 2];
       ASSERT_NE(taken & opponent(side), 0) << where << " move " << k;
-      if ((position.board[from] & 1) == 0) {
+      if ((board.position.board[from] & 1) == 0) {
         ASSERT_EQ(taken & 1, 0) << where << ": a man took a king";
       }
     } else {
-      ASSERT_TRUE(isStep(moveStack.moves[k].offset)) << where << " move " << k;
+      ASSERT_TRUE(isStep(board.moveStack.moves[k].offset)) << where << " move " << k;
     }
   }
 }
@@ -103,21 +103,21 @@ TEST(BoardBound, GeneratorsAndValuationStayOnEveryBoardSize) {
     for (int16_t height = 4; height <= 10; ++height) {
       for (int16_t corner = 0; corner <= 1; ++corner) {
         useVariant(width, height, 1, corner);
-        ASSERT_LT(geometry.lastSquare, BOARD_CELLS);
+        ASSERT_LT(board.geometry.lastSquare, BOARD_CELLS);
         for (int trial = 0; trial < 6; ++trial) {
           for (Side side : {WHITE, BLACK}) {
             placeRandomPosition(state, side);
             const std::string where = std::to_string(width) + "x" + std::to_string(height) + " corner " +
                                       std::to_string(corner) + " " + positionText();
-            moveStack.rewind();
-            buildPieceLists(position, geometry);
-            moveStack.captureFound = 0;
-            generateMoves(position, geometry, moveStack, side);
+            board.moveStack.rewind();
+            buildPieceLists(board.position, board.geometry);
+            board.moveStack.captureFound = 0;
+            generateMoves(board.position, board.geometry, board.moveStack, side);
             expectMovesOnTheBoard(side, where);
-            if (moveStack.captureFound) {
-              moveStack.cply = 0;
-              keepMaximumCaptures(position, geometry, moveStack);
-              ASSERT_GE(moveStack.moveCount, 1) << where;
+            if (board.moveStack.captureFound) {
+              board.moveStack.cply = 0;
+              keepMaximumCaptures(board.position, board.geometry, board.moveStack);
+              ASSERT_GE(board.moveStack.moveCount, 1) << where;
               expectMovesOnTheBoard(side, where);
               ASSERT_EQ(positionText(), where.substr(where.rfind(' ') + 1)) << "valuation changed the board";
             }
@@ -131,16 +131,16 @@ TEST(BoardBound, GeneratorsAndValuationStayOnEveryBoardSize) {
 TEST(BoardBound, SquaresOutsideTheBoardAreRefused) {
   useVariant(4, 4, 2, 1);
   const std::string start = positionText();
-  const int16_t outside[] = {-1000, -1, 0, 1, 5, static_cast<int16_t>(geometry.lastSquare + 1), 299, 300, 310, 32000};
+  const int16_t outside[] = {-1000, -1, 0, 1, 5, static_cast<int16_t>(board.geometry.lastSquare + 1), 299, 300, 310, 32000};
   for (int16_t square : outside) {
-    pieceMoves(position, geometry, moveStack, square);
-    EXPECT_EQ(moveStack.moveCount, 0) << square;
-    EXPECT_EQ(findLegalMove(position, geometry, moveStack, square, -1), 0) << square;
-    EXPECT_EQ(playGameMove(position, geometry, moveStack, gameRecord, square, geometry.numberToSquare[3]), 1) << square;
-    EXPECT_EQ(playGameMove(position, geometry, moveStack, gameRecord, geometry.numberToSquare[7], square), 1) << square;
+    pieceMoves(board.position, board.geometry, board.moveStack, square);
+    EXPECT_EQ(board.moveStack.moveCount, 0) << square;
+    EXPECT_EQ(findLegalMove(board.position, board.geometry, board.moveStack, square, -1), 0) << square;
+    EXPECT_EQ(playGameMove(board.position, board.geometry, board.moveStack, board.gameRecord, square, board.geometry.numberToSquare[3]), 1) << square;
+    EXPECT_EQ(playGameMove(board.position, board.geometry, board.moveStack, board.gameRecord, board.geometry.numberToSquare[7], square), 1) << square;
   }
   EXPECT_EQ(positionText(), start);
-  EXPECT_EQ(gameRecord.recordCount, 0);
+  EXPECT_EQ(board.gameRecord.recordCount, 0);
 }
 
 }  // namespace

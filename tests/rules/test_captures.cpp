@@ -5,7 +5,7 @@
 
 #include "platform/headless/headless.h"
 #include "rules_fixture.h"
-#include "rules/shared_records.h"
+#include "rules/board_records.h"
 
 using namespace rulestest;
 
@@ -19,11 +19,11 @@ struct Piece {
 void listWhiteJumps(const std::vector<Piece>& pieces) {
   emptyBoard(8, 8, 1, WHITE);
   for (const Piece& p : pieces) put(p.row, p.column, p.code);
-  moveStack.rewind();
-  buildPieceLists(position, geometry);
-  moveStack.captureFound = 0;
-  generateMoves(position, geometry, moveStack, WHITE);
-  ASSERT_EQ(moveStack.captureFound, 1);
+  board.moveStack.rewind();
+  buildPieceLists(board.position, board.geometry);
+  board.moveStack.captureFound = 0;
+  generateMoves(board.position, board.geometry, board.moveStack, WHITE);
+  ASSERT_EQ(board.moveStack.captureFound, 1);
 }
 
 TEST(KeepMaximumCaptures, PrecedenceOfSequences) {
@@ -53,20 +53,20 @@ TEST(KeepMaximumCaptures, PrecedenceOfSequences) {
     SCOPED_TRACE(c.what);
     listWhiteJumps(c.pieces);
     Board before;
-    std::copy(std::begin(position.board), std::end(position.board), before);
-    moveStack.cply = 3;
-    keepMaximumCaptures(position, geometry, moveStack);
-    EXPECT_EQ(moveStack.cply, 3);
-    EXPECT_EQ(moveStack.captureFound, 1);
-    EXPECT_EQ(moveStack.bestSequenceValue, 3 + c.best);
+    std::copy(std::begin(board.position.board), std::end(board.position.board), before);
+    board.moveStack.cply = 3;
+    keepMaximumCaptures(board.position, board.geometry, board.moveStack);
+    EXPECT_EQ(board.moveStack.cply, 3);
+    EXPECT_EQ(board.moveStack.captureFound, 1);
+    EXPECT_EQ(board.moveStack.bestSequenceValue, 3 + c.best);
     std::vector<ListedMove> expected;
     for (const auto& k : c.kept) {
       expected.push_back({at(k[0], k[1]), static_cast<int16_t>(at(k[2], k[3]) - at(k[0], k[1]))});
     }
     EXPECT_EQ(currentList(), expected);
-    EXPECT_TRUE(std::equal(std::begin(position.board), std::end(position.board), before));
-    EXPECT_EQ(moveStack.moves, moveStack.moveCells);
-    EXPECT_EQ(moveStack.capValue, moveStack.capValueStack);
+    EXPECT_TRUE(std::equal(std::begin(board.position.board), std::end(board.position.board), before));
+    EXPECT_EQ(board.moveStack.moves, board.moveStack.moveCells);
+    EXPECT_EQ(board.moveStack.capValue, board.moveStack.capValueStack);
   }
 }
 
@@ -74,12 +74,12 @@ TEST(KeepMaximumCaptures, ValuesOfTheKingsTwoSequences) {
   // Man then king: 40 + 42 + 20; king then man: 42 + 40 + 20 + 1.
   listWhiteJumps({{4, 6, WHITE_KING}, {5, 5, BLACK_MAN}, {7, 3, BLACK_KING},
                   {3, 5, BLACK_KING}, {3, 3, BLACK_MAN}});
-  ASSERT_EQ(moveStack.moveCount, 2);
-  moveStack.cply = 0;
-  keepMaximumCapturesFrom(position, geometry, moveStack, at(4, 6));
-  EXPECT_EQ(moveStack.capValueStack[1], 102);
-  EXPECT_EQ(moveStack.capValueStack[2], 103);
-  EXPECT_EQ(moveStack.moveCount, 1);
+  ASSERT_EQ(board.moveStack.moveCount, 2);
+  board.moveStack.cply = 0;
+  keepMaximumCapturesFrom(board.position, board.geometry, board.moveStack, at(4, 6));
+  EXPECT_EQ(board.moveStack.capValueStack[1], 102);
+  EXPECT_EQ(board.moveStack.capValueStack[2], 103);
+  EXPECT_EQ(board.moveStack.moveCount, 1);
 }
 
 TEST(KeepMaximumCaptures, ACapturedPieceStaysInTheWay) {
@@ -87,48 +87,48 @@ TEST(KeepMaximumCaptures, ACapturedPieceStaysInTheWay) {
   // man again, but a piece taken earlier in the sequence cannot be jumped twice.
   listWhiteJumps({{4, 4, WHITE_KING}, {5, 5, BLACK_MAN}, {5, 7, BLACK_MAN}, {3, 7, BLACK_MAN},
                   {3, 5, BLACK_MAN}});
-  ASSERT_EQ(moveStack.moveCount, 2);
-  moveStack.cply = 0;
-  keepMaximumCaptures(position, geometry, moveStack);
-  EXPECT_EQ(moveStack.bestSequenceValue, 4 * 40 + 20);
-  EXPECT_EQ(moveStack.moveCount, 2);   // around either way
-  EXPECT_EQ(moveStack.moves[1].offset, geometry.jumpDownRight);
-  EXPECT_EQ(moveStack.moves[2].offset, geometry.jumpUpRight);
+  ASSERT_EQ(board.moveStack.moveCount, 2);
+  board.moveStack.cply = 0;
+  keepMaximumCaptures(board.position, board.geometry, board.moveStack);
+  EXPECT_EQ(board.moveStack.bestSequenceValue, 4 * 40 + 20);
+  EXPECT_EQ(board.moveStack.moveCount, 2);   // around either way
+  EXPECT_EQ(board.moveStack.moves[1].offset, board.geometry.jumpDownRight);
+  EXPECT_EQ(board.moveStack.moves[2].offset, board.geometry.jumpUpRight);
 }
 
 TEST(KeepMaximumCaptures, ASingleJumpIsNotValued) {
   listWhiteJumps({{1, 1, WHITE_MAN}, {2, 2, BLACK_MAN}, {3, 7, WHITE_MAN}});
-  ASSERT_EQ(moveStack.moveCount, 1);
-  moveStack.capValueStack[1] = -77;
-  keepMaximumCaptures(position, geometry, moveStack);
-  EXPECT_EQ(moveStack.moveCount, 1);
-  EXPECT_EQ(moveStack.capValueStack[1], -77);
-  moveStack.cply = 0;
-  keepMaximumCapturesFrom(position, geometry, moveStack, at(1, 1));
-  EXPECT_EQ(moveStack.moveCount, 1);
-  EXPECT_EQ(moveStack.capValueStack[1], 40);
-  keepMaximumCapturesFrom(position, geometry, moveStack, at(3, 7));
-  EXPECT_EQ(moveStack.moveCount, 0);
+  ASSERT_EQ(board.moveStack.moveCount, 1);
+  board.moveStack.capValueStack[1] = -77;
+  keepMaximumCaptures(board.position, board.geometry, board.moveStack);
+  EXPECT_EQ(board.moveStack.moveCount, 1);
+  EXPECT_EQ(board.moveStack.capValueStack[1], -77);
+  board.moveStack.cply = 0;
+  keepMaximumCapturesFrom(board.position, board.geometry, board.moveStack, at(1, 1));
+  EXPECT_EQ(board.moveStack.moveCount, 1);
+  EXPECT_EQ(board.moveStack.capValueStack[1], 40);
+  keepMaximumCapturesFrom(board.position, board.geometry, board.moveStack, at(3, 7));
+  EXPECT_EQ(board.moveStack.moveCount, 0);
 }
 
 TEST(KeepMaximumCapturesFrom, APieceThatTakesLessThanAnotherKeepsNothing) {
   listWhiteJumps({{1, 1, WHITE_MAN}, {2, 2, BLACK_MAN}, {4, 4, BLACK_MAN}, {3, 7, WHITE_MAN},
                   {4, 6, BLACK_MAN}});
-  moveStack.cply = 0;
-  keepMaximumCapturesFrom(position, geometry, moveStack, at(3, 7));
-  EXPECT_EQ(moveStack.moveCount, 0);
-  EXPECT_EQ(moveStack.bestSequenceValue, 80);
-  EXPECT_EQ(moveStack.captureFound, 1);
+  board.moveStack.cply = 0;
+  keepMaximumCapturesFrom(board.position, board.geometry, board.moveStack, at(3, 7));
+  EXPECT_EQ(board.moveStack.moveCount, 0);
+  EXPECT_EQ(board.moveStack.bestSequenceValue, 80);
+  EXPECT_EQ(board.moveStack.captureFound, 1);
 }
 
 TEST(KeepMaximumCaptures, AManStopsOnItsCrowningRow) {
   // Crowned it could go on; as a man the sequence ends on row 8.
   listWhiteJumps({{6, 2, WHITE_MAN}, {7, 3, BLACK_MAN}, {7, 5, BLACK_MAN}, {1, 1, WHITE_MAN},
                   {2, 2, BLACK_MAN}});
-  moveStack.cply = 0;
-  keepMaximumCaptures(position, geometry, moveStack);
-  EXPECT_EQ(moveStack.bestSequenceValue, 40);
-  EXPECT_EQ(moveStack.moveCount, 2);
+  board.moveStack.cply = 0;
+  keepMaximumCaptures(board.position, board.geometry, board.moveStack);
+  EXPECT_EQ(board.moveStack.bestSequenceValue, 40);
+  EXPECT_EQ(board.moveStack.moveCount, 2);
 }
 
 using KeepMaximumCapturesDeathTest = testing::Test;
@@ -140,8 +140,8 @@ TEST(KeepMaximumCapturesDeathTest, TooDeepASequenceStopsTheRun) {
         headlessQueueKey(' ');
         listWhiteJumps({{1, 1, WHITE_MAN}, {2, 2, BLACK_MAN}, {4, 4, BLACK_MAN}, {1, 5, WHITE_MAN},
                         {2, 6, BLACK_MAN}});
-        moveStack.cply = 57;
-        keepMaximumCaptures(position, geometry, moveStack);
+        board.moveStack.cply = 57;
+        keepMaximumCaptures(board.position, board.geometry, board.moveStack);
       },
       testing::ExitedWithCode(3), "RECUR Ply overflow! Hit SPACE!");
   // With no key to come the stop does not wait for one.
@@ -150,17 +150,17 @@ TEST(KeepMaximumCapturesDeathTest, TooDeepASequenceStopsTheRun) {
         headlessReset();
         listWhiteJumps({{1, 1, WHITE_MAN}, {2, 2, BLACK_MAN}, {4, 4, BLACK_MAN}, {1, 5, WHITE_MAN},
                         {2, 6, BLACK_MAN}});
-        moveStack.cply = 57;
-        keepMaximumCaptures(position, geometry, moveStack);
+        board.moveStack.cply = 57;
+        keepMaximumCaptures(board.position, board.geometry, board.moveStack);
       },
       testing::ExitedWithCode(3), "RECUR Ply overflow! Hit SPACE!");
   EXPECT_EXIT(
       {
         listWhiteJumps({{1, 1, WHITE_MAN}, {2, 2, BLACK_MAN}, {4, 4, BLACK_MAN}, {1, 5, WHITE_MAN},
                         {2, 6, BLACK_MAN}});
-        moveStack.cply = 56;
-        keepMaximumCaptures(position, geometry, moveStack);
-        std::exit(moveStack.moveCount == 1 && moveStack.bestSequenceValue == 56 + 80 ? 7 : 8);
+        board.moveStack.cply = 56;
+        keepMaximumCaptures(board.position, board.geometry, board.moveStack);
+        std::exit(board.moveStack.moveCount == 1 && board.moveStack.bestSequenceValue == 56 + 80 ? 7 : 8);
       },
       testing::ExitedWithCode(7), "");
 }

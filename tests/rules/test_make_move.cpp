@@ -6,7 +6,7 @@
 
 #include "rules/make_move.h"
 #include "rules_fixture.h"
-#include "rules/shared_records.h"
+#include "rules/board_records.h"
 
 using namespace rulestest;
 
@@ -20,9 +20,9 @@ struct Snapshot {
 
 Snapshot snapshot() {
   Snapshot s{};
-  std::memcpy(s.cells, position.board, sizeof position.board);
-  s.white = position.whiteList;
-  s.black = position.blackList;
+  std::memcpy(s.cells, board.position.board, sizeof board.position.board);
+  s.white = board.position.whiteList;
+  s.black = board.position.blackList;
   return s;
 }
 
@@ -56,38 +56,38 @@ TEST(MakeMove, EveryListedMoveChangesWhatItShouldAndUnmakesExactly) {
   for (const Case& c : cases) {
     if (c.pieces.empty()) {
       useVariant(8, 8, 12, 1);
-      position.color = c.side;
+      board.position.color = c.side;
     } else {
       emptyBoard(8, 8, 1, c.side);
       for (const Piece& piece : c.pieces) put(piece.row, piece.column, piece.code);
     }
-    buildPieceLists(position, geometry);
-    moveStack.rewind();
-    moveStack.captureFound = 0;
-    generateMoves(position, geometry, moveStack, c.side);
-    ASSERT_GT(moveStack.moveCount, 0) << c.name;
+    buildPieceLists(board.position, board.geometry);
+    board.moveStack.rewind();
+    board.moveStack.captureFound = 0;
+    generateMoves(board.position, board.geometry, board.moveStack, c.side);
+    ASSERT_GT(board.moveStack.moveCount, 0) << c.name;
     const Snapshot before = snapshot();
-    for (uint16_t k = 1; k <= moveStack.moveCount; ++k) {
-      const bool jump = moveStack.captureFound != 0;
+    for (uint16_t k = 1; k <= board.moveStack.moveCount; ++k) {
+      const bool jump = board.moveStack.captureFound != 0;
       MoveUndo u{};
-      makeMove(position, geometry, c.side, moveStack.moves[k].from, moveStack.moves[k].offset, moveStack.moves[k].index, jump, u);
+      makeMove(board.position, board.geometry, c.side, board.moveStack.moves[k].from, board.moveStack.moves[k].offset, board.moveStack.moves[k].index, jump, u);
       crownings += u.crowned;
       jumps += jump;
-      EXPECT_EQ(position.board[u.from], EMPTY);
-      EXPECT_EQ(u.crowned, geometry.promotionRow[u.to] && (u.mover & 1) == 0) << c.name << " move " << k;
-      EXPECT_EQ(position.board[u.to], u.crowned ? u.mover + 1 : u.mover);
-      EXPECT_EQ(pieceListOf(position, c.side).squares[u.index], u.to);
+      EXPECT_EQ(board.position.board[u.from], EMPTY);
+      EXPECT_EQ(u.crowned, board.geometry.promotionRow[u.to] && (u.mover & 1) == 0) << c.name << " move " << k;
+      EXPECT_EQ(board.position.board[u.to], u.crowned ? u.mover + 1 : u.mover);
+      EXPECT_EQ(pieceListOf(board.position, c.side).squares[u.index], u.to);
       if (jump) {
-        EXPECT_EQ(position.board[u.over], EMPTY);
-        EXPECT_EQ(pieceListOf(position, opponent(c.side)).squares[u.capturedSlot], 0);
+        EXPECT_EQ(board.position.board[u.over], EMPTY);
+        EXPECT_EQ(pieceListOf(board.position, opponent(c.side)).squares[u.capturedSlot], 0);
       }
-      unmakeMove(position, c.side, jump, u);
+      unmakeMove(board.position, c.side, jump, u);
       EXPECT_TRUE(samePosition(before, snapshot())) << c.name << " move " << k;
 
       MoveUndo boardOnly{};
-      makeMove<false>(position, geometry, c.side, moveStack.moves[k].from, moveStack.moves[k].offset, moveStack.moves[k].index, jump, boardOnly);
-      EXPECT_EQ(std::memcmp(&position.whiteList, &before.white, sizeof position.whiteList), 0);
-      unmakeMove<false>(position, c.side, jump, boardOnly);
+      makeMove<false>(board.position, board.geometry, c.side, board.moveStack.moves[k].from, board.moveStack.moves[k].offset, board.moveStack.moves[k].index, jump, boardOnly);
+      EXPECT_EQ(std::memcmp(&board.position.whiteList, &before.white, sizeof board.position.whiteList), 0);
+      unmakeMove<false>(board.position, c.side, jump, boardOnly);
       EXPECT_TRUE(samePosition(before, snapshot())) << c.name << " move " << k;
     }
   }

@@ -4,39 +4,39 @@
 #include <cstdlib>
 
 #include "rules_fixture.h"
-#include "rules/shared_records.h"
+#include "rules/board_records.h"
 
 using namespace rulestest;
 
 namespace {
 
 void generateFor(Side side) {
-  moveStack.rewind();
-  buildPieceLists(position, geometry);
-  moveStack.captureFound = 0;
-  generateMoves(position, geometry, moveStack, side);
+  board.moveStack.rewind();
+  buildPieceLists(board.position, board.geometry);
+  board.moveStack.captureFound = 0;
+  generateMoves(board.position, board.geometry, board.moveStack, side);
 }
 
 TEST(GenerateMoves, StandardStartInGenerationOrder) {
   useVariant(8, 8, 12, 1);
   generateFor(WHITE);
-  ASSERT_EQ(moveStack.captureFound, 0);
+  ASSERT_EQ(board.moveStack.captureFound, 0);
   std::vector<ListedMove> expected = {
-      {geometry.numberToSquare[21], geometry.stepDownLeft}, {geometry.numberToSquare[21], geometry.stepDownRight},
-      {geometry.numberToSquare[22], geometry.stepDownLeft}, {geometry.numberToSquare[22], geometry.stepDownRight},
-      {geometry.numberToSquare[23], geometry.stepDownLeft}, {geometry.numberToSquare[23], geometry.stepDownRight},
-      {geometry.numberToSquare[24], geometry.stepDownRight}};
+      {board.geometry.numberToSquare[21], board.geometry.stepDownLeft}, {board.geometry.numberToSquare[21], board.geometry.stepDownRight},
+      {board.geometry.numberToSquare[22], board.geometry.stepDownLeft}, {board.geometry.numberToSquare[22], board.geometry.stepDownRight},
+      {board.geometry.numberToSquare[23], board.geometry.stepDownLeft}, {board.geometry.numberToSquare[23], board.geometry.stepDownRight},
+      {board.geometry.numberToSquare[24], board.geometry.stepDownRight}};
   EXPECT_EQ(currentList(), expected);
-  EXPECT_EQ(geometry.numberToSquare[21] + geometry.stepDownLeft, geometry.numberToSquare[18]);
-  EXPECT_EQ(geometry.numberToSquare[23] + geometry.stepDownLeft, geometry.numberToSquare[20]);
-  for (uint16_t k = 1; k <= moveStack.moveCount; ++k) {
-    EXPECT_EQ(moveStack.moves[k].score, 0);
-    EXPECT_EQ(moveStack.moves[k].index, k < 7 ? (k - 1) / 2 : 3) << k;   // numbers 21..24 are entries 0..3
+  EXPECT_EQ(board.geometry.numberToSquare[21] + board.geometry.stepDownLeft, board.geometry.numberToSquare[18]);
+  EXPECT_EQ(board.geometry.numberToSquare[23] + board.geometry.stepDownLeft, board.geometry.numberToSquare[20]);
+  for (uint16_t k = 1; k <= board.moveStack.moveCount; ++k) {
+    EXPECT_EQ(board.moveStack.moves[k].score, 0);
+    EXPECT_EQ(board.moveStack.moves[k].index, k < 7 ? (k - 1) / 2 : 3) << k;   // numbers 21..24 are entries 0..3
   }
   generateFor(BLACK);
-  EXPECT_EQ(moveStack.moveCount, 7);
-  EXPECT_EQ(moveStack.moves[1].from, geometry.numberToSquare[9]);
-  EXPECT_EQ(moveStack.moves[1].offset, geometry.stepUpLeft);
+  EXPECT_EQ(board.moveStack.moveCount, 7);
+  EXPECT_EQ(board.moveStack.moves[1].from, board.geometry.numberToSquare[9]);
+  EXPECT_EQ(board.moveStack.moves[1].offset, board.geometry.stepUpLeft);
 }
 
 struct TakeCase {
@@ -64,13 +64,13 @@ TEST(GenerateMoves, WhoMayTakeWhom) {
     put(4, 4, c.mover);
     put(c.targetRow, c.targetColumn, c.target);
     generateFor(WHITE);
-    EXPECT_EQ(moveStack.captureFound, c.jumps ? 1 : 0);
+    EXPECT_EQ(board.moveStack.captureFound, c.jumps ? 1 : 0);
     if (c.jumps) {
-      ASSERT_EQ(moveStack.moveCount, 1);
-      EXPECT_EQ(moveStack.moves[1].from + moveStack.moves[1].offset, at(static_cast<int16_t>(2 * c.targetRow - 4), static_cast<int16_t>(2 * c.targetColumn - 4)));
+      ASSERT_EQ(board.moveStack.moveCount, 1);
+      EXPECT_EQ(board.moveStack.moves[1].from + board.moveStack.moves[1].offset, at(static_cast<int16_t>(2 * c.targetRow - 4), static_cast<int16_t>(2 * c.targetColumn - 4)));
     } else {
-      EXPECT_GT(moveStack.moveCount, 0);
-      for (uint16_t k = 1; k <= moveStack.moveCount; ++k) EXPECT_LE(std::abs(moveStack.moves[k].offset), geometry.stride + 1);
+      EXPECT_GT(board.moveStack.moveCount, 0);
+      for (uint16_t k = 1; k <= board.moveStack.moveCount; ++k) EXPECT_LE(std::abs(board.moveStack.moves[k].offset), board.geometry.stride + 1);
     }
   }
 }
@@ -83,26 +83,26 @@ TEST(GenerateMoves, AJumpDiscardsThePlainMovesFoundBeforeIt) {
   put(2, 6, BLACK_MAN);
   put(3, 3, WHITE_MAN);
   generateFor(WHITE);
-  EXPECT_EQ(moveStack.captureFound, 1);
-  EXPECT_EQ(currentList(), (std::vector<ListedMove>{{at(1, 5), geometry.jumpDownRight}}));
+  EXPECT_EQ(board.moveStack.captureFound, 1);
+  EXPECT_EQ(currentList(), (std::vector<ListedMove>{{at(1, 5), board.geometry.jumpDownRight}}));
   // Captures only, and counting that falls back to the jumps: the same list.
-  moveStack.rewind();
-  generateCaptures(position, geometry, moveStack, WHITE);
-  EXPECT_EQ(currentList(), (std::vector<ListedMove>{{at(1, 5), geometry.jumpDownRight}}));
-  EXPECT_EQ(countPlainMoves(position, geometry, moveStack, WHITE), -1);
-  moveStack.rewind();
-  moveStack.moveCount = 0;
-  EXPECT_EQ(countPlainMovesOrListCaptures(position, geometry, moveStack, WHITE), -1);
-  EXPECT_EQ(moveStack.captureFound, 1);
-  EXPECT_EQ(currentList(), (std::vector<ListedMove>{{at(1, 5), geometry.jumpDownRight}}));
-  EXPECT_EQ(moveStack.moves[1].index, 2);
+  board.moveStack.rewind();
+  generateCaptures(board.position, board.geometry, board.moveStack, WHITE);
+  EXPECT_EQ(currentList(), (std::vector<ListedMove>{{at(1, 5), board.geometry.jumpDownRight}}));
+  EXPECT_EQ(countPlainMoves(board.position, board.geometry, board.moveStack, WHITE), -1);
+  board.moveStack.rewind();
+  board.moveStack.moveCount = 0;
+  EXPECT_EQ(countPlainMovesOrListCaptures(board.position, board.geometry, board.moveStack, WHITE), -1);
+  EXPECT_EQ(board.moveStack.captureFound, 1);
+  EXPECT_EQ(currentList(), (std::vector<ListedMove>{{at(1, 5), board.geometry.jumpDownRight}}));
+  EXPECT_EQ(board.moveStack.moves[1].index, 2);
   // Without a jump the plain moves are counted and nothing is listed.
   put(2, 6, EMPTY);
-  moveStack.captureFound = 0;
-  moveStack.moveCount = 0;
-  EXPECT_EQ(countPlainMovesOrListCaptures(position, geometry, moveStack, WHITE), 2 + 2 + 2);
-  EXPECT_EQ(moveStack.moveCount, 0);
-  EXPECT_EQ(moveStack.captureFound, 0);
+  board.moveStack.captureFound = 0;
+  board.moveStack.moveCount = 0;
+  EXPECT_EQ(countPlainMovesOrListCaptures(board.position, board.geometry, board.moveStack, WHITE), 2 + 2 + 2);
+  EXPECT_EQ(board.moveStack.moveCount, 0);
+  EXPECT_EQ(board.moveStack.captureFound, 0);
 }
 
 TEST(GenerateMoves, KingOrderEdgesAndBorders) {
@@ -112,51 +112,51 @@ TEST(GenerateMoves, KingOrderEdgesAndBorders) {
   put(3, 5, WHITE_MAN);    // up-right: the square behind is taken, so no jump
   put(2, 6, WHITE_MAN);
   generateFor(BLACK);
-  ASSERT_EQ(moveStack.captureFound, 0);
+  ASSERT_EQ(board.moveStack.captureFound, 0);
   // Black kings try up-left, up-right, down-left, down-right.
-  std::vector<ListedMove> expected = {{at(8, 8), geometry.stepUpLeft},
-                                      {at(4, 4), geometry.stepUpLeft},
-                                      {at(4, 4), geometry.stepDownLeft},
-                                      {at(4, 4), geometry.stepDownRight}};
+  std::vector<ListedMove> expected = {{at(8, 8), board.geometry.stepUpLeft},
+                                      {at(4, 4), board.geometry.stepUpLeft},
+                                      {at(4, 4), board.geometry.stepDownLeft},
+                                      {at(4, 4), board.geometry.stepDownRight}};
   EXPECT_EQ(currentList(), expected);
   // A man on the edge column next to a piece on the border side cannot jump off.
   emptyBoard(8, 8, 1, WHITE);
   put(3, 7, WHITE_MAN);
   put(4, 8, BLACK_MAN);
   generateFor(WHITE);
-  EXPECT_EQ(moveStack.captureFound, 0);
-  EXPECT_EQ(currentList(), (std::vector<ListedMove>{{at(3, 7), geometry.stepDownLeft}}));
+  EXPECT_EQ(board.moveStack.captureFound, 0);
+  EXPECT_EQ(currentList(), (std::vector<ListedMove>{{at(3, 7), board.geometry.stepDownLeft}}));
 }
 
 TEST(GenerateMoves, NoPiecesOrNoMovesGiveAnEmptyList) {
   emptyBoard(8, 8, 1, WHITE);
   generateFor(WHITE);
-  EXPECT_EQ(moveStack.moveCount, 0);
+  EXPECT_EQ(board.moveStack.moveCount, 0);
   put(8, 2, WHITE_MAN);   // on its crowning row already: nowhere to go
   put(2, 2, BLACK_MAN);
   put(1, 1, WHITE_KING);
   put(3, 3, BLACK_MAN);  // the square behind (2,2) is taken
   generateFor(WHITE);
-  EXPECT_EQ(moveStack.moveCount, 0);
-  EXPECT_EQ(moveStack.captureFound, 0);
+  EXPECT_EQ(board.moveStack.moveCount, 0);
+  EXPECT_EQ(board.moveStack.captureFound, 0);
 }
 
 TEST(PieceMoves, OnlyPiecesOfTheSideToMove) {
   useVariant(8, 8, 12, 1);
-  buildPieceLists(position, geometry);
-  moveStack.rewind();
+  buildPieceLists(board.position, board.geometry);
+  board.moveStack.rewind();
   for (int16_t n : {int16_t{16}, int16_t{5}, int16_t{3}}) {   // empty, black, black
-    pieceMoves(position, geometry, moveStack, geometry.numberToSquare[n]);
-    EXPECT_EQ(moveStack.moveCount, 0) << n;
-    EXPECT_EQ(moveStack.captureFound, 0) << n;
+    pieceMoves(board.position, board.geometry, board.moveStack, board.geometry.numberToSquare[n]);
+    EXPECT_EQ(board.moveStack.moveCount, 0) << n;
+    EXPECT_EQ(board.moveStack.captureFound, 0) << n;
   }
-  pieceMoves(position, geometry, moveStack, 0);
-  EXPECT_EQ(moveStack.moveCount, 0);
-  pieceMoves(position, geometry, moveStack, geometry.numberToSquare[22]);
-  EXPECT_EQ(position.listCheckTag, 1);
-  EXPECT_EQ(moveStack.pieceIndex, 1);
-  EXPECT_EQ(currentList(), (std::vector<ListedMove>{{geometry.numberToSquare[22], geometry.stepDownLeft},
-                                                    {geometry.numberToSquare[22], geometry.stepDownRight}}));
+  pieceMoves(board.position, board.geometry, board.moveStack, 0);
+  EXPECT_EQ(board.moveStack.moveCount, 0);
+  pieceMoves(board.position, board.geometry, board.moveStack, board.geometry.numberToSquare[22]);
+  EXPECT_EQ(board.position.listCheckTag, 1);
+  EXPECT_EQ(board.moveStack.pieceIndex, 1);
+  EXPECT_EQ(currentList(), (std::vector<ListedMove>{{board.geometry.numberToSquare[22], board.geometry.stepDownLeft},
+                                                    {board.geometry.numberToSquare[22], board.geometry.stepDownRight}}));
 }
 
 }  // namespace

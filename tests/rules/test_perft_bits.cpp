@@ -11,7 +11,7 @@
 #include "rules/perft_bits.h"
 #include "rules/perft_divide.h"
 #include "rules_fixture.h"
-#include "rules/shared_records.h"
+#include "rules/board_records.h"
 
 using namespace rulestest;
 
@@ -39,25 +39,25 @@ TEST(BitLayout, FitsEveryBoardWithOneShiftPerDiagonal) {
   for (const Size& s : everySize()) {
     useSize(s);
     SCOPED_TRACE(testing::Message() << s.width << "x" << s.height << " corner " << s.corner);
-    buildBitLayout(geometry);
-    ASSERT_TRUE(geometry.bits.occupancyUsable);
-    EXPECT_EQ(std::popcount(geometry.bits.playableSquares), geometry.playableCount);
-    for (int16_t n = 1; n <= geometry.playableCount; ++n) {
-      const int16_t sq = geometry.numberToSquare[n];
-      const SquareSet bit = geometry.bits.squareBit[sq];
+    buildBitLayout(board.geometry);
+    ASSERT_TRUE(board.geometry.bits.occupancyUsable);
+    EXPECT_EQ(std::popcount(board.geometry.bits.playableSquares), board.geometry.playableCount);
+    for (int16_t n = 1; n <= board.geometry.playableCount; ++n) {
+      const int16_t sq = board.geometry.numberToSquare[n];
+      const SquareSet bit = board.geometry.bits.squareBit[sq];
       ASSERT_EQ(std::popcount(bit), 1);
-      EXPECT_EQ(geometry.bits.squareOfBit[std::countr_zero(bit)], sq);
+      EXPECT_EQ(board.geometry.bits.squareOfBit[std::countr_zero(bit)], sq);
       const struct { int16_t step; SquareSet shifted; } ways[] = {
-          {geometry.stepDownLeft, bit << geometry.bits.shortShift}, {geometry.stepDownRight, bit << geometry.bits.longShift},
-          {geometry.stepUpLeft, bit >> geometry.bits.longShift},    {geometry.stepUpRight, bit >> geometry.bits.shortShift}};
+          {board.geometry.stepDownLeft, bit << board.geometry.bits.shortShift}, {board.geometry.stepDownRight, bit << board.geometry.bits.longShift},
+          {board.geometry.stepUpLeft, bit >> board.geometry.bits.longShift},    {board.geometry.stepUpRight, bit >> board.geometry.bits.shortShift}};
       for (const auto& way : ways) {
         const int16_t next = static_cast<int16_t>(sq + way.step);
-        const bool onBoard = position.board[next] != OFFBOARD;
-        EXPECT_EQ(onBoard ? geometry.bits.squareBit[next] : SquareSet{0}, way.shifted & geometry.bits.playableSquares) << n;
+        const bool onBoard = board.position.board[next] != OFFBOARD;
+        EXPECT_EQ(onBoard ? board.geometry.bits.squareBit[next] : SquareSet{0}, way.shifted & board.geometry.bits.playableSquares) << n;
       }
-      const int16_t row = static_cast<int16_t>(sq / geometry.stride);
-      EXPECT_EQ((geometry.bits.whiteCrownSquares & bit) != 0, row == s.height) << n;
-      EXPECT_EQ((geometry.bits.blackCrownSquares & bit) != 0, row == 1) << n;
+      const int16_t row = static_cast<int16_t>(sq / board.geometry.stride);
+      EXPECT_EQ((board.geometry.bits.whiteCrownSquares & bit) != 0, row == s.height) << n;
+      EXPECT_EQ((board.geometry.bits.blackCrownSquares & bit) != 0, row == 1) << n;
     }
   }
 }
@@ -66,13 +66,13 @@ TEST(PerftBits, PublishedCountsOfTheStandardStart) {
   useVariant(8, 8, 12, 1);
   const int64_t counts[] = {7, 49, 302, 1469, 7361, 36473, 177532, 828783, 3860875, 17761384};
   const std::string before = positionText();
-  for (int16_t d = 1; d <= 10; ++d) EXPECT_EQ(perftByBits(position, geometry, d), counts[d - 1]) << d;
-  EXPECT_EQ(perftByBits(position, geometry, 0), 1);
+  for (int16_t d = 1; d <= 10; ++d) EXPECT_EQ(perftByBits(board.position, board.geometry, d), counts[d - 1]) << d;
+  EXPECT_EQ(perftByBits(board.position, board.geometry, 0), 1);
   EXPECT_EQ(positionText(), before);
-  EXPECT_EQ(position.color, WHITE);
+  EXPECT_EQ(board.position.color, WHITE);
 }
 
-std::string positionWithSide() { return positionText() + (position.color == WHITE ? 'w' : 'b'); }
+std::string positionWithSide() { return positionText() + (board.position.color == WHITE ? 'w' : 'b'); }
 
 void collectTurn(const int16_t* squares, int16_t count, int16_t capture, void* context) {
   auto& turns = *static_cast<std::vector<std::vector<int16_t>>*>(context);
@@ -82,16 +82,16 @@ void collectTurn(const int16_t* squares, int16_t count, int16_t capture, void* c
 
 // A game of random turns from the start position: the middle games the tree meets.
 std::string randomGame(std::mt19937& random, int plies) {
-  setupBoard(gameVariant, position, geometry, gameRecord);
+  setupBoard(board.variant, board.position, board.geometry, board.gameRecord);
   for (int p = 0; p < plies; ++p) {
     std::vector<std::vector<int16_t>> turns;
-    forEachTurn(position, geometry, moveStack, collectTurn, &turns);
+    forEachTurn(board.position, board.geometry, board.moveStack, collectTurn, &turns);
     if (turns.empty()) break;
     std::vector<int16_t> turn = turns[random() % turns.size()];
     const int16_t capture = turn.back();
     turn.pop_back();
-    playTurnSquares(position, geometry, turn.data(), static_cast<int16_t>(turn.size()), capture);
-    position.color = opponent(position.color);
+    playTurnSquares(board.position, board.geometry, turn.data(), static_cast<int16_t>(turn.size()), capture);
+    board.position.color = opponent(board.position.color);
   }
   return positionWithSide();
 }
@@ -99,7 +99,7 @@ std::string randomGame(std::mt19937& random, int plies) {
 // A board strewn with pieces, many of them kings, for long and branching sequences.
 std::string randomBoard(std::mt19937& random, char side) {
   std::string s;
-  for (int16_t n = 1; n <= geometry.playableCount; ++n) s += "....wbWB"[random() % 8];
+  for (int16_t n = 1; n <= board.geometry.playableCount; ++n) s += "....wbWB"[random() % 8];
   return s + side;
 }
 
@@ -112,9 +112,9 @@ void expectWalksAgree(const std::string& p, int64_t budget) {
   SCOPED_TRACE(p);
   setPositionWithSide(p);
   for (int16_t d = 1; d <= 8; ++d) {
-    const int64_t lists = perftByLists(position, geometry, moveStack, d);
+    const int64_t lists = perftByLists(board.position, board.geometry, board.moveStack, d);
     ASSERT_GE(lists, 0) << d;
-    EXPECT_EQ(perftByBits(position, geometry, d), lists) << "depth " << d;
+    EXPECT_EQ(perftByBits(board.position, board.geometry, d), lists) << "depth " << d;
     EXPECT_EQ(positionWithSide(), p);
     if (lists > budget || lists == 0) break;
   }
@@ -192,22 +192,22 @@ TEST(PerftDivide, ListsEveryRootTurnInGenerationOrder) {
   while (positions.size() < 4) {
     const std::string p = randomGame(random, 6 + static_cast<int>(random() % 20));
     setPositionWithSide(p);
-    if (perftByLists(position, geometry, moveStack, 1) > 0) positions.push_back(p);
+    if (perftByLists(board.position, board.geometry, board.moveStack, 1) > 0) positions.push_back(p);
   }
   for (const std::string& p : positions) {
     SCOPED_TRACE(p);
     setPositionWithSide(p);
     std::vector<std::vector<int16_t>> turns;
-    forEachTurn(position, geometry, moveStack, collectTurn, &turns);
+    forEachTurn(board.position, board.geometry, board.moveStack, collectTurn, &turns);
     Divided bits, lists;
-    perftDivide(position, geometry, moveStack, 4, PerftWalk::BITS, collectDivided, &bits);
-    perftDivide(position, geometry, moveStack, 4, PerftWalk::LISTS, collectDivided, &lists);
+    perftDivide(board.position, board.geometry, board.moveStack, 4, PerftWalk::BITS, collectDivided, &bits);
+    perftDivide(board.position, board.geometry, board.moveStack, 4, PerftWalk::LISTS, collectDivided, &lists);
     EXPECT_EQ(bits.turns, turns);
     EXPECT_EQ(lists.turns, turns);
     EXPECT_EQ(bits.leaves, lists.leaves);
     int64_t sum = 0;
     for (int64_t n : bits.leaves) sum += n;
-    EXPECT_EQ(sum, perftByLists(position, geometry, moveStack, 4));
+    EXPECT_EQ(sum, perftByLists(board.position, board.geometry, board.moveStack, 4));
     EXPECT_EQ(positionWithSide(), p);
   }
 }

@@ -8,30 +8,31 @@
 #include "rules/board.h"
 #include "rules/position_text.h"
 #include "rules_fixture.h"
-#include "rules/shared_records.h"
+#include "rules/board_records.h"
 
 namespace {
 
 using rulestest::useVariant;
+using rulestest::board;
 
 TEST(PositionText, ReadsBackWhatItWrites) {
   useVariant(8, 8, 12, 1);
-  EXPECT_EQ(formatPosition(position, geometry), "bbbbbbbbbbbb........wwwwwwwwwwww");
+  EXPECT_EQ(formatPosition(board.position, board.geometry), "bbbbbbbbbbbb........wwwwwwwwwwww");
   const std::string kings = "B..b..b...b.....W...w..w...w...W";
   std::string error;
-  ASSERT_TRUE(placePositionText(gameVariant, position, geometry, kings, error)) << error;
-  EXPECT_EQ(formatPosition(position, geometry), kings);
+  ASSERT_TRUE(placePositionText(board.variant, board.position, board.geometry, kings, error)) << error;
+  EXPECT_EQ(formatPosition(board.position, board.geometry), kings);
   // Square 1 is the last row's right-hand square: the black king stands there.
-  EXPECT_EQ(position.board[geometry.numberToSquare[1]], BLACK_KING);
-  EXPECT_EQ(position.board[geometry.squareIndex(8, 8)], BLACK_KING);
+  EXPECT_EQ(board.position.board[board.geometry.numberToSquare[1]], BLACK_KING);
+  EXPECT_EQ(board.position.board[board.geometry.squareIndex(8, 8)], BLACK_KING);
 
   useVariant(5, 7, 6, 0);
-  const std::string odd(static_cast<size_t>(geometry.playableCount), '.');
+  const std::string odd(static_cast<size_t>(board.geometry.playableCount), '.');
   std::string text = odd;
   text[2] = 'b';
   text[text.size() - 3] = 'w';
-  ASSERT_TRUE(placePositionText(gameVariant, position, geometry, text, error)) << error;
-  EXPECT_EQ(formatPosition(position, geometry), text);
+  ASSERT_TRUE(placePositionText(board.variant, board.position, board.geometry, text, error)) << error;
+  EXPECT_EQ(formatPosition(board.position, board.geometry), text);
 }
 
 struct Refusal {
@@ -60,15 +61,15 @@ TEST(PositionText, RefusesWhatTheVariantCannotHold) {
     SCOPED_TRACE(c.text);
     useVariant(8, 8, 12, 1);
     std::string error;
-    EXPECT_FALSE(placePositionText(gameVariant, position, geometry, c.text, error));
+    EXPECT_FALSE(placePositionText(board.variant, board.position, board.geometry, c.text, error));
     EXPECT_EQ(error, c.reason);
-    EXPECT_EQ(formatPosition(position, geometry), quiet);
+    EXPECT_EQ(formatPosition(board.position, board.geometry), quiet);
   }
   // Kings may stand anywhere; the men's limit counts them too.
   useVariant(8, 8, 2, 1);
   std::string error;
-  EXPECT_TRUE(placePositionText(gameVariant, position, geometry, "W.............................WB", error)) << error;
-  EXPECT_FALSE(placePositionText(gameVariant, position, geometry, "WW............................WB", error));
+  EXPECT_TRUE(placePositionText(board.variant, board.position, board.geometry, "W.............................WB", error)) << error;
+  EXPECT_FALSE(placePositionText(board.variant, board.position, board.geometry, "WW............................WB", error));
   EXPECT_EQ(error, "white has 3 pieces, more than its 2 men");
 }
 
@@ -76,10 +77,10 @@ TEST(PositionText, TheLooseReaderTakesAnyPositionOfTheRightForm) {
   useVariant(8, 8, 12, 1);
   std::string error;
   const std::string odd = "wwwwwwwwwwwwwwwwwwwwwwwwwwwwwwww";
-  EXPECT_TRUE(readPositionText(position, geometry, odd, error));
-  EXPECT_EQ(formatPosition(position, geometry), odd);
-  EXPECT_FALSE(readPositionText(position, geometry, "ww", error));
-  EXPECT_EQ(formatPosition(position, geometry), odd);
+  EXPECT_TRUE(readPositionText(board.position, board.geometry, odd, error));
+  EXPECT_EQ(formatPosition(board.position, board.geometry), odd);
+  EXPECT_FALSE(readPositionText(board.position, board.geometry, "ww", error));
+  EXPECT_EQ(formatPosition(board.position, board.geometry), odd);
 }
 
 }  // namespace

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "rules_fixture.h"
-#include "rules/shared_records.h"
+#include "rules/board_records.h"
 
 using namespace rulestest;
 
@@ -28,19 +28,19 @@ std::vector<int16_t> modelPieces(Side side) {
   std::vector<int16_t> squares;
   const int16_t kinds[2] = {static_cast<int16_t>(side + 1), side};
   for (int16_t kind : kinds)
-    for (int16_t n = 1; n <= geometry.playableCount; ++n)
-      if (position.board[geometry.numberToSquare[n]] == kind) squares.push_back(geometry.numberToSquare[n]);
+    for (int16_t n = 1; n <= board.geometry.playableCount; ++n)
+      if (board.position.board[board.geometry.numberToSquare[n]] == kind) squares.push_back(board.geometry.numberToSquare[n]);
   return squares;
 }
 
 // A man steps and takes forward only, first to the left; a king tries its forward pair
 // first, then the backward pair.
 std::vector<int16_t> modelDirections(Side side, int16_t code) {
-  std::vector<int16_t> forward = side == WHITE ? std::vector<int16_t>{geometry.stepDownLeft, geometry.stepDownRight}
-                                               : std::vector<int16_t>{geometry.stepUpLeft, geometry.stepUpRight};
+  std::vector<int16_t> forward = side == WHITE ? std::vector<int16_t>{board.geometry.stepDownLeft, board.geometry.stepDownRight}
+                                               : std::vector<int16_t>{board.geometry.stepUpLeft, board.geometry.stepUpRight};
   if (code == side) return forward;
-  std::vector<int16_t> backward = side == WHITE ? std::vector<int16_t>{geometry.stepUpLeft, geometry.stepUpRight}
-                                                : std::vector<int16_t>{geometry.stepDownLeft, geometry.stepDownRight};
+  std::vector<int16_t> backward = side == WHITE ? std::vector<int16_t>{board.geometry.stepUpLeft, board.geometry.stepUpRight}
+                                                : std::vector<int16_t>{board.geometry.stepDownLeft, board.geometry.stepDownRight};
   forward.insert(forward.end(), backward.begin(), backward.end());
   return forward;
 }
@@ -53,9 +53,9 @@ bool modelMayTake(int16_t moverCode, int16_t victim, Side side) {
 
 std::vector<ModelMove> modelJumpsFrom(Side side, int16_t square, int16_t index) {
   std::vector<ModelMove> jumps;
-  const int16_t code = position.board[square];
+  const int16_t code = board.position.board[square];
   for (int16_t step : modelDirections(side, code))
-    if (modelMayTake(code, position.board[square + step], side) && position.board[square + 2 * step] == EMPTY)
+    if (modelMayTake(code, board.position.board[square + step], side) && board.position.board[square + 2 * step] == EMPTY)
       jumps.push_back({square, static_cast<int16_t>(2 * step), index});
   return jumps;
 }
@@ -67,8 +67,8 @@ std::vector<ModelMove> modelMoves(Side side, bool& capture) {
   for (size_t i = 0; i < pieces.size(); ++i) {
     const int16_t index = static_cast<int16_t>(i);
     for (const ModelMove& j : modelJumpsFrom(side, pieces[i], index)) jumps.push_back(j);
-    for (int16_t step : modelDirections(side, position.board[pieces[i]]))
-      if (position.board[pieces[i] + step] == EMPTY) steps.push_back({pieces[i], step, index});
+    for (int16_t step : modelDirections(side, board.position.board[pieces[i]]))
+      if (board.position.board[pieces[i] + step] == EMPTY) steps.push_back({pieces[i], step, index});
   }
   // The list interleaves per piece; the jumps alone keep that order.
   capture = !jumps.empty();
@@ -80,32 +80,32 @@ std::vector<ModelMove> modelMoves(Side side, bool& capture) {
 int16_t modelSequenceValue(Side side, const ModelMove& m, bool first) {
   const int16_t to = static_cast<int16_t>(m.from + m.offset);
   const int16_t over = static_cast<int16_t>(m.from + m.offset / 2);
-  const int16_t mover = position.board[m.from], victim = position.board[over];
+  const int16_t mover = board.position.board[m.from], victim = board.position.board[over];
   int16_t value = (victim & 1) ? 42 : 40;
   if (first && (mover & 1)) value += 20;
   if (first && (victim & 1)) value += 1;
-  position.board[m.from] = EMPTY;
-  position.board[over] = OFFBOARD;
-  position.board[to] = mover;
+  board.position.board[m.from] = EMPTY;
+  board.position.board[over] = OFFBOARD;
+  board.position.board[to] = mover;
   int16_t best = 0;
   for (const ModelMove& next : modelJumpsFrom(side, to, m.index))
     best = std::max(best, modelSequenceValue(side, next, false));
-  position.board[to] = EMPTY;
-  position.board[over] = victim;
-  position.board[m.from] = mover;
+  board.position.board[to] = EMPTY;
+  board.position.board[over] = victim;
+  board.position.board[m.from] = mover;
   return static_cast<int16_t>(value + best);
 }
 
 std::vector<ModelMove> generatedList() {
   std::vector<ModelMove> moves;
-  for (uint16_t k = 1; k <= moveStack.moveCount; ++k) moves.push_back({moveStack.moves[k].from, moveStack.moves[k].offset, moveStack.moves[k].index});
+  for (uint16_t k = 1; k <= board.moveStack.moveCount; ++k) moves.push_back({board.moveStack.moves[k].from, board.moveStack.moves[k].offset, board.moveStack.moves[k].index});
   return moves;
 }
 
 std::string randomPosition(std::mt19937& random, const char* mix) {
   const size_t kinds = std::char_traits<char>::length(mix);
   std::string s;
-  for (int16_t n = 1; n <= geometry.playableCount; ++n) s += mix[random() % kinds];
+  for (int16_t n = 1; n <= board.geometry.playableCount; ++n) s += mix[random() % kinds];
   return s;
 }
 
@@ -130,16 +130,16 @@ TEST(ReferenceModel, GenerationOrderAndCapturePriorityOnRandomPositions) {
       bool mustTake = false;
       const std::vector<ModelMove> expected = modelMoves(side, mustTake);
 
-      moveStack.rewind();
-      buildPieceLists(position, geometry);
-      moveStack.cply = 0;
-      moveStack.captureFound = 0;
-      generateMoves(position, geometry, moveStack, side);
+      board.moveStack.rewind();
+      buildPieceLists(board.position, board.geometry);
+      board.moveStack.cply = 0;
+      board.moveStack.captureFound = 0;
+      generateMoves(board.position, board.geometry, board.moveStack, side);
       ASSERT_EQ(generatedList(), expected);
-      ASSERT_EQ(moveStack.captureFound, mustTake ? 1 : 0);
-      moveStack.rewind();
-      generateCaptures(position, geometry, moveStack, side);
-      ASSERT_EQ(moveStack.captureFound, 1);
+      ASSERT_EQ(board.moveStack.captureFound, mustTake ? 1 : 0);
+      board.moveStack.rewind();
+      generateCaptures(board.position, board.geometry, board.moveStack, side);
+      ASSERT_EQ(board.moveStack.captureFound, 1);
       ASSERT_EQ(generatedList(), mustTake ? expected : std::vector<ModelMove>{});
       if (!mustTake) continue;
       ++capturing;
@@ -153,18 +153,18 @@ TEST(ReferenceModel, GenerationOrderAndCapturePriorityOnRandomPositions) {
         if (values[k] == best) kept.push_back(expected[k]);
       if (kept.size() < expected.size()) ++chooserCut;
       const std::string before = positionText();
-      keepMaximumCaptures(position, geometry, moveStack);
+      keepMaximumCaptures(board.position, board.geometry, board.moveStack);
       ASSERT_EQ(positionText(), before) << "the valuation left the board changed";
       ASSERT_EQ(generatedList(), kept);
       if (expected.size() >= 2) {
-        ASSERT_EQ(moveStack.bestSequenceValue, best) << "values carry the ply offset 0 here";
+        ASSERT_EQ(board.moveStack.bestSequenceValue, best) << "values carry the ply offset 0 here";
       }
 
       // The game's legality check agrees on every listed jump.
       for (size_t k = 0; k < expected.size(); ++k) {
         const ModelMove& m = expected[k];
         const bool legal = values[k] == best;
-        ASSERT_EQ(findLegalMove(position, geometry, moveStack, m.from, static_cast<int16_t>(m.from + m.offset)) != 0, legal)
+        ASSERT_EQ(findLegalMove(board.position, board.geometry, board.moveStack, m.from, static_cast<int16_t>(m.from + m.offset)) != 0, legal)
             << "jump " << m.from << " by " << m.offset;
       }
     }

@@ -9,7 +9,7 @@
 #include "rules/record.h"
 #include "rules/written_turns.h"
 #include "rules_fixture.h"
-#include "rules/shared_records.h"
+#include "rules/board_records.h"
 
 using namespace rulestest;
 
@@ -24,9 +24,9 @@ const std::string DIAMOND = "..........bb......bb..w.........";
 void startFrom(const std::string& squares, Side side) {
   useVariant(8, 8, 12, 1);
   setPosition(squares, side);
-  gameRecord.recordCount = 0;
-  position.continuingSquare = 0;
-  position.fromStartPosition = 0;
+  board.gameRecord.recordCount = 0;
+  board.position.continuingSquare = 0;
+  board.position.fromStartPosition = 0;
 }
 
 std::vector<WrittenTurn> written(std::initializer_list<const char*> texts) {
@@ -75,39 +75,39 @@ TEST(WrittenTurns, AFromToCaptureIsSettledByTheMovesAfterIt) {
   for (const Case& c : cases) {
     startFrom(DIAMOND, WHITE);
     const std::vector<WrittenTurn> turns = written(c.turns);
-    const WrittenGameResult result = playWrittenTurns(gameVariant, position, geometry, moveStack, gameRecord, turns, ENTRY_LIMIT);
+    const WrittenGameResult result = playWrittenTurns(board.variant, board.position, board.geometry, board.moveStack, board.gameRecord, turns, ENTRY_LIMIT);
     EXPECT_EQ(result.failedTurn, -1) << result.reason;
-    const std::string taken = std::to_string(geometry.squareNumber[recordFrom(gameRecord.record[1])]) + "x" +
-                              std::to_string(geometry.squareNumber[recordTo(gameRecord.record[1])]) + "x" +
-                              std::to_string(geometry.squareNumber[recordTo(gameRecord.record[2])]);
+    const std::string taken = std::to_string(board.geometry.squareNumber[recordFrom(board.gameRecord.record[1])]) + "x" +
+                              std::to_string(board.geometry.squareNumber[recordTo(board.gameRecord.record[1])]) + "x" +
+                              std::to_string(board.geometry.squareNumber[recordTo(board.gameRecord.record[2])]);
     EXPECT_EQ(taken, c.taken) << *c.turns.begin();
     ASSERT_EQ(result.unsettled.size(), c.unsettled ? 1u : 0u);
     if (c.unsettled) {
       EXPECT_EQ(result.unsettled[0].candidates, "23x16x7 and 23x14x7");
     }
-    EXPECT_EQ(gameRecord.recordCount, static_cast<int16_t>(2 + (c.turns.size() - 1)));
-    EXPECT_EQ(position.color, c.turns.size() % 2 == 1 ? BLACK : WHITE);
+    EXPECT_EQ(board.gameRecord.recordCount, static_cast<int16_t>(2 + (c.turns.size() - 1)));
+    EXPECT_EQ(board.position.color, c.turns.size() % 2 == 1 ? BLACK : WHITE);
   }
 }
 
 TEST(WrittenTurns, TheSeparatorDoesNotHaveToFitTheMove) {
   useVariant(8, 8, 12, 1);
-  gameRecord.recordCount = 0;
+  board.gameRecord.recordCount = 0;
   // A step written with a cross, a capture with hyphens.
-  const WrittenGameResult result = playWrittenTurns(gameVariant, position, geometry, moveStack, gameRecord, written({"22x18", "9-13", "18-9"}), ENTRY_LIMIT);
+  const WrittenGameResult result = playWrittenTurns(board.variant, board.position, board.geometry, board.moveStack, board.gameRecord, written({"22x18", "9-13", "18-9"}), ENTRY_LIMIT);
   EXPECT_EQ(result.failedTurn, -1) << result.reason;
-  EXPECT_EQ(gameRecord.recordCount, 3);
-  EXPECT_EQ(position.board[geometry.numberToSquare[13]], EMPTY);
+  EXPECT_EQ(board.gameRecord.recordCount, 3);
+  EXPECT_EQ(board.position.board[board.geometry.numberToSquare[13]], EMPTY);
 }
 
 TEST(WrittenTurns, CapturesTakingTheSamePiecesAreOne) {
   // A white king on 3 can run its loop of four captures either way round: 3x3 is both.
   startFrom(".bW..bb......Bb.....b...........", WHITE);
-  const WrittenGameResult result = playWrittenTurns(gameVariant, position, geometry, moveStack, gameRecord, written({"3x3"}), ENTRY_LIMIT);
+  const WrittenGameResult result = playWrittenTurns(board.variant, board.position, board.geometry, board.moveStack, board.gameRecord, written({"3x3"}), ENTRY_LIMIT);
   EXPECT_EQ(result.failedTurn, -1);
   EXPECT_TRUE(result.unsettled.empty());
-  EXPECT_EQ(gameRecord.recordCount, 4);
-  EXPECT_EQ(geometry.squareNumber[recordTo(gameRecord.record[1])], 12);   // the first in generation order
+  EXPECT_EQ(board.gameRecord.recordCount, 4);
+  EXPECT_EQ(board.geometry.squareNumber[recordTo(board.gameRecord.record[1])], 12);   // the first in generation order
 }
 
 TEST(WrittenTurns, RefusalsSayWhatIsWrong) {
@@ -129,22 +129,22 @@ TEST(WrittenTurns, RefusalsSayWhatIsWrong) {
   };
   for (const Case& c : cases) {
     startFrom(c.position, WHITE);
-    std::vector<int16_t> cells(position.board, position.board + BOARD_CELLS);
-    const WrittenGameResult result = playWrittenTurns(gameVariant, position, geometry, moveStack, gameRecord, written({c.turn}), ENTRY_LIMIT);
+    std::vector<int16_t> cells(board.position.board, board.position.board + BOARD_CELLS);
+    const WrittenGameResult result = playWrittenTurns(board.variant, board.position, board.geometry, board.moveStack, board.gameRecord, written({c.turn}), ENTRY_LIMIT);
     EXPECT_EQ(result.failedTurn, 0) << c.turn;
     EXPECT_EQ(result.reason, c.reason) << c.turn;
-    EXPECT_EQ(gameRecord.recordCount, 0) << c.turn;
-    EXPECT_EQ(std::vector<int16_t>(position.board, position.board + BOARD_CELLS), cells) << c.turn;
+    EXPECT_EQ(board.gameRecord.recordCount, 0) << c.turn;
+    EXPECT_EQ(std::vector<int16_t>(board.position.board, board.position.board + BOARD_CELLS), cells) << c.turn;
   }
 }
 
 TEST(WrittenTurns, StopsBeforeATurnThatPassesTheEntryLimit) {
   useVariant(8, 8, 12, 1);
-  gameRecord.recordCount = 0;
-  const WrittenGameResult result = playWrittenTurns(gameVariant, position, geometry, moveStack, gameRecord, written({"22-18", "9-13", "18x9"}), 2);
+  board.gameRecord.recordCount = 0;
+  const WrittenGameResult result = playWrittenTurns(board.variant, board.position, board.geometry, board.moveStack, board.gameRecord, written({"22-18", "9-13", "18x9"}), 2);
   EXPECT_EQ(result.failedTurn, 2);
   EXPECT_TRUE(result.tooLong);
-  EXPECT_EQ(gameRecord.recordCount, 2);
+  EXPECT_EQ(board.gameRecord.recordCount, 2);
 }
 
 TEST(WrittenTurns, TheGamesEndEndsTheRecord) {
@@ -169,14 +169,14 @@ TEST(WrittenTurns, TheGamesEndEndsTheRecord) {
   };
   for (const Case& c : cases) {
     useVariant(c.width, c.height, c.men, c.corner);
-    gameVariant.mode = c.mode;
+    board.variant.mode = c.mode;
     if (c.position != nullptr) setPosition(c.position, WHITE);
-    gameRecord.recordCount = 0;
-    position.continuingSquare = 0;
-    const WrittenGameResult result = playWrittenTurns(gameVariant, position, geometry, moveStack, gameRecord, written(c.turns), ENTRY_LIMIT);
+    board.gameRecord.recordCount = 0;
+    board.position.continuingSquare = 0;
+    const WrittenGameResult result = playWrittenTurns(board.variant, board.position, board.geometry, board.moveStack, board.gameRecord, written(c.turns), ENTRY_LIMIT);
     EXPECT_EQ(result.failedTurn, c.played) << *c.turns.begin();
     EXPECT_EQ(result.reason, c.reason) << *c.turns.begin();
-    EXPECT_EQ(gameRecord.recordCount, c.played + (c.position != nullptr ? 1 : 0)) << *c.turns.begin();
+    EXPECT_EQ(board.gameRecord.recordCount, c.played + (c.position != nullptr ? 1 : 0)) << *c.turns.begin();
   }
-  gameVariant.mode = NORMAL;
+  board.variant.mode = NORMAL;
 }
