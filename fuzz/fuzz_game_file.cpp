@@ -68,16 +68,20 @@ void checkBoard() {
   if (position.color != WHITE && position.color != BLACK) fail("no side to move");
 }
 
+// The search of the runs and its small table.
+TransTable fuzzTable;
+Search fuzzSearch(fuzzTable);
+
 // The fixed tables and a small transposition table, as start-up leaves them.
 void startEngine() {
   static std::vector<uint16_t> block(20000 * 6 + 64);
   headlessReset();
-  engineParams = EngineParams{};
+  fuzzSearch.engineParams = EngineParams{};
   fillKeyTables();
-  buildEvalNoise();
+  buildEvalNoise(fuzzSearch.engineParams.evalRndOffset);
   seedRandom(1);
-  transTableState.transTable = block.data();
-  transTableState.transElements = 20000;
+  fuzzTable.block = block.data();
+  fuzzTable.elements = 20000;
 }
 
 // One easy-mode think for the side to move, as the computer turn starts it: in the middle
@@ -99,16 +103,22 @@ void shortThink() {
   static Board before;
   std::memcpy(before, position.board, sizeof position.board);
   const Side side = position.color;
-  engineParams.level = 0;
-  engineParams.iqLevel = 20;
-  prepareThink();
-  think(position, ThinkRequest{engineParams.level, engineParams.iqLevel, game.computerMoveCount, game.computerSeconds});
-  if (std::memcmp(before, position.board, sizeof position.board) != 0 || position.color != side) fail("the think changed the position");
+  Search& search = fuzzSearch;
+  search.prepareThink();
+  ThinkRequest request{0, 20, game.computerMoveCount, game.computerSeconds};
+  request.randomState = randomState;
+  randomState = search.think(position, geometry, gameVariant, request).randomState;
+  if (std::memcmp(before, search.position.board, sizeof before) != 0 || search.position.color != side) {
+    fail("the think changed the position");
+  }
   // A king on the board has already decided a king race: the computer turn plays nothing.
-  if (!hasMove || (gameVariant.mode == KING_RACE && evalTables.pieceCount[WHITE_KING] + evalTables.pieceCount[BLACK_KING] != 0)) return;
-  const int16_t from = searchState.bestFrom[1];
+  if (!hasMove || (gameVariant.mode == KING_RACE &&
+                   search.evalTables.pieceCount[WHITE_KING] + search.evalTables.pieceCount[BLACK_KING] != 0)) {
+    return;
+  }
+  const int16_t from = search.searchState.bestFrom[1];
   if (from < 1 || from >= BOARD_CELLS) fail("the think chose no move");
-  if (findLegalMove(position, geometry, moveStack, from, static_cast<int16_t>(from + searchState.bestDir[1])) == 0) fail("the think chose an illegal move");
+  if (findLegalMove(position, geometry, moveStack, from, static_cast<int16_t>(from + search.searchState.bestDir[1])) == 0) fail("the think chose an illegal move");
 }
 
 // A game in progress on the standard board, one move played; the mode of the title

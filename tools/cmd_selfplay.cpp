@@ -21,6 +21,7 @@
 #include "engine/engine.h"
 #include "engine/search_hooks.h"
 #include "game/computer_player.h"
+#include "game/game_search.h"
 #include "game/switches.h"
 #include "platform/headless/headless.h"
 #include "platform/keys.h"
@@ -78,12 +79,13 @@ struct ThinkChecks {
 ThinkChecks* checks = nullptr;
 
 // The piece lists as buildPieceLists makes them from the board.
-bool listsMatchBoard(std::string& why) {
+bool listsMatchBoard(Search& search, std::string& why) {
+  Position& position = search.position;
   const PieceList white = position.whiteList;
   const PieceList black = position.blackList;
   int16_t starts[6];
   std::memcpy(starts, position.kindStart, sizeof starts);
-  buildPieceLists(position, geometry);
+  buildPieceLists(position, search.geometry);
   for (const auto& [kept, fresh, name] :
        {std::tuple{&white, &position.whiteList, "white"}, std::tuple{&black, &position.blackList, "black"}}) {
     if (kept->count != fresh->count) {
@@ -109,22 +111,25 @@ bool listsMatchBoard(std::string& why) {
   return true;
 }
 
-bool countsMatchBoard(std::string& why) {
+bool countsMatchBoard(Search& search, std::string& why) {
+  const int16_t* pieceCount = search.evalTables.pieceCount;
   int16_t kept[6];
-  std::memcpy(kept, evalTables.pieceCount, sizeof kept);
-  countPieces();
+  std::memcpy(kept, pieceCount, sizeof kept);
+  search.countPieces();
   for (int16_t kind = BLACK_MAN; kind <= WHITE_KING; ++kind) {
-    if (kept[kind] != evalTables.pieceCount[kind]) {
+    if (kept[kind] != pieceCount[kind]) {
       why = "pieceCount of code " + std::to_string(kind) + " is " + std::to_string(kept[kind]) + ", the board holds " +
-            std::to_string(evalTables.pieceCount[kind]);
+            std::to_string(pieceCount[kind]);
       return false;
     }
   }
   return true;
 }
 
-void checkThink(ThinkChecks& c, const Board& before, Side side) {
+void checkThink(Search& search, ThinkChecks& c, const Board& before, Side side) {
   ++c.thinks;
+  Position& position = search.position;
+  MoveStack& moveStack = search.moveStack;
   for (int i = 0; i < BOARD_CELLS; ++i) {
     if (position.board[i] != before[i]) {
       c.fail("think left cell " + std::to_string(i) + " as " + std::to_string(position.board[i]) + ", was " +
@@ -136,36 +141,38 @@ void checkThink(ThinkChecks& c, const Board& before, Side side) {
   if (moveStack.moveListBase() != 0) return c.fail("think left the move stack at entry " + std::to_string(moveStack.moveListBase()));
   if (moveStack.cply != 1) return c.fail("think left cply at " + std::to_string(moveStack.cply));
   std::string why;
-  if (!listsMatchBoard(why) || !countsMatchBoard(why)) return c.fail("after think: " + why);
-  if (moveStack.moveCount == 0 || searchState.abortState == AbortState::ESCAPE) return;
+  if (!listsMatchBoard(search, why) || !countsMatchBoard(search, why)) return c.fail("after think: " + why);
+  if (moveStack.moveCount == 0 || search.searchState.abortState == AbortState::ESCAPE) return;
   // The computer turn plays the move next; it must be one the rules accept. The lookup
   // regenerates the bottom list, of which the computer turn reads only moveCount.
   const uint16_t rootCount = moveStack.moveCount;
-  const int16_t from = searchState.bestFrom[1];
-  const int16_t to = static_cast<int16_t>(from + searchState.bestDir[1]);
-  const bool legal = from > 0 && from < BOARD_CELLS && to > 0 && to < BOARD_CELLS && findLegalMove(position, geometry, moveStack, from, to) != 0;
+  const int16_t from = search.searchState.bestFrom[1];
+  const int16_t to = static_cast<int16_t>(from + search.searchState.bestDir[1]);
+  const bool legal = from > 0 && from < BOARD_CELLS && to > 0 && to < BOARD_CELLS &&
+                     findLegalMove(position, search.geometry, moveStack, from, to) != 0;
   moveStack.moveCount = rootCount;
   if (!legal) c.fail("think chose " + std::to_string(from) + " to " + std::to_string(to) + ", not a legal move");
 }
 
-// The engine's look at each think, installed while a game runs.
-void noteBeforeThink() {
-  std::memcpy(checks->boardBefore, position.board, sizeof position.board);
-  checks->sideBefore = position.color;
-  // A continuing capture roots at the list at the bottom of the stack: keep it.
-  for (int i = moveStack.moveCount + 1; i < MOVE_STACK_CELLS; ++i) moveStack.moveCells[i].from = UNWRITTEN;
+// The engine's look at each think, installed while a game runs: the search's own position
+// as the think found it, and its move stack marked (the think lists its root itself).
+void noteBeforeThink(Search& search) {
+  std::memcpy(checks->boardBefore, search.position.board, sizeof search.position.board);
+  checks->sideBefore = search.position.color;
+  for (int i = 1; i < MOVE_STACK_CELLS; ++i) search.moveStack.moveCells[i].from = UNWRITTEN;
 }
 
-void checkAfterThink() {
+void checkAfterThink(Search& search) {
   ThinkChecks& c = *checks;
+  const MoveStack& moveStack = search.moveStack;
   for (int i = MOVE_STACK_CELLS - 1; i > c.highestEntry; --i) {
     if (moveStack.moveCells[i].from != UNWRITTEN) {
       c.highestEntry = i;
       break;
     }
   }
-  if (searchState.maxPly > c.deepestPly) c.deepestPly = searchState.maxPly;
-  checkThink(c, c.boardBefore, c.sideBefore);
+  if (search.searchState.maxPly > c.deepestPly) c.deepestPly = search.searchState.maxPly;
+  checkThink(search, c, c.boardBefore, c.sideBefore);
 }
 
 // The soak's view of each computer turn: nothing is shown, and a move the rules refuse
@@ -212,10 +219,10 @@ Variant drawVariant(uint64_t& state, uint64_t seed) {
 }
 
 void startGame(const Variant& v, int32_t level, int16_t iq) {
-  engineParams = EngineParams{};
-  engineParams.level = level;
-  engineParams.iqLevel = iq;
-  searchState.lastIterationValue = 0;
+  gameSearch.engineParams = EngineParams{};
+  gameSearch.engineParams.level = level;
+  gameSearch.engineParams.iqLevel = iq;
+  gameSearch.searchState.lastIterationValue = 0;
   gameVariant.width = v.width;
   gameVariant.height = v.height;
   gameVariant.corner = v.corner;
@@ -293,9 +300,10 @@ SoakGame playSoakGame(int g, int32_t level, int16_t iq, bool announced) {
   startGame(v, level, iq);
   ThinkChecks& c = game.checks;
   checks = &c;
-  searchHooks.thinkBegins = noteBeforeThink;
-  searchHooks.thinkEnds = checkAfterThink;
-  searchHooks.pollKey = [] { return int16_t{KEY_NONE}; };   // nobody presses a key
+  SearchHooks& hooks = gameSearch.searchHooks;
+  hooks.thinkBegins = noteBeforeThink;
+  hooks.thinkEnds = checkAfterThink;
+  hooks.pollKey = [] { return int16_t{KEY_NONE}; };   // nobody presses a key
   SoakTurn view(c);
   int moves = 0, winner = 0;
   while (moves < maxMovesOption && c.failure.empty()) {
@@ -307,7 +315,7 @@ SoakGame playSoakGame(int g, int32_t level, int16_t iq, bool announced) {
     if (gameRecord.recordCount == entries && gameRecord.recordCount < RECORD_LIMIT) c.fail("the computer made no move");
     ++moves;
   }
-  searchHooks = defaultSearchHooks();
+  gameSearch.searchHooks = defaultSearchHooks();
   checks = nullptr;
   std::string why;
   if (c.failure.empty() && gameRecord.recordCount < RECORD_LIMIT && !recordReplays(why)) c.fail(why);
@@ -364,9 +372,9 @@ int runSelfplay() {
   headlessUseRealClock(level > 0);   // a time budget is real time
 
   fillKeyTables();
-  buildEvalNoise();
+  buildEvalNoise(gameSearch.engineParams.evalRndOffset);
   tableBlock.assign(static_cast<size_t>(TABLE_ELEMENTS) * 6, 0);
-  adoptClearTable(tableBlock.data(), TABLE_ELEMENTS);
+  adoptClearTable(gameTable, tableBlock.data(), TABLE_ELEMENTS);
   sound.soundOn = 0;
   game.bestLineOn = 0;
   game.twoPlayer = false;

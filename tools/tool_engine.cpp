@@ -10,18 +10,26 @@
 #include "rules/random.h"
 #include "rules/shared_records.h"
 
+namespace {
+
+// The tool's own search and table, kept from one think to the next as the game keeps its.
+TransTable toolTable;
+Search toolSearch(toolTable);
+
+}  // namespace
+
 bool startToolEngine(uint32_t seed) {
   headlessUseRealClock(true);
   fillKeyTables();
-  buildEvalNoise();
+  buildEvalNoise(toolSearch.engineParams.evalRndOffset);
   seedRandom(seed);
-  if (transTableState.transTable == nullptr) {
+  if (toolTable.block == nullptr) {
     void* block = requestBlock(TOOL_TABLE_BYTES - 3900);
     if (block == nullptr) {
       std::fprintf(stderr, "Out of memory!\n");
       return false;
     }
-    adoptClearTable(static_cast<uint16_t*>(block), ((TOOL_TABLE_BYTES - 4000) / 1200) * 100);
+    adoptClearTable(toolTable, static_cast<uint16_t*>(block), ((TOOL_TABLE_BYTES - 4000) / 1200) * 100);
   }
   return true;
 }
@@ -30,10 +38,13 @@ ToolThink runToolThink(int32_t level, int16_t iq) {
   game.computerMoveCount = 0;
   game.computerSeconds = 0;
   position.captureContinues = 0;
-  searchState.lastIterationValue = 0;
+  toolSearch.searchState.lastIterationValue = 0;
   const auto start = std::chrono::steady_clock::now();
-  prepareThink();
-  const ThinkResult result = think(position, ThinkRequest{level, iq, game.computerMoveCount, game.computerSeconds});
+  toolSearch.prepareThink();
+  ThinkRequest request{level, iq, game.computerMoveCount, game.computerSeconds};
+  request.randomState = randomState;
+  const ThinkResult result = toolSearch.think(position, geometry, gameVariant, request);
+  randomState = result.randomState;
   return {result, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count()};
 }
 

@@ -2,11 +2,8 @@
 // root list again, ordered by the last values, with a larger depth budget, until 75 % of
 // the budget is used, a win or loss is found, or the depth budget reaches 250.
 #include "engine/engine.h"
-#include "engine/search_hooks.h"
-#include "engine/time_budget.h"
 #include "rules/board.h"
 #include "rules/moves.h"
-#include "rules/shared_records.h"
 
 namespace {
 
@@ -16,9 +13,11 @@ int16_t clampWindow(int v) {
   return static_cast<int16_t>(v);
 }
 
+}  // namespace
+
 // Runs one iteration at the current searchIq, again with the full window when the value
 // left the aspiration window. False when the think must end at once.
-bool runIteration(bool& chosen) {
+bool Search::runIteration(bool& chosen) {
   for (;;) {
     searchState.iterationAlpha = searchState.alpha;
     searchState.iterationBeta = searchState.beta;
@@ -47,9 +46,7 @@ bool runIteration(bool& chosen) {
   }
 }
 
-}  // namespace
-
-void deepenRoot() {
+void Search::deepenRoot() {
   searchState.searchIq = 20;
   timeBudget.elapsedTicks = thinkTicks();
   bool completed = false;   // an iteration of this think has been completed
@@ -90,9 +87,9 @@ void deepenRoot() {
   }
 }
 
-bool rootMoveChecks() {
+bool Search::rootMoveChecks() {
   timeBudget.elapsedTicks = thinkTicks();
-  if (timeBudget.elapsedTicks > 17 || moveStack.cmove == 1 || moveStack.cmove == moveStack.moveCount) searchHooks.rootProgress(timeBudget.elapsedTicks);
+  if (timeBudget.elapsedTicks > 17 || moveStack.cmove == 1 || moveStack.cmove == moveStack.moveCount) searchHooks.rootProgress(*this, timeBudget.elapsedTicks);
   if (pastBudget(timeBudget.elapsedTicks, searchState.lastIterationValue, searchState.bestValue[1], position.color)) {
     searchState.abortState = AbortState::STOP;
     return true;

@@ -1,14 +1,13 @@
 // The evaluation tables, built once per think from the root position: material by the
 // number of pieces and kings, and one piece-square table per kind of piece.
-#include "engine/evaluate.h"
+#include "engine/engine.h"
 #include <algorithm>
 #include <cstdlib>
 #include "engine/params.h"
 #include "rules/board.h"
-#include "rules/shared_records.h"
 
 
-void buildMaterialTables() {
+void Search::buildMaterialTables() {
   const int16_t m = engineParams.manValue;
   const int16_t n = engineParams.kingValue;
   evalTables.manTable[0] = -10000;
@@ -21,12 +20,8 @@ void buildMaterialTables() {
   if (evalTables.blackTotal > evalTables.whiteTotal) evalTables.manTable[evalTables.blackTotal] -= 70;
 }
 
-struct SquareValues {
-  int16_t wm, bm, wk, bk;
-};
-
 // The four values of one playable square before scaling, from its row r and column c.
-static SquareValues squareValues(int16_t r, int16_t c, int16_t difference) {
+SquareValues Search::squareValues(int16_t r, int16_t c, int16_t difference) const {
   const int16_t h = gameVariant.height;
   const int16_t w = gameVariant.width;
   const int16_t sq = geometry.squareIndex(c, r);
@@ -60,7 +55,7 @@ static SquareValues squareValues(int16_t r, int16_t c, int16_t difference) {
   return v;
 }
 
-static void addToTables(int16_t row, int16_t column, int16_t men, int16_t kings) {
+void Search::addToTables(int16_t row, int16_t column, int16_t men, int16_t kings) {
   const int16_t sq = geometry.squareIndex(column, row);
   evalTables.whiteManTable[sq] = static_cast<int16_t>(evalTables.whiteManTable[sq] + men);
   evalTables.blackManTable[sq] = static_cast<int16_t>(evalTables.blackManTable[sq] + men);
@@ -68,7 +63,7 @@ static void addToTables(int16_t row, int16_t column, int16_t men, int16_t kings)
   evalTables.blackKingTable[sq] = static_cast<int16_t>(evalTables.blackKingTable[sq] + kings);
 }
 
-void buildPositionalTables() {
+void Search::buildPositionalTables() {
   const int16_t h = gameVariant.height;
   const int16_t w = gameVariant.width;
   const int16_t total = static_cast<int16_t>(evalTables.whiteTotal + evalTables.blackTotal);

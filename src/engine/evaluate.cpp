@@ -1,17 +1,13 @@
 // The leaf evaluation: no loops, a few table look-ups, the positional sum the search keeps
 // current, fixed-square patterns and a small random offset.
-#include "engine/evaluate.h"
 #include "engine/evaluate_on.h"
 #include "engine/occupancy.h"
 #include "engine/params.h"
 #include "rules/board.h"
 #include "rules/moves.h"
-#include "rules/shared_records.h"
-
-EvalTables evalTables;
 
 
-void countPieces() {
+void Search::countPieces() {
   for (int16_t& n : evalTables.pieceCount) n = 0;
   for (int16_t r = 1; r <= gameVariant.height; ++r) {
     for (int16_t c = 1; c <= gameVariant.width; ++c) {
@@ -23,5 +19,5 @@ void countPieces() {
   evalTables.blackTotal = static_cast<int16_t>(evalTables.pieceCount[BLACK_MAN] + evalTables.pieceCount[BLACK_KING]);
 }
 
-void evaluate() { leaf::evaluateOn<false>(nullptr); }
-void evaluateSets(const SquareSet* sets) { leaf::evaluateOn<true>(sets); }
+void Search::evaluate() { evaluateOn<false>(nullptr); }
+void Search::evaluateSets(const SquareSet* sets) { evaluateOn<true>(sets); }

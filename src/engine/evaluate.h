@@ -3,7 +3,6 @@
 #include <cstdint>
 #include "rules/board.h"
 #include "rules/corners.h"
-#include "engine/search.h"
 
 // Heuristic values stay within this: beyond it they would pass for a won or lost game,
 // and at the open window's bound a node would record no best move.
@@ -28,7 +27,6 @@ struct EvalTables {
 
   void reset() { *this = EvalTables{}; }
 };
-extern EvalTables evalTables;
 
 
 // A node's pieceCount of codes 2 to 5 in one word, 16 bits a code: the search hands the
@@ -46,23 +44,20 @@ struct PieceCounts {
     packed += (uint64_t{1} << shift(static_cast<int16_t>(man + 1))) - (uint64_t{1} << shift(man));
   }
 
-  static PieceCounts ofPieceCount() {
+  // From and into a pieceCount array (by cell code).
+  static PieceCounts ofPieceCount(const int16_t* pieceCount) {
     PieceCounts c;
     for (int16_t code = BLACK_MAN; code <= WHITE_KING; ++code) {
-      c.packed |= static_cast<uint64_t>(static_cast<uint16_t>(evalTables.pieceCount[code])) << shift(code);
+      c.packed |= static_cast<uint64_t>(static_cast<uint16_t>(pieceCount[code])) << shift(code);
     }
     return c;
   }
-  void toPieceCount() const {
-    for (int16_t code = BLACK_MAN; code <= WHITE_KING; ++code) evalTables.pieceCount[code] = of(code);
+  void toPieceCount(int16_t* pieceCount) const {
+    for (int16_t code = BLACK_MAN; code <= WHITE_KING; ++code) pieceCount[code] = of(code);
   }
 };
 
-
-void countPieces();
-void buildMaterialTables();
-void buildPositionalTables();
-void evaluate();
-// The same value with the fixed patterns read from bit sets by cell code (as
-// `occupancy`, which buildOccupancy fills), which must agree with the board.
-void evaluateSets(const uint64_t* sets);
+// The four values of one playable square in the positional tables, before scaling.
+struct SquareValues {
+  int16_t wm, bm, wk, bk;
+};

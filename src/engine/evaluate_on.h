@@ -2,12 +2,10 @@
 // the positional sum, the double-corner, back-rank and trapped-man patterns (from the
 // board, or from bit sets by cell code that agree with it), the mode and the noise.
 #pragma once
-#include "engine/evaluate.h"
+#include "engine/engine.h"
 #include "engine/occupancy.h"
-#include "engine/params.h"
 #include "rules/board.h"
 #include "rules/moves.h"
-#include "rules/shared_records.h"
 
 namespace leaf {
 
@@ -25,60 +23,6 @@ constexpr int TRAPPED_MAN = 180;             // the 8 by 8 board's edge man pinn
 constexpr int LEAD_AGAINST_LONE_KING = 200;  // the lead from which a king in a double corner counts
 constexpr int KING_IN_DOUBLE_CORNER = 210;
 constexpr int KAMIKAZI_LAST_PIECE = 3000;    // a side down to one piece, in KAMIKAZI
-
-// A lone king of `king`'s colour sitting in a double corner whose other square is empty.
-inline bool kingInPair(const CornerPair& pair, int16_t king) {
-  if (!pair.set) return false;
-  const int16_t a = position.board[pair.squares[0]];
-  const int16_t b = position.board[pair.squares[1]];
-  return (a == king && b == EMPTY) || (a == EMPTY && b == king);
-}
-
-inline int backRankTerms() {
-  const CornerGroup& tl = geometry.corners.groups[TOP_LEFT];
-  const CornerGroup& tr = geometry.corners.groups[TOP_RIGHT];
-  const CornerGroup& bl = geometry.corners.groups[BOTTOM_LEFT];
-  const CornerGroup& br = geometry.corners.groups[BOTTOM_RIGHT];
-  int v = 0;
-  if (position.board[br.anchor] == BLACK_MAN) {
-    if (position.board[br.intruder] == WHITE_MAN) v -= ANCHOR_WITH_INTRUDER;
-    if (position.board[bl.anchor] == BLACK_MAN) v -= BOTH_ANCHORS;
-    if (position.board[br.mates[0]] == BLACK_MAN && position.board[br.mates[1]] == BLACK_MAN) v -= ANCHOR_WITH_MATES;
-  }
-  if (position.board[bl.anchor] == BLACK_MAN) {
-    if (position.board[bl.mates[0]] == BLACK_MAN && position.board[bl.mates[1]] == BLACK_MAN) {
-      v -= SECOND_ANCHOR_WITH_MATES;
-    }
-    if (position.board[bl.intruder] == WHITE_MAN) v -= SECOND_ANCHOR_WITH_INTRUDER;
-  }
-  if (position.board[tl.anchor] == WHITE_MAN) {
-    if (position.board[tl.intruder] == BLACK_MAN) v += ANCHOR_WITH_INTRUDER;
-    if (position.board[tr.anchor] == WHITE_MAN) v += BOTH_ANCHORS;
-    if (position.board[tl.mates[0]] == WHITE_MAN && position.board[tl.mates[1]] == WHITE_MAN) v += ANCHOR_WITH_MATES;
-  }
-  if (position.board[tr.anchor] == WHITE_MAN) {
-    if (position.board[tr.mates[0]] == WHITE_MAN && position.board[tr.mates[1]] == WHITE_MAN) {
-      v += SECOND_ANCHOR_WITH_MATES;
-    }
-    if (position.board[tr.intruder] == BLACK_MAN) v += SECOND_ANCHOR_WITH_INTRUDER;
-  }
-  return v;
-}
-
-// The 8 by 8 board's trapped-man patterns: a man on the edge pinned by an enemy king
-// with its own back squares bare. Square (r, c) is r * 10 + c there.
-inline int standardBoardTerms() {
-  int v = 0;
-  if (position.board[31] == BLACK_MAN && position.board[33] == WHITE_KING && !(position.board[13] & WHITE) &&
-      !(position.board[11] & WHITE)) {
-    v += TRAPPED_MAN;
-  }
-  if (position.board[68] == WHITE_MAN && position.board[66] == BLACK_KING && !(position.board[86] & BLACK) &&
-      !(position.board[88] & BLACK)) {
-    v -= TRAPPED_MAN;
-  }
-  return v;
-}
 
 // The same patterns read from the bit sets, for the search's leaves.
 [[gnu::always_inline]] inline bool kingInPairSets(const SquareSet* pair, SquareSet kings, SquareSet empty) {
@@ -133,10 +77,66 @@ inline int standardBoardTerms() {
   return v;
 }
 
+}  // namespace leaf
+
+// A lone king of `king`'s colour sitting in a double corner whose other square is empty.
+inline bool Search::kingInPair(const CornerPair& pair, int16_t king) const {
+  if (!pair.set) return false;
+  const int16_t a = position.board[pair.squares[0]];
+  const int16_t b = position.board[pair.squares[1]];
+  return (a == king && b == EMPTY) || (a == EMPTY && b == king);
+}
+
+inline int Search::backRankTerms() const {
+  const CornerGroup& tl = geometry.corners.groups[TOP_LEFT];
+  const CornerGroup& tr = geometry.corners.groups[TOP_RIGHT];
+  const CornerGroup& bl = geometry.corners.groups[BOTTOM_LEFT];
+  const CornerGroup& br = geometry.corners.groups[BOTTOM_RIGHT];
+  int v = 0;
+  if (position.board[br.anchor] == BLACK_MAN) {
+    if (position.board[br.intruder] == WHITE_MAN) v -= leaf::ANCHOR_WITH_INTRUDER;
+    if (position.board[bl.anchor] == BLACK_MAN) v -= leaf::BOTH_ANCHORS;
+    if (position.board[br.mates[0]] == BLACK_MAN && position.board[br.mates[1]] == BLACK_MAN) v -= leaf::ANCHOR_WITH_MATES;
+  }
+  if (position.board[bl.anchor] == BLACK_MAN) {
+    if (position.board[bl.mates[0]] == BLACK_MAN && position.board[bl.mates[1]] == BLACK_MAN) {
+      v -= leaf::SECOND_ANCHOR_WITH_MATES;
+    }
+    if (position.board[bl.intruder] == WHITE_MAN) v -= leaf::SECOND_ANCHOR_WITH_INTRUDER;
+  }
+  if (position.board[tl.anchor] == WHITE_MAN) {
+    if (position.board[tl.intruder] == BLACK_MAN) v += leaf::ANCHOR_WITH_INTRUDER;
+    if (position.board[tr.anchor] == WHITE_MAN) v += leaf::BOTH_ANCHORS;
+    if (position.board[tl.mates[0]] == WHITE_MAN && position.board[tl.mates[1]] == WHITE_MAN) v += leaf::ANCHOR_WITH_MATES;
+  }
+  if (position.board[tr.anchor] == WHITE_MAN) {
+    if (position.board[tr.mates[0]] == WHITE_MAN && position.board[tr.mates[1]] == WHITE_MAN) {
+      v += leaf::SECOND_ANCHOR_WITH_MATES;
+    }
+    if (position.board[tr.intruder] == BLACK_MAN) v += leaf::SECOND_ANCHOR_WITH_INTRUDER;
+  }
+  return v;
+}
+
+// The 8 by 8 board's trapped-man patterns: a man on the edge pinned by an enemy king
+// with its own back squares bare. Square (r, c) is r * 10 + c there.
+inline int Search::standardBoardTerms() const {
+  int v = 0;
+  if (position.board[31] == BLACK_MAN && position.board[33] == WHITE_KING && !(position.board[13] & WHITE) &&
+      !(position.board[11] & WHITE)) {
+    v += leaf::TRAPPED_MAN;
+  }
+  if (position.board[68] == WHITE_MAN && position.board[66] == BLACK_KING && !(position.board[86] & BLACK) &&
+      !(position.board[88] & BLACK)) {
+    v -= leaf::TRAPPED_MAN;
+  }
+  return v;
+}
+
 // The leaf value of the position with these counts, positional sum and ply, which counts
 // as evaluated. SETS: the patterns from the bit sets, which must agree with the board.
 template <bool SETS>
-[[gnu::always_inline]] inline int16_t leafValue(const SquareSet* sets, PieceCounts counts, int sum, uint16_t ply) {
+[[gnu::always_inline]] inline int16_t Search::leafValue(const SquareSet* sets, PieceCounts counts, int sum, uint16_t ply) {
   ++searchState.positionCount;
   const int16_t whites = counts.whites();
   const int16_t blacks = counts.blacks();
@@ -145,29 +145,29 @@ template <bool SETS>
   int v = evalTables.manTable[whites] - evalTables.manTable[blacks] + evalTables.kingTable[whiteKings] - evalTables.kingTable[blackKings] + sum;
   if (whiteKings + blackKings > 0) {
     // The side ahead should not leave a lone king safe in a double corner.
-    if (v > LEAD_AGAINST_LONE_KING) {
-      if (SETS ? kingInPairSets(bitSets.patternMasks.pair[0], sets[BLACK_KING], sets[EMPTY]) : kingInPair(geometry.corners.bottomPair, BLACK_KING)) {
-        v -= KING_IN_DOUBLE_CORNER;
+    if (v > leaf::LEAD_AGAINST_LONE_KING) {
+      if (SETS ? leaf::kingInPairSets(bitSets.patternMasks.pair[0], sets[BLACK_KING], sets[EMPTY]) : kingInPair(geometry.corners.bottomPair, BLACK_KING)) {
+        v -= leaf::KING_IN_DOUBLE_CORNER;
       }
-      if (SETS ? kingInPairSets(bitSets.patternMasks.pair[1], sets[BLACK_KING], sets[EMPTY]) : kingInPair(geometry.corners.topPair, BLACK_KING)) {
-        v -= KING_IN_DOUBLE_CORNER;
+      if (SETS ? leaf::kingInPairSets(bitSets.patternMasks.pair[1], sets[BLACK_KING], sets[EMPTY]) : kingInPair(geometry.corners.topPair, BLACK_KING)) {
+        v -= leaf::KING_IN_DOUBLE_CORNER;
       }
     }
-    if (v < -LEAD_AGAINST_LONE_KING) {
-      if (SETS ? kingInPairSets(bitSets.patternMasks.pair[0], sets[WHITE_KING], sets[EMPTY]) : kingInPair(geometry.corners.bottomPair, WHITE_KING)) {
-        v += KING_IN_DOUBLE_CORNER;
+    if (v < -leaf::LEAD_AGAINST_LONE_KING) {
+      if (SETS ? leaf::kingInPairSets(bitSets.patternMasks.pair[0], sets[WHITE_KING], sets[EMPTY]) : kingInPair(geometry.corners.bottomPair, WHITE_KING)) {
+        v += leaf::KING_IN_DOUBLE_CORNER;
       }
-      if (SETS ? kingInPairSets(bitSets.patternMasks.pair[1], sets[WHITE_KING], sets[EMPTY]) : kingInPair(geometry.corners.topPair, WHITE_KING)) {
-        v += KING_IN_DOUBLE_CORNER;
+      if (SETS ? leaf::kingInPairSets(bitSets.patternMasks.pair[1], sets[WHITE_KING], sets[EMPTY]) : kingInPair(geometry.corners.topPair, WHITE_KING)) {
+        v += leaf::KING_IN_DOUBLE_CORNER;
       }
     }
   }
-  v += SETS ? backRankTermsSets(bitSets.patternMasks, sets) : backRankTerms();
-  if (geometry.standardBoard) v += SETS ? standardBoardTermsSets(bitSets.patternMasks, sets) : standardBoardTerms();
+  v += SETS ? leaf::backRankTermsSets(bitSets.patternMasks, sets) : backRankTerms();
+  if (geometry.standardBoard) v += SETS ? leaf::standardBoardTermsSets(bitSets.patternMasks, sets) : standardBoardTerms();
   if (gameVariant.mode == KAMIKAZI) {
     v = -v;
-    if (whites == 1) v -= KAMIKAZI_LAST_PIECE;
-    if (blacks == 1) v += KAMIKAZI_LAST_PIECE;
+    if (whites == 1) v -= leaf::KAMIKAZI_LAST_PIECE;
+    if (blacks == 1) v += leaf::KAMIKAZI_LAST_PIECE;
   }
   if (whiteKings > 0 && blackKings > 0) v -= v >> 2;   // kings on both sides: drawish
   if (engineParams.evalRndOffset != 0) v += evalNoise[searchState.positionCount & EVAL_NOISE_MASK];
@@ -180,8 +180,7 @@ template <bool SETS>
 // The same for the position on the board, with pieceCount, positionalSum and cply, into
 // nodeValue.
 template <bool SETS>
-inline void evaluateOn(const SquareSet* sets) {
-  searchState.nodeValue = leafValue<SETS>(sets, PieceCounts::ofPieceCount(), searchState.positionalSum, moveStack.cply);
+inline void Search::evaluateOn(const SquareSet* sets) {
+  searchState.nodeValue = leafValue<SETS>(sets, PieceCounts::ofPieceCount(evalTables.pieceCount), searchState.positionalSum, moveStack.cply);
 }
 
-}  // namespace leaf

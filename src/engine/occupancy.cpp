@@ -6,42 +6,41 @@
 #include "engine/rank_tables.h"
 #include "engine/steps_on_demand.h"
 #include "rules/moves.h"
-#include "rules/shared_records.h"
-
-BitSets bitSets;
 
 namespace {
 
-SquareSet bitOf(int16_t square) { return square >= 0 && square < BOARD_CELLS ? geometry.bits.squareBit[square] : 0; }
+SquareSet bitOf(const Geometry& geometry, int16_t square) {
+  return square >= 0 && square < BOARD_CELLS ? geometry.bits.squareBit[square] : 0;
+}
 
-SquareSet bothOf(int16_t a, int16_t b) {
-  const SquareSet x = bitOf(a);
-  const SquareSet y = bitOf(b);
+SquareSet bothOf(const Geometry& geometry, int16_t a, int16_t b) {
+  const SquareSet x = bitOf(geometry, a);
+  const SquareSet y = bitOf(geometry, b);
   return x && y ? x | y : ~SquareSet{0};
 }
 
-void buildPatternMasks(PatternMasks& m) {
+void buildPatternMasks(const Geometry& geometry, PatternMasks& m) {
   for (int c = 0; c < 4; ++c) {
-    m.anchor[c] = bitOf(geometry.corners.groups[c].anchor);
-    m.intruder[c] = bitOf(geometry.corners.groups[c].intruder);
-    m.mates[c] = bothOf(geometry.corners.groups[c].mates[0], geometry.corners.groups[c].mates[1]);
+    m.anchor[c] = bitOf(geometry, geometry.corners.groups[c].anchor);
+    m.intruder[c] = bitOf(geometry, geometry.corners.groups[c].intruder);
+    m.mates[c] = bothOf(geometry, geometry.corners.groups[c].mates[0], geometry.corners.groups[c].mates[1]);
   }
   const CornerPair* pairs[2] = {&geometry.corners.bottomPair, &geometry.corners.topPair};
   for (int i = 0; i < 2; ++i) {
-    m.pair[i][0] = pairs[i]->set ? bitOf(pairs[i]->squares[0]) : 0;
-    m.pair[i][1] = pairs[i]->set ? bitOf(pairs[i]->squares[1]) : 0;
+    m.pair[i][0] = pairs[i]->set ? bitOf(geometry, pairs[i]->squares[0]) : 0;
+    m.pair[i][1] = pairs[i]->set ? bitOf(geometry, pairs[i]->squares[1]) : 0;
   }
-  m.trapMan[0] = bitOf(31);
-  m.trapKing[0] = bitOf(33);
-  m.trapBack[0] = bitOf(13) | bitOf(11);
-  m.trapMan[1] = bitOf(68);
-  m.trapKing[1] = bitOf(66);
-  m.trapBack[1] = bitOf(86) | bitOf(88);
+  m.trapMan[0] = bitOf(geometry, 31);
+  m.trapKing[0] = bitOf(geometry, 33);
+  m.trapBack[0] = bitOf(geometry, 13) | bitOf(geometry, 11);
+  m.trapMan[1] = bitOf(geometry, 68);
+  m.trapKing[1] = bitOf(geometry, 66);
+  m.trapBack[1] = bitOf(geometry, 86) | bitOf(geometry, 88);
 }
 
 }  // namespace
 
-void buildOccupancy() {
+void Search::buildOccupancy() {
   for (SquareSet& s : bitSets.occupancy) s = 0;
   for (int16_t& s : bitSets.listSlot) s = -1;
   buildBitLayout(geometry);
@@ -56,17 +55,15 @@ void buildOccupancy() {
       if (square > 0 && square < BOARD_CELLS) bitSets.listSlot[square] = i;
     }
   }
-  buildPatternMasks(bitSets.patternMasks);
+  buildPatternMasks(geometry, bitSets.patternMasks);
   buildRankTables(bitSets.patternMasks);
 }
-
-namespace {
 
 // Appends the jumps of the piece at list position i on sq, in direction order, for the
 // directions whose sets hold its bit; returns the new move count. Without kings only the
 // first two directions (the forward pair) can hold a jump.
 template <Side SIDE>
-inline uint16_t appendJumps(uint16_t n, int16_t sq, int16_t i, SquareSet bit, const JumpSets& j,
+inline uint16_t Search::appendJumps(uint16_t n, int16_t sq, int16_t i, SquareSet bit, const JumpSets& j,
                             int directions) {
   StackedMove* const moves = moveStack.moves;
   const PackedMove piece = packedPiece(sq, i);
@@ -81,7 +78,7 @@ inline uint16_t appendJumps(uint16_t n, int16_t sq, int16_t i, SquareSet bit, co
 // The same listing by walking the whole list, for lists that disagree with the kept
 // positions.
 template <Side SIDE>
-bool listJumpsByList(SquareSet any, const JumpSets& j) {
+bool Search::listJumpsByList(SquareSet any, const JumpSets& j) {
   const PieceList& list = SIDE == WHITE ? position.whiteList : position.blackList;
   uint16_t n = 0;
   int16_t last = moveStack.pieceIndex;
@@ -99,10 +96,8 @@ bool listJumpsByList(SquareSet any, const JumpSets& j) {
   return true;
 }
 
-}  // namespace
-
 template <Side SIDE, bool LAST_INDEX>
-[[gnu::hot]] bool listJumpsInOrder(const JumpSets& j, bool kings) {
+[[gnu::hot]] bool Search::listJumpsInOrder(const JumpSets& j, bool kings) {
   const SquareSet any = j.toward[0] | j.toward[1] | j.toward[2] | j.toward[3];
   const PieceList& list = SIDE == WHITE ? position.whiteList : position.blackList;
   // The jumping pieces in list order: their positions, found from their bits, as the bits
@@ -129,15 +124,13 @@ template <Side SIDE, bool LAST_INDEX>
   return true;
 }
 
-namespace {
-
 // The listing by walking the whole list: each step is written into the next slot and kept
 // only when its bit says it is possible, so there is no branch on which piece can move
 // which way; a hole (square 0, whose bit is 0) offers nothing. Without KINGS the side has
 // none, and only the forward pair is offered. The counts are kept full width and the
 // list position is carried already shifted into its field.
 template <Side SIDE, bool KINGS>
-uint16_t listStepsByList(const StepSets& t, StackedMove* __restrict moves) {
+uint16_t Search::listStepsByList(const StepSets& t, StackedMove* __restrict moves) {
   const PieceList& list = SIDE == WHITE ? position.whiteList : position.blackList;
   // The list is read through locals: the stores into the move lists cannot change it.
   const uint16_t* __restrict squares = reinterpret_cast<const uint16_t*>(list.squares);
@@ -163,33 +156,31 @@ uint16_t listStepsByList(const StepSets& t, StackedMove* __restrict moves) {
   return static_cast<uint16_t>(n);
 }
 
-}  // namespace
-
 template <Side SIDE>
-[[gnu::hot]] uint16_t listStepsOf(const StepSets& t, StackedMove* moves) {
+[[gnu::hot]] uint16_t Search::listStepsOf(const StepSets& t, StackedMove* moves) {
   return t.kings ? listStepsByList<SIDE, true>(t, moves) : listStepsByList<SIDE, false>(t, moves);
 }
 
-template uint16_t listStepsOf<WHITE>(const StepSets&, StackedMove*);
-template uint16_t listStepsOf<BLACK>(const StepSets&, StackedMove*);
+template uint16_t Search::listStepsOf<WHITE>(const StepSets&, StackedMove*);
+template uint16_t Search::listStepsOf<BLACK>(const StepSets&, StackedMove*);
 
 template <Side SIDE, bool LAST_INDEX>
-void listPlainMovesOf() {
+void Search::listPlainMovesOf() {
   moveStack.moveCount = listStepsOf<SIDE>(stepSetsOf<SIDE>(), moveStack.moves);
   if (LAST_INDEX) moveStack.pieceIndex = lastLiveEntry(SIDE == WHITE ? position.whiteList : position.blackList);
 }
 
-template void listPlainMovesOf<WHITE, false>();
-template void listPlainMovesOf<BLACK, false>();
+template void Search::listPlainMovesOf<WHITE, false>();
+template void Search::listPlainMovesOf<BLACK, false>();
 
-void listPlainMoves(Side side) {
+void Search::listPlainMoves(Side side) {
   if (side == WHITE) listPlainMovesOf<WHITE, true>();
   else listPlainMovesOf<BLACK, true>();
 }
 
-template bool listJumpsInOrder<WHITE, false>(const JumpSets&, bool);
-template bool listJumpsInOrder<BLACK, false>(const JumpSets&, bool);
+template bool Search::listJumpsInOrder<WHITE, false>(const JumpSets&, bool);
+template bool Search::listJumpsInOrder<BLACK, false>(const JumpSets&, bool);
 
-bool listJumps(Side side) {
+bool Search::listJumps(Side side) {
   return side == WHITE ? listJumpsOf<WHITE, true>() : listJumpsOf<BLACK, true>();
 }

@@ -1,77 +1,16 @@
-// Bit sets of the board by cell code, kept by the search beside the board so that the
-// jumps of a side are found with a few shifts rather than by testing every piece. The
-// bits are the rules' layout (rules/bitboard_layout.h).
+// The search's bit sets of the board by cell code, kept beside the board so that the
+// jumps of a side are found with a few shifts rather than by testing every piece: the
+// members that read them, inlined into the tree.
 #pragma once
 #include <bit>
 #include <cstdint>
 #include "rules/bitboard_layout.h"
 #include "rules/board.h"
 #include "rules/moves.h"
-#include "rules/shared_records.h"
-
-// The squares the evaluation's fixed patterns test, as bits (0 for a square off the
-// board, which holds no piece and is not empty). A pair of men whose squares are not
-// both on the board gets every bit, which no set can hold.
-// The back-rank terms of one side's two corners as a table: what they read of that side's
-// men (own) and of the opponent's (other), squares that do not overlap, is hashed by a
-// multiplier found for this layout into the table's index.
-constexpr int RANK_INDEX_BITS = 10;
-struct RankTable {
-  SquareSet own, other;
-  uint64_t multiplier;
-  int16_t value[1 << RANK_INDEX_BITS];
-
-  int16_t operator()(SquareSet ownMen, SquareSet otherMen) const {
-    return value[(((ownMen & own) | (otherMen & other)) * multiplier) >> (64 - RANK_INDEX_BITS)];
-  }
-};
-
-struct PatternMasks {
-  SquareSet anchor[4];
-  SquareSet intruder[4];
-  SquareSet mates[4];
-  SquareSet pair[2][2];   // bottom, top: the double corners' two squares
-  SquareSet trapMan[2];   // the 8 by 8 board's trapped men: WHITE's side first
-  SquareSet trapKing[2];
-  SquareSet trapBack[2];
-  // BLACK's corners (the bottom ones) and WHITE's; false where no multiplier was found
-  // or the squares overlap, and the terms are worked out from the masks.
-  bool rankTables;
-  RankTable bottomRank, topRank;
-};
-
-// The sets the search keeps beside the board, rebuilt by buildOccupancy.
-struct BitSets {
-  // By cell code: EMPTY (0) holds the empty playable squares, 2 to 5 the pieces; 1 unused.
-  SquareSet occupancy[6];
-  // The list position of the piece on each occupied square, kept by the search beside the
-  // lists so that a captured piece is found without walking its list.
-  int16_t listSlot[BOARD_CELLS];
-  PatternMasks patternMasks;
-
-  void reset() { *this = BitSets{}; }
-};
-extern BitSets bitSets;
-
-
-// Counting the pieces in a set without a library call (the build targets no popcount
-// instruction): the bits summed in nibbles, then in bytes, then the bytes together. Sets
-// may be added between the steps while every field stays below its limit.
-inline SquareSet piecesByNibble(SquareSet x) {
-  x = x - ((x >> 1) & 0x5555555555555555u);
-  return (x & 0x3333333333333333u) + ((x >> 2) & 0x3333333333333333u);
-}
-inline SquareSet piecesByByte(SquareSet nibbles) {
-  return (nibbles & 0x0F0F0F0F0F0F0F0Fu) + ((nibbles >> 4) & 0x0F0F0F0F0F0F0F0Fu);
-}
-inline int piecesOfBytes(SquareSet bytes) { return static_cast<int>((bytes * 0x0101010101010101u) >> 56); }
-inline int piecesIn(SquareSet x) { return piecesOfBytes(piecesByByte(piecesByNibble(x))); }
-
-// Lays out the bits, rebuilds the sets from the board and the list positions from the lists.
-void buildOccupancy();
+#include "engine/engine.h"
 
 // Moves the bit of a piece between its set and the empty set; applied twice it undoes itself.
-inline void toggleSquare(int16_t code, int16_t square) {
+inline void Search::toggleSquare(int16_t code, int16_t square) {
   bitSets.occupancy[code] ^= geometry.bits.squareBit[square];
   bitSets.occupancy[EMPTY] ^= geometry.bits.squareBit[square];
 }
@@ -79,7 +18,7 @@ inline void toggleSquare(int16_t code, int16_t square) {
 // Whether the piece `code` of SIDE on square has a jump: men forward over men only, kings
 // every way over any piece. WHITE's forward is down the board.
 template <Side SIDE>
-inline bool pieceCanJump(int16_t code, int16_t square) {
+inline bool Search::pieceCanJump(int16_t code, int16_t square) const {
   const SquareSet empty = bitSets.occupancy[EMPTY];
   const SquareSet over = (code & 1) ? bitSets.occupancy[opponent(SIDE)] | bitSets.occupancy[opponent(SIDE) + 1] : bitSets.occupancy[opponent(SIDE)];
   const Diagonals d = geometry.bits.diagonals();
@@ -92,7 +31,7 @@ inline bool pieceCanJump(int16_t code, int16_t square) {
 // Whether SIDE's piece on the square of `bit` has a jump on the given sets: the
 // opponent's men, all the opponent's pieces, the empty squares.
 template <Side SIDE>
-inline bool pieceJumpsOn(bool king, SquareSet bit, SquareSet theirMen, SquareSet theirs, SquareSet empty) {
+inline bool Search::pieceJumpsOn(bool king, SquareSet bit, SquareSet theirMen, SquareSet theirs, SquareSet empty) const {
   const Diagonals d = geometry.bits.diagonals();
   const SquareSet over = king ? theirs : theirMen;
   const SquareSet down = d.jumpersDownLeft(over, empty) | d.jumpersDownRight(over, empty);
@@ -105,7 +44,7 @@ inline bool pieceJumpsOn(bool king, SquareSet bit, SquareSet theirMen, SquareSet
 // above. The men's answer takes no branch (whether a reply is a quiet leaf rests on it,
 // and that is hard to foresee); the kings are looked at only when there are some.
 template <Side SIDE>
-inline bool canJumpOn(SquareSet men, SquareSet kings, SquareSet theirMen, SquareSet theirs, SquareSet empty) {
+inline bool Search::canJumpOn(SquareSet men, SquareSet kings, SquareSet theirMen, SquareSet theirs, SquareSet empty) const {
   const Diagonals d = geometry.bits.diagonals();
   SquareSet hit = men & (SIDE == WHITE ? d.jumpersDownLeft(theirMen, empty) | d.jumpersDownRight(theirMen, empty)
                                        : d.jumpersUpLeft(theirMen, empty) | d.jumpersUpRight(theirMen, empty));
@@ -116,24 +55,17 @@ inline bool canJumpOn(SquareSet men, SquareSet kings, SquareSet theirMen, Square
   return hit != 0;
 }
 
-// The pieces of SIDE that can jump each way, in the generators' direction order: the
-// side's forward pair first (men over men, kings over any piece), then the backward pair
-// (kings only). Down the board the bit index rises.
-struct JumpSets {
-  SquareSet toward[4];
-};
-
 // The jump offset of direction d (0 to 3) in that order.
 template <Side SIDE>
-[[gnu::always_inline]] inline int16_t jumpOffsetOf(int d) {
+[[gnu::always_inline]] inline int16_t Search::jumpOffsetOf(int d) const {
   const bool down = (SIDE == WHITE) == (d < 2);   // WHITE's forward pair is down the board
   const bool left = d % 2 == 0;
   return down ? (left ? geometry.jumpDownLeft : geometry.jumpDownRight) : (left ? geometry.jumpUpLeft : geometry.jumpUpRight);
 }
 
 template <Side SIDE>
-[[gnu::always_inline]] inline JumpSets jumpSetsOf(SquareSet men, SquareSet kings, SquareSet theirMen,
-                                                  SquareSet theirs, SquareSet empty) {
+[[gnu::always_inline]] inline JumpSets Search::jumpSetsOf(SquareSet men, SquareSet kings, SquareSet theirMen,
+                                                  SquareSet theirs, SquareSet empty) const {
   const Diagonals d = geometry.bits.diagonals();
   const auto downLeft = [&](SquareSet over) { return d.jumpersDownLeft(over, empty); };
   const auto downRight = [&](SquareSet over) { return d.jumpersDownRight(over, empty); };
@@ -160,29 +92,21 @@ template <Side SIDE>
 }
 
 // The last entry that still holds a piece, as the whole-side generators leave pieceIndex.
-inline int16_t lastLiveEntry(const PieceList& list) {
+inline int16_t Search::lastLiveEntry(const PieceList& list) const {
   for (int16_t i = static_cast<int16_t>(list.count - 1); i >= 0; --i) {
     if (list.squares[i] != 0) return i;
   }
   return moveStack.pieceIndex;
 }
 
-// listJumpsOf where more than one piece can jump, or where the kept list positions
-// disagree with the list.
-template <Side SIDE, bool LAST_INDEX>
-bool listJumpsInOrder(const JumpSets& j, bool kings);
-
-// Lists the jumps of side exactly as generateCaptures does (captureFound 1, pieceIndex
-// the last piece in the list), walking only the pieces whose bit says they can jump.
-// False, with nothing written, when side has no jump.
-bool listJumps(Side side);
-
-// The same for the search, inlined into its nodes: no jump, or the one piece that jumps,
+// listJumps (which lists the jumps of side exactly as generateCaptures does, captureFound
+// 1, pieceIndex the last piece in the list, walking only the pieces whose bit says they
+// can jump; false, with nothing written, when side has no jump) for the search, inlined into its nodes: no jump, or the one piece that jumps,
 // the usual cases, are settled without a call. Without LAST_INDEX pieceIndex is left as it
 // is (past a list that disagrees with the kept positions): the search sets it before
 // every generator that reads it.
-template <Side SIDE, bool LAST_INDEX = false>
-inline bool listJumpsOf() {
+template <Side SIDE, bool LAST_INDEX>
+inline bool Search::listJumpsOf() {
   constexpr Side OTHER = opponent(SIDE);
   const SquareSet kings = bitSets.occupancy[SIDE + 1];
   const SquareSet theirMen = bitSets.occupancy[OTHER];
@@ -215,10 +139,3 @@ inline bool listJumpsOf() {
   if (LAST_INDEX) moveStack.pieceIndex = lastLiveEntry(list);
   return true;
 }
-
-// Lists the plain moves of side, known to have no jump, exactly as generateMovesKnown
-// does, passing over the pieces whose bit says they cannot step; for the search (without
-// LAST_INDEX) pieceIndex is left as it is.
-void listPlainMoves(Side side);
-template <Side SIDE, bool LAST_INDEX = false>
-void listPlainMovesOf();

@@ -2,13 +2,12 @@
 #include "engine/params.h"
 #include "rules/random.h"
 
-EngineParams engineParams;
 int16_t evalNoise[EVAL_NOISE_SIZE];
 
 // Continues the sequence seeded with 1 by fillKeyTables, so the noise is the same in
 // every run: the product of two draws below O, with a random sign.
-void buildEvalNoise() {
-  const int16_t a = engineParams.evalRndOffset;
+void buildEvalNoise(int16_t offset) {
+  const int16_t a = offset;
   if (a <= 0) {   // no noise asked for
     for (int16_t& x : evalNoise) x = 0;
     return;

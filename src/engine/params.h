@@ -19,11 +19,12 @@ struct EngineParams {
   int16_t windowSize = 550;         // W
 };
 
-extern EngineParams engineParams;
 // The noise added to a leaf's value, drawn by the evaluations counted so far: a power of
-// two, so that the count picks its entry with a mask.
+// two, so that the count picks its entry with a mask. Filled once at start-up and only
+// read afterwards, by every search alike.
 constexpr int EVAL_NOISE_SIZE = 1024;
 constexpr int EVAL_NOISE_MASK = EVAL_NOISE_SIZE - 1;
 extern int16_t evalNoise[EVAL_NOISE_SIZE];
 
-void buildEvalNoise();
+// From the game's generator as fillKeyTables leaves it, for the O setting `offset`.
+void buildEvalNoise(int16_t offset);

@@ -1,7 +1,7 @@
-// The alpha-beta search. It works in place on the one board, the shared move stack and
-// the two piece lists, making and unmaking moves as it goes; a multi-jump is searched one
+// The alpha-beta search. It works in place on the search's own board, move stack and
+// piece lists, making and unmaking moves as it goes; a multi-jump is searched one
 // jump per ply, the same side moving again at the next ply.
-#include "engine/search.h"
+#include "engine/engine.h"
 #include <bit>
 #include <cstring>
 #include <utility>
@@ -19,9 +19,6 @@
 #include "rules/board.h"
 #include "rules/moves.h"
 #include "rules/random.h"
-#include "rules/shared_records.h"
-
-SearchState searchState;
 
 namespace {
 
@@ -37,23 +34,21 @@ inline int16_t saturate(int v) {
   return static_cast<int16_t>(v);
 }
 
-[[noreturn]] void searchFailed(SearchFailure failure, const char* text) {
+}  // namespace
+
+[[noreturn]] void Search::searchFailed(SearchFailure failure, const char* text) {
   searchHooks.showFailure(failure, text);
   consistencyStop(text);
 }
 
-[[noreturn]] void plyOverflow() { searchFailed(SearchFailure::PLY_OVERFLOW, "Ply overflow!"); }
+[[noreturn]] void Search::plyOverflow() { searchFailed(SearchFailure::PLY_OVERFLOW, "Ply overflow!"); }
 
-}  // namespace
-
-void searchScanFailure() { searchFailed(SearchFailure::SCAN, "Scan:"); }
-
-namespace {
+void Search::searchScanFailure() { searchFailed(SearchFailure::SCAN, "Scan:"); }
 
 // Row p becomes the move and then row p + 1's line, ended by its first 0 or at `length`.
 // Rows are read from their own column up to their first 0, so the whole row is copied
 // (no branch on the line's length) and what lies past that 0 is never seen.
-void updateBestLine(uint16_t p, int from, int to) {
+void Search::updateBestLine(uint16_t p, int from, int to) {
   const int16_t length = engineParams.bestlineDisplay < BEST_LINE_SIZE ? engineParams.bestlineDisplay
                                                                        : BEST_LINE_SIZE - 1;
   if (p >= length) return;
@@ -63,7 +58,7 @@ void updateBestLine(uint16_t p, int from, int to) {
 }
 
 // updateBestLine after a quiet leaf, whose own line is empty.
-inline void updateBestLineAfterLeaf(uint16_t p, int from, int to) {
+inline void Search::updateBestLineAfterLeaf(uint16_t p, int from, int to) {
   const int16_t length = engineParams.bestlineDisplay < BEST_LINE_SIZE ? engineParams.bestlineDisplay
                                                                        : BEST_LINE_SIZE - 1;
   if (p >= length) return;
@@ -71,12 +66,12 @@ inline void updateBestLineAfterLeaf(uint16_t p, int from, int to) {
   searchState.bestLine[p][p + 1] = 0;
 }
 
-inline bool storeAllowed(int16_t iq, int16_t low, int16_t high) {
+inline bool Search::storeAllowed(int16_t iq, int16_t low, int16_t high) const {
   return iq + transTableState.probeMargin < searchState.searchIq && !searchState.shallowSearch && high - low > 0;
 }
 
 // The clock against the hard limit, and one key every 101 nodes.
-void checkTimeAndKeys() {
+void Search::checkTimeAndKeys() {
   if (pastHardLimit()) {
     searchState.searchIq = searchState.stopIq;
     searchState.timeUp = true;
@@ -99,11 +94,11 @@ void checkTimeAndKeys() {
   }
 }
 
-// The process-wide state the table and the leaf evaluation read, written for them from
-// the node's records: nothing else in the tree reads it.
+// The search's records the table and the leaf evaluation read, written for them from
+// the node's records: nothing else in the tree reads them.
 // (The node's records are handed to these by value: a record whose address escapes
 // would be read again from memory after every store the compiler cannot tell apart.)
-bool probeAt(Side side, int16_t iq, int16_t low, int16_t high) {
+bool Search::probeAt(Side side, int16_t iq, int16_t low, int16_t high) {
   searchState.iqUsed = iq;
   searchState.alpha = low;
   searchState.beta = high;
@@ -111,7 +106,7 @@ bool probeAt(Side side, int16_t iq, int16_t low, int16_t high) {
   return probePosition();
 }
 
-void storeAt(Side side, int16_t iq, int16_t value, int16_t low, int16_t high) {
+void Search::storeAt(Side side, int16_t iq, int16_t value, int16_t low, int16_t high) {
   searchState.iqUsed = iq;
   searchState.nodeValue = value;
   searchState.alpha = low;
@@ -120,8 +115,8 @@ void storeAt(Side side, int16_t iq, int16_t value, int16_t low, int16_t high) {
   storePosition();
 }
 
-int16_t evaluateAt(PieceCounts counts, int16_t sum) {
-  counts.toPieceCount();
+int16_t Search::evaluateAt(PieceCounts counts, int16_t sum) {
+  counts.toPieceCount(evalTables.pieceCount);
   searchState.positionalSum = sum;
   evaluate();
   return searchState.nodeValue;
@@ -129,7 +124,7 @@ int16_t evaluateAt(PieceCounts counts, int16_t sum) {
 
 // The terminal tests after generation; true when the node's value `v` is settled.
 template <Side SIDE>
-[[gnu::always_inline]] inline bool terminalValue(const NodeArgs& a, bool capture, uint16_t count, int16_t& v) {
+[[gnu::always_inline]] inline bool Search::terminalValue(const NodeArgs& a, bool capture, uint16_t count, int16_t& v) {
   const uint16_t p = a.p;
   const bool kamikazi = gameVariant.mode == KAMIKAZI;
   if (capture && p > 1) {
@@ -161,22 +156,16 @@ template <Side SIDE>
   return false;
 }
 
-// A node's value when it is settled without search.
-struct Settled {
-  bool settled;
-  int16_t value;
-};
-
 // Kings against a lone piece, deep in the tree: settled without search. `sign` is +1 when
 // WHITE has the kings.
-Settled loneEnding(PieceCounts counts, int16_t sum, int16_t iq, int16_t kings, int16_t loneMen, int sign) {
+Settled Search::loneEnding(PieceCounts counts, int16_t sum, int16_t iq, int16_t kings, int16_t loneMen, int sign) {
   if (kings > 2 || loneMen > 0) return {true, saturate(evaluateAt(counts, sum) + sign * 10000)};
   if (3 * iq > 2 * searchState.searchIq) return {true, saturate(evaluateAt(counts, sum) + sign * 300)};
   return {false, 0};
 }
 
 template <Side SIDE>
-Settled loneEndingValue(PieceCounts c, int16_t sum, int16_t iq) {
+Settled Search::loneEndingValue(PieceCounts c, int16_t sum, int16_t iq) {
   if (SIDE == BLACK && c.whites() == 1 && c.of(BLACK_KING) > 1) {
     return loneEnding(c, sum, iq, c.of(BLACK_KING), c.of(WHITE_MAN), -1);
   }
@@ -186,8 +175,6 @@ Settled loneEndingValue(PieceCounts c, int16_t sum, int16_t iq) {
   return {false, 0};
 }
 
-}  // namespace
-
 int16_t plyCost(uint16_t n) {
   if (n <= 1) return 0;
   return static_cast<int16_t>(n < 8 ? n / 2 + 8 : n / 4 + 10);
@@ -195,7 +182,7 @@ int16_t plyCost(uint16_t n) {
 
 // The best score is carried in a register, so that the scan needs no branch per move.
 template <bool BLACK_TO_MOVE>
-inline uint16_t bestScoredFrom(uint16_t k) {
+inline uint16_t Search::bestScoredFrom(uint16_t k) const {
   const StackedMove* const moves = moveStack.moves;
   const unsigned n = moveStack.moveCount;
   unsigned best = k;
@@ -209,7 +196,7 @@ inline uint16_t bestScoredFrom(uint16_t k) {
   return static_cast<uint16_t>(best);
 }
 
-[[gnu::hot]] void pickNextMove() {
+[[gnu::hot]] void Search::pickNextMove() {
   const uint16_t k = moveStack.cmove;
   if (k >= moveStack.moveCount) return;
   const uint16_t best = position.color == BLACK ? bestScoredFrom<true>(k) : bestScoredFrom<false>(k);
@@ -217,7 +204,7 @@ inline uint16_t bestScoredFrom(uint16_t k) {
   std::swap(moveStack.moves[k], moveStack.moves[best]);
 }
 
-void promoteKiller() {
+void Search::promoteKiller() {
   const uint16_t p = moveStack.cply;
   for (uint16_t i = 1; i <= moveStack.moveCount; ++i) {
     if (moveStack.moves[i].from == searchState.bestFrom[p] && moveStack.moves[i].offset == searchState.bestDir[p]) {
@@ -227,28 +214,8 @@ void promoteKiller() {
   }
 }
 
-namespace {
-
-// The best value of the loop so far and its window: a bound moves as a move improves it.
-struct LoopWindow {
-  int16_t best, low, high;
-};
-
-template <Side SIDE, bool MAY_BE_ROOT>
-inline int16_t searchTreeMoves(const NodeFrame& f, bool capture, int16_t low, int16_t high, uint16_t picks);
-template <Side SIDE, bool MAY_BE_ROOT>
-inline int16_t searchListedMoves(NodeArgs a, uint16_t count, bool capture, int16_t iq, uint16_t picks);
-template <Side SIDE, bool MAY_BE_ROOT>
-int16_t searchWithLookAhead(NodeArgs a, uint16_t count, bool capture, int16_t iq, uint16_t picks);
-template <Side SIDE>
-int16_t searchListedStepsApart(NodeArgs a, uint16_t count, int16_t iq, uint16_t picks);
-template <Side SIDE>
-int16_t searchRoot(NodeArgs a, uint16_t count, bool capture, int16_t iq, uint16_t picks);
-template <Side SIDE>
-inline int16_t searchStepsOnDemand(const NodeArgs& a, uint16_t count, int16_t iq, const StepSets& t);
-
 // Whether a node's moves are ordered first by a half-depth look-ahead.
-inline bool lookAheadWanted(int16_t iq, uint16_t count) {
+inline bool Search::lookAheadWanted(int16_t iq, uint16_t count) const {
   return engineParams.shortLookAhead + iq < searchState.searchIq && !searchState.shallowSearch && count > 1;
 }
 
@@ -256,7 +223,7 @@ inline bool lookAheadWanted(int16_t iq, uint16_t count) {
 // change during the loop, so once they are all equal the picking would keep the list
 // order: it can stop there. A lone score on the side the picking prefers comes forward at
 // the first pick; one on the other side sinks to the end, which needs every pick.
-uint16_t picksNeeded(bool black) {
+uint16_t Search::picksNeeded(bool black) const {
   uint16_t marked = 0;
   int16_t lone = 0;
   for (uint16_t i = 1; i <= moveStack.moveCount && marked < 2; ++i) {
@@ -273,7 +240,7 @@ uint16_t picksNeeded(bool black) {
 // promoteKiller for a freshly generated list; true when the killer was found. A list
 // holds a move once, so every entry is compared, without a branch on where it is.
 template <Side SIDE>
-bool promoteKillerOf(uint16_t p) {
+bool Search::promoteKillerOf(uint16_t p) {
   const auto fromAndOffset = [](int16_t from, int16_t offset) {
     return static_cast<uint32_t>(static_cast<uint16_t>(from)) |
            static_cast<uint32_t>(static_cast<uint16_t>(offset)) << 16;
@@ -292,7 +259,7 @@ bool promoteKillerOf(uint16_t p) {
 // The squares from which SIDE's piece on `at` (its bit) jumps on: over a piece of `over`
 // onto an empty square, men forward only. Down the board the bit index rises.
 template <Side SIDE>
-[[gnu::always_inline]] inline SquareSet onwardJumps(SquareSet at, bool king, SquareSet over, SquareSet empty) {
+[[gnu::always_inline]] inline SquareSet Search::onwardJumps(SquareSet at, bool king, SquareSet over, SquareSet empty) const {
   const Diagonals d = geometry.bits.diagonals();
   const SquareSet down = d.landingsDownLeft(at, over, empty) | d.landingsDownRight(at, over, empty);
   const SquareSet up = d.landingsUpLeft(at, over, empty) | d.landingsUpRight(at, over, empty);
@@ -305,8 +272,8 @@ template <Side SIDE>
 // piece left is empty. Men jump forward over men only, kings every way over any piece; a
 // man crowned by a jump ends there. Down the board the bit index rises.
 template <Side SIDE>
-[[gnu::hot]] int16_t bestSequenceFrom(SquareSet at, bool king, SquareSet theirMen, SquareSet theirKings, SquareSet empty,
-                         int16_t value) {
+[[gnu::hot]] int16_t Search::bestSequenceFrom(SquareSet at, bool king, SquareSet theirMen, SquareSet theirKings, SquareSet empty,
+                         int16_t value) const {
   const Diagonals d = geometry.bits.diagonals();
   const SquareSet over = king ? theirMen | theirKings : theirMen;
   const SquareSet crown = SIDE == WHITE ? geometry.bits.whiteCrownSquares : geometry.bits.blackCrownSquares;
@@ -337,8 +304,8 @@ template <Side SIDE>
 // The value of the listed jump `move` of SIDE by its best sequence on the bit sets, with
 // the capture priority's first-jump bonuses, from `base`.
 template <Side SIDE>
-[[gnu::always_inline]] inline int16_t jumpValue(StackedMove move, int16_t base, SquareSet ownKings,
-                                                SquareSet theirMen, SquareSet theirKings, SquareSet empty) {
+[[gnu::always_inline]] inline int16_t Search::jumpValue(StackedMove move, int16_t base, SquareSet ownKings,
+                                                SquareSet theirMen, SquareSet theirKings, SquareSet empty) const {
   const SquareSet fromBit = geometry.bits.squareBit[move.from];
   const SquareSet takenBit = geometry.bits.squareBit[move.from + move.offset / 2];
   const SquareSet toBit = geometry.bits.squareBit[move.from + move.offset];
@@ -361,8 +328,8 @@ template <Side SIDE>
 // empty; every landing square and every square left are taken together, which can only
 // find more, so a false answer settles nothing and a true one settles every jump.
 template <Side SIDE>
-[[gnu::always_inline]] inline bool equalSingleJumps(const StackedMove* moves, uint16_t n, SquareSet theirMen,
-                                                    SquareSet empty) {
+[[gnu::always_inline]] inline bool Search::equalSingleJumps(const StackedMove* moves, uint16_t n, SquareSet theirMen,
+                                                    SquareSet empty) const {
   SquareSet landings = 0;
   SquareSet left = 0;
   for (uint16_t k = 1; k <= n; ++k) {
@@ -374,7 +341,7 @@ template <Side SIDE>
 
 // The valuation's own state as keepMaximumCaptures leaves it, after `listed` jumps valued
 // with `best` the best.
-inline void leaveValuationState(uint16_t listed, int16_t best) {
+inline void Search::leaveValuationState(uint16_t listed, int16_t best) {
   moveStack.capValue = moveStack.capValueStack;
   moveStack.captureValue = static_cast<int16_t>(moveStack.cply);
   moveStack.rootPly = moveStack.cply;
@@ -385,7 +352,7 @@ inline void leaveValuationState(uint16_t listed, int16_t best) {
 
 // Whether valuing the jumps listed at this ply could follow a sequence past the
 // valuation's deepest ply: each further jump takes one more of the opponent's pieces.
-inline bool valuationMayOverflow(int theirPieces) {
+inline bool Search::valuationMayOverflow(int theirPieces) const {
   return theirPieces > 1 && moveStack.cply + theirPieces - 1 > CAPTURE_PLY_LIMIT;
 }
 
@@ -393,7 +360,7 @@ inline bool valuationMayOverflow(int theirPieces) {
 // sets cannot stand for it, at its last plies, or where a jump can go on (the taken piece
 // in the way, as the valuation leaves it).
 template <Side SIDE>
-bool valuationFollowsJumps() {
+bool Search::valuationFollowsJumps() const {
   constexpr Side OTHER = opponent(SIDE);
   if (!geometry.bits.occupancyUsable || moveStack.cply >= CAPTURE_PLY_LIMIT) return true;
   const SquareSet empty = bitSets.occupancy[EMPTY];
@@ -418,7 +385,7 @@ bool valuationFollowsJumps() {
 // ply limit. False, with the list unchanged, when that valuation could run past its
 // deepest ply: the node is then valued as a leaf.
 template <Side SIDE>
-[[gnu::noinline, gnu::hot]] bool keepBestOfJumps(int theirPieces) {
+[[gnu::noinline, gnu::hot]] bool Search::keepBestOfJumps(int theirPieces) {
   constexpr Side OTHER = opponent(SIDE);
   const uint16_t n = moveStack.moveCount;
   const SquareSet theirMen = bitSets.occupancy[OTHER];
@@ -459,7 +426,7 @@ template <Side SIDE>
 
 // Most lists of jumps hold one: nothing to choose, and no call.
 template <Side SIDE>
-inline bool keepBestJumps(int theirPieces) {
+inline bool Search::keepBestJumps(int theirPieces) {
   return moveStack.moveCount < 2 || keepBestOfJumps<SIDE>(theirPieces);
 }
 
@@ -469,7 +436,7 @@ inline bool keepBestJumps(int theirPieces) {
 // before any move is listed.
 // Inside the tree the steps are counted, not listed (`counted`): the loop lists them on demand.
 template <Side SIDE>
-[[gnu::always_inline]] inline bool listNodeMoves(const NodeArgs& a, int16_t& v, bool& counted, StepSets& steps) {
+[[gnu::always_inline]] inline bool Search::listNodeMoves(const NodeArgs& a, int16_t& v, bool& counted, StepSets& steps) {
   const uint16_t p = a.p;
   if (a.continues) {
     moveStack.captureFound = 1;   // the continuation jumps are already listed
@@ -515,10 +482,10 @@ template <Side SIDE>
 }
 
 // A node inside the tree for SIDE to move, handed `a` by its parent; its value. The bit
-// sets agree with the board here. The process-wide node state (the ply, the side, the
+// sets agree with the board here. The search's node state (the ply, the side, the
 // list window) is written for the generators and the capture valuation, which read it.
 template <Side SIDE>
-[[gnu::hot]] int16_t searchTreeNode(NodePlace at, NodeStock stock) {
+[[gnu::hot]] int16_t Search::searchTreeNode(NodePlace at, NodeStock stock) {
   const NodeArgs a{at.p, at.iq, at.sum, at.alpha, at.beta, at.continues, stock.moves, stock.counts};
   const uint16_t p = a.p;
   ++searchState.nodeCount;
@@ -561,7 +528,7 @@ template <Side SIDE>
 // order them when the depth left allows, then the real search. MAY_BE_ROOT: the node may be
 // the root, whose moves have their own depth and checks.
 template <Side SIDE, bool MAY_BE_ROOT>
-[[gnu::always_inline]] inline int16_t searchListedMoves(NodeArgs a, uint16_t count, bool capture, int16_t iq,
+[[gnu::always_inline]] inline int16_t Search::searchListedMoves(NodeArgs a, uint16_t count, bool capture, int16_t iq,
                                                         uint16_t picks) {
   if (lookAheadWanted(iq, count)) return searchWithLookAhead<SIDE, MAY_BE_ROOT>(a, count, capture, iq, picks);
   // Inside the tree steps are listed only on a board too large for the bit sets (elsewhere
@@ -571,14 +538,14 @@ template <Side SIDE, bool MAY_BE_ROOT>
 }
 
 template <Side SIDE>
-[[gnu::noinline]] int16_t searchListedStepsApart(NodeArgs a, uint16_t count, int16_t iq, uint16_t picks) {
+[[gnu::noinline]] int16_t Search::searchListedStepsApart(NodeArgs a, uint16_t count, int16_t iq, uint16_t picks) {
   return searchTreeMoves<SIDE, false>(takeFrame<SIDE>(a, count, iq, false), false, a.alpha, a.beta, picks);
 }
 
 // searchListedMoves with its look-ahead, apart: few nodes have the depth left for it, and
 // its two loops would make the node's own code twice as long.
 template <Side SIDE, bool MAY_BE_ROOT>
-[[gnu::noinline, gnu::hot]] int16_t searchWithLookAhead(NodeArgs a, uint16_t count, bool capture, int16_t iq, uint16_t picks) {
+[[gnu::noinline, gnu::hot]] int16_t Search::searchWithLookAhead(NodeArgs a, uint16_t count, bool capture, int16_t iq, uint16_t picks) {
   // The frame is taken before any move: the loops leave the bit sets as their last reply had them.
   NodeFrame f = takeFrame<SIDE>(a, count, iq, false);
   const int16_t keptIq = searchState.searchIq;
@@ -601,7 +568,7 @@ template <Side SIDE, bool MAY_BE_ROOT>
 // The root's moves: iterative deepening takes them over under a time budget. The root's
 // list is left as the current one, for the think.
 template <Side SIDE>
-[[gnu::noinline]] int16_t searchRoot(NodeArgs a, uint16_t count, bool capture, int16_t iq, uint16_t picks) {
+[[gnu::noinline]] int16_t Search::searchRoot(NodeArgs a, uint16_t count, bool capture, int16_t iq, uint16_t picks) {
   searchState.fullWidthPly = 1;
   int16_t v;
   if (timeControlled() && count > 1) {
@@ -619,7 +586,7 @@ template <Side SIDE>
 
 // pickNextMove on the node's list, which it reads as the current one.
 template <Side SIDE>
-void pickMove(StackedMove* moves, uint16_t count, uint16_t k) {
+void Search::pickMove(StackedMove* moves, uint16_t count, uint16_t k) {
   moveStack.moves = moves;
   moveStack.moveCount = count;
   moveStack.cmove = k;
@@ -630,14 +597,17 @@ void pickMove(StackedMove* moves, uint16_t count, uint16_t k) {
 // Where a loop's moves come from. The node's list: the first `picks` are picked by score,
 // and each move keeps the value it was searched to, which the picking after a look-ahead
 // and the root's deepening read.
+namespace {
+
 template <Side SIDE>
 struct ListedMoves {
+  Search& search;
   StackedMove* list;
   uint16_t count;
   uint16_t picks;
 
   StackedMove at(uint16_t k) {
-    if (k <= picks) pickMove<SIDE>(list, count, k);
+    if (k <= picks) search.pickMove<SIDE>(list, count, k);
     return list[k];
   }
   void keep(uint16_t k, int16_t v) { list[k].score = v; }
@@ -646,20 +616,23 @@ struct ListedMoves {
 // Or the steps listed on demand (engine/steps_on_demand.h), whose values no one reads.
 template <Side SIDE>
 struct StepsAsAsked {
+  Search& search;
   StepsOnDemand<SIDE> steps;
 
   [[gnu::always_inline]] StackedMove at(uint16_t k) {
     const StackedMove step = steps.next(k);
-    if (step.from == 0) [[unlikely]] searchScanFailure();   // the list offers fewer than the sets
+    if (step.from == 0) [[unlikely]] search.searchScanFailure();   // the list offers fewer than the sets
     return step;
   }
   void keep(uint16_t, int16_t) {}
 };
 
+}  // namespace
+
 // Step 2: whether the reply is a quiet leaf: past the depth budget, with no jump for the
 // piece to go on with and none for the opponent.
 template <Side SIDE>
-[[gnu::always_inline]] inline bool isQuietLeaf(const NodeFrame& f, const TriedMove& m) {
+[[gnu::always_inline]] inline bool Search::isQuietLeaf(const NodeFrame& f, const TriedMove& m) const {
   constexpr Side OTHER = opponent(SIDE);
   return f.leavesPossible && m.iq > searchState.searchIq && !m.goesOn &&
          !canJumpOn<OTHER>(m.theirMen, m.theirKings, m.ownMen, m.ownMen | m.ownKings, m.empty);
@@ -668,7 +641,7 @@ template <Side SIDE>
 // Step 3, quiet leaf: the reply valued from the bit sets, with the position left as it
 // is: nothing in the tree reads what its make and unmake would change.
 template <Side SIDE>
-[[gnu::always_inline]] inline int16_t valueQuietReply(const NodeFrame& f, const TriedMove& m) {
+[[gnu::always_inline]] inline int16_t Search::valueQuietReply(const NodeFrame& f, const TriedMove& m) {
   constexpr Side OTHER = opponent(SIDE);
   ++searchState.nodeCount;
   SquareSet sets[6];
@@ -678,13 +651,13 @@ template <Side SIDE>
   sets[SIDE + 1] = m.ownKings;
   sets[OTHER] = m.theirMen;
   sets[OTHER + 1] = m.theirKings;
-  return leaf::leafValue<true>(sets, m.counts, m.sum, static_cast<uint16_t>(f.p + 1));
+  return leafValue<true>(sets, m.counts, m.sum, static_cast<uint16_t>(f.p + 1));
 }
 
 // Step 5, recurse: the reply's node one ply deeper, the same side again while the jump
 // goes on; its value.
 template <Side SIDE>
-[[gnu::always_inline]] inline int16_t searchReply(const NodeFrame& f, const TriedMove& m, const LoopWindow& w) {
+[[gnu::always_inline]] inline int16_t Search::searchReply(const NodeFrame& f, const TriedMove& m, const LoopWindow& w) {
   constexpr Side OTHER = opponent(SIDE);
   NodeArgs a;
   a.p = static_cast<uint16_t>(f.p + 1);
@@ -712,7 +685,7 @@ template <Side SIDE>
 // (unless the time is up) and may cut the loop off; else it narrows the window. True when
 // the loop ends here.
 template <Side SIDE>
-[[gnu::always_inline]] inline bool takeValue(const NodeFrame& f, const TriedMove& m, int16_t v, LoopWindow& w) {
+[[gnu::always_inline]] inline bool Search::takeValue(const NodeFrame& f, const TriedMove& m, int16_t v, LoopWindow& w) {
   constexpr bool black = SIDE == BLACK;
   const uint16_t p = f.p;
   if (black ? v < w.best : v > w.best) {
@@ -739,7 +712,7 @@ template <Side SIDE>
 
 // The root's own checks between its moves read the root's list and move as current.
 template <Side SIDE>
-[[gnu::noinline]] bool rootChecksAt(StackedMove* moves, uint16_t count, uint16_t k, int from, int index) {
+[[gnu::noinline]] bool Search::rootChecksAt(StackedMove* moves, uint16_t count, uint16_t k, int from, int index) {
   makeCurrent(moves, count, SIDE, k, from, index);
   return rootMoveChecks();
 }
@@ -750,7 +723,7 @@ template <Side SIDE>
 // (CAPTURE) and one of steps are built apart, and the root's (MAY_BE_ROOT) apart from the
 // tree's.
 template <Side SIDE, bool CAPTURE, bool MAY_BE_ROOT, class Moves>
-[[gnu::always_inline]] inline int16_t searchTreeMovesOf(const NodeFrame& f, int16_t low, int16_t high, Moves& moves) {
+[[gnu::always_inline]] inline int16_t Search::searchTreeMovesOf(const NodeFrame& f, int16_t low, int16_t high, Moves& moves) {
   LoopWindow w{SIDE == BLACK ? OPEN_WINDOW : static_cast<int16_t>(-OPEN_WINDOW), low, high};
   searchState.bestFrom[f.p] = 0;
   searchState.bestDir[f.p] = 0;
@@ -780,9 +753,9 @@ template <Side SIDE, bool CAPTURE, bool MAY_BE_ROOT, class Moves>
 // try one move or a few, and handing a frame to a loop of their own costs more than the
 // loop's own work.
 template <Side SIDE, bool MAY_BE_ROOT>
-[[gnu::always_inline]] inline int16_t searchTreeMoves(const NodeFrame& f, bool capture, int16_t low, int16_t high,
+[[gnu::always_inline]] inline int16_t Search::searchTreeMoves(const NodeFrame& f, bool capture, int16_t low, int16_t high,
                                                       uint16_t picks) {
-  ListedMoves<SIDE> moves{f.moves, f.count, picks};
+  ListedMoves<SIDE> moves{*this, f.moves, f.count, picks};
   return capture ? searchTreeMovesOf<SIDE, true, MAY_BE_ROOT>(f, low, high, moves)
                  : searchTreeMovesOf<SIDE, false, MAY_BE_ROOT>(f, low, high, moves);
 }
@@ -791,18 +764,20 @@ template <Side SIDE, bool MAY_BE_ROOT>
 // listing and the killer's pick would give them, at depth `iq` after the node's own cost:
 // a node with no look-ahead, whose moves' values nothing reads again.
 template <Side SIDE>
-[[gnu::always_inline]] inline int16_t searchStepsOnDemand(const NodeArgs& a, uint16_t count, int16_t iq,
+[[gnu::always_inline]] inline int16_t Search::searchStepsOnDemand(const NodeArgs& a, uint16_t count, int16_t iq,
                                                           const StepSets& t) {
   const NodeFrame f = takeFrame<SIDE>(a, count, iq, false);
   StackedMove killer{};
   const bool promoted = engineParams.killerMode && count > 2 && searchState.bestFrom[a.p] != 0 &&
                         offeredStep<SIDE>(t, searchState.bestFrom[a.p], searchState.bestDir[a.p], killer);
-  StepsAsAsked<SIDE> moves{StepsOnDemand<SIDE>(t, f.moves, count, promoted, killer)};
+  StepsAsAsked<SIDE> moves{*this, StepsOnDemand<SIDE>(*this, t, f.moves, count, promoted, killer)};
   return searchTreeMovesOf<SIDE, false, false>(f, a.alpha, a.beta, moves);
 }
 
-// The root as the process-wide state has it; the tree leaves that state stale, so it is
-// put back for the caller (and the next iteration) once the search returns.
+namespace {
+
+// The root as the search's records have it; the tree leaves them stale, so they are put
+// back for the caller (and the next iteration) once the search returns.
 struct RootState {
   NodeArgs args;
   uint16_t count;
@@ -810,57 +785,58 @@ struct RootState {
   SquareSet sets[6];
   bool extendFirst;
 
-  static RootState now() {
+  static RootState now(const Search& s) {
     RootState r;
-    r.args = {moveStack.cply, searchState.iqUsed, searchState.positionalSum, searchState.alpha, searchState.beta, position.captureContinues != 0, moveStack.moves,
-              PieceCounts::ofPieceCount()};
-    r.count = moveStack.moveCount;
-    r.capture = moveStack.captureFound;
-    for (int i = 0; i < 6; ++i) r.sets[i] = bitSets.occupancy[i];
-    r.extendFirst = searchState.firstMoveExtension;
+    r.args = {s.moveStack.cply, s.searchState.iqUsed, s.searchState.positionalSum, s.searchState.alpha,
+              s.searchState.beta, s.position.captureContinues != 0, s.moveStack.moves,
+              PieceCounts::ofPieceCount(s.evalTables.pieceCount)};
+    r.count = s.moveStack.moveCount;
+    r.capture = s.moveStack.captureFound;
+    for (int i = 0; i < 6; ++i) r.sets[i] = s.bitSets.occupancy[i];
+    r.extendFirst = s.searchState.firstMoveExtension;
     return r;
   }
   // `list`: the root's list as it was; else the root node left its own.
-  void restore(int16_t value, bool list) const {
-    moveStack.cply = args.p;
-    searchState.iqUsed = args.iq;
-    searchState.positionalSum = args.sum;
-    moveStack.moves = args.moves;
-    args.counts.toPieceCount();
+  void restore(Search& s, int16_t value, bool list) const {
+    s.moveStack.cply = args.p;
+    s.searchState.iqUsed = args.iq;
+    s.searchState.positionalSum = args.sum;
+    s.moveStack.moves = args.moves;
+    args.counts.toPieceCount(s.evalTables.pieceCount);
     if (list) {
-      moveStack.moveCount = count;
-      moveStack.captureFound = capture;
+      s.moveStack.moveCount = count;
+      s.moveStack.captureFound = capture;
     }
-    for (int i = 0; i < 6; ++i) bitSets.occupancy[i] = sets[i];
-    searchState.firstMoveExtension = false;   // the first move made takes it
-    searchState.nodeValue = value;
+    for (int i = 0; i < 6; ++i) s.bitSets.occupancy[i] = sets[i];
+    s.searchState.firstMoveExtension = false;   // the first move made takes it
+    s.searchState.nodeValue = value;
   }
 };
 
 }  // namespace
 
-bool keepBestJumpsFor(Side side) {
+bool Search::keepBestJumpsFor(Side side) {
   const int theirPieces = side == WHITE ? evalTables.pieceCount[BLACK_MAN] + evalTables.pieceCount[BLACK_KING]
                                         : evalTables.pieceCount[WHITE_MAN] + evalTables.pieceCount[WHITE_KING];
   return side == WHITE ? keepBestJumps<WHITE>(theirPieces) : keepBestJumps<BLACK>(theirPieces);
 }
 
 // The entries from outside the tree build the bit sets from the board once.
-void searchNode() {
+void Search::searchNode() {
   buildOccupancy();
-  const RootState root = RootState::now();
+  const RootState root = RootState::now(*this);
   const Side side = position.color;
   const NodePlace at = placeOf(root.args);
   const NodeStock stock = stockOf(root.args);
   const int16_t value = side == WHITE ? searchTreeNode<WHITE>(at, stock) : searchTreeNode<BLACK>(at, stock);
-  root.restore(value, false);
+  root.restore(*this, value, false);
   position.color = side;
 }
 
 // The root's move loop on the list already there (iterative deepening).
-void searchMoves() {
+void Search::searchMoves() {
   buildOccupancy();
-  const RootState root = RootState::now();
+  const RootState root = RootState::now(*this);
   const Side side = position.color;
   const uint16_t picks = picksNeeded(side == BLACK);
   const NodeArgs& a = root.args;
@@ -870,6 +846,6 @@ void searchMoves() {
                                              a.alpha, a.beta, picks)
                     : searchTreeMoves<BLACK, true>(takeFrame<BLACK>(a, root.count, a.iq, root.extendFirst), capture,
                                              a.alpha, a.beta, picks);
-  root.restore(value, true);
+  root.restore(*this, value, true);
   position.color = side;
 }

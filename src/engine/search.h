@@ -1,9 +1,8 @@
-// The alpha-beta search: depth in IQ units, values always from WHITE's side. The tree
-// hands each node its ply, depth, balance and window; the state here is the root's and
-// what the callees of the tree read.
+// The alpha-beta search's own state: depth in IQ units, values always from WHITE's side.
+// The tree hands each node its ply, depth, balance and window; the state here is the
+// root's and what the callees of the tree read. The search (engine/engine.h) owns it.
 #pragma once
 #include <cstdint>
-#include "engine/time_budget.h"
 #include "rules/board.h"
 
 constexpr uint16_t MAX_PLY = 60;
@@ -60,23 +59,6 @@ struct SearchState {
 
   void reset() { *this = SearchState{}; }
 };
-extern SearchState searchState;
 
-
-
-void searchNode();
-void searchMoves();
-void pickNextMove();
-void promoteKiller();
-// keepMaximumCaptures for side in the search, single jumps valued from the bit sets
-// (buildOccupancy) without following them. False, with the list unchanged, when the
-// valuation could run past its deepest ply.
-bool keepBestJumpsFor(Side side);
 // IQ units a node with n moves costs.
 int16_t plyCost(uint16_t n);
-
-// The root's own work between its moves: display, soft time limit, aspiration test.
-// Returns true when the root loop must end.
-bool rootMoveChecks();
-// Takes over the root when the think has a time budget.
-void deepenRoot();

@@ -5,14 +5,12 @@ namespace {
 
 void noBestLine() {}
 void noIterationView(int16_t, int32_t) {}
-void noRootView(int32_t) {}
+void noRootView(Search&, int32_t) {}
 void noFailureView(SearchFailure, const char*) {}
-void noThinkView() {}
+void noThinkView(Search&) {}
 
 }  // namespace
 
 SearchHooks defaultSearchHooks() {
   return {pollKeySearch, noBestLine, noIterationView, noRootView, noFailureView, noThinkView, noThinkView};
 }
-
-SearchHooks searchHooks = defaultSearchHooks();

@@ -9,22 +9,16 @@
 // records here.
 #pragma once
 #include <cstdint>
-#include "engine/evaluate.h"
+#include "engine/engine.h"
 #include "engine/occupancy.h"
-#include "engine/params.h"
-#include "engine/search.h"
 #include "rules/board.h"
 #include "rules/moves.h"
 #include "rules/random.h"
-#include "rules/shared_records.h"
-
-// A piece not where its list says: the search shows the lists and ends the run.
-[[noreturn]] void searchScanFailure();
 
 // The list position of the piece of the opponent of SIDE taken on square c: the kept slot
 // when the list agrees, else the checked look-up, which reports a list that lost it.
 template <Side SIDE>
-inline int16_t capturedPosition(const PieceList& other, int c, int16_t taken) {
+inline int16_t Search::capturedPosition(const PieceList& other, int c, int16_t taken) {
   position.listCheckTag = 0;
   const int16_t pos = bitSets.listSlot[c];
   if (pos >= position.kindStart[taken] && pos < other.count && other.squares[pos] == c) return pos;
@@ -32,7 +26,7 @@ inline int16_t capturedPosition(const PieceList& other, int c, int16_t taken) {
   return SIDE == WHITE ? listPosBlack(position, square, taken) : listPosWhite(position, square, taken);
 }
 
-inline const int16_t* pieceTable(int16_t code) {
+inline const int16_t* Search::pieceTable(int16_t code) const {
   switch (code) {
     case WHITE_MAN: return evalTables.whiteManTable;
     case WHITE_KING: return evalTables.whiteKingTable;
@@ -41,71 +35,10 @@ inline const int16_t* pieceTable(int16_t code) {
   }
 }
 
-// What a node is handed by its parent: where it stands and the window it is searched in.
-// The search keeps its node in these records, not in the process-wide state; it writes
-// that state only for the callees that read it (engine/search.cpp says which).
-struct NodeArgs {
-  uint16_t p;                 // the node's ply
-  int16_t iq;                 // the depth spent on the path to it
-  int16_t sum;                // its positional balance
-  int16_t alpha, beta;        // its window
-  bool continues;             // a jump goes on: its continuation jumps are already listed
-  StackedMove* moves;         // its list's window on the move stack
-  PieceCounts counts;
-};
-
-// The same split in two records of at most 16 bytes each, which a call hands over in
-// registers: the node's call is its parent's for every move tried, and a record in memory
-// is stored by the one and loaded by the other.
-struct NodePlace {
-  uint16_t p;
-  int16_t iq, sum, alpha, beta;
-  bool continues;
-};
-struct NodeStock {
-  StackedMove* moves;
-  PieceCounts counts;
-};
-inline NodePlace placeOf(const NodeArgs& a) { return {a.p, a.iq, a.sum, a.alpha, a.beta, a.continues}; }
-inline NodeStock stockOf(const NodeArgs& a) { return {a.moves, a.counts}; }
-
-// What the node holds as its move loop begins. Each unmake puts the position back to this.
-struct NodeFrame {
-  uint16_t p;                 // the node's ply
-  uint16_t count;             // its moves
-  int16_t iq;                 // the depth spent, with the node's own cost
-  int16_t sum;                // its positional balance
-  PieceCounts counts;
-  StackedMove* moves;         // its list
-  SquareSet empty, ownMen, ownKings, theirMen, theirKings;
-  bool roomForList;           // a reply's list would fit on the move stack
-  bool leavesPossible;        // a reply may be valued as a quiet leaf on the bit sets
-  bool extendFirst;           // the first move is searched one unit deeper
-};
-
-// One move of the loop: what it moves, crowns and takes, and the node as it is after it.
-struct TriedMove {
-  int from, offset, to;
-  int index;                  // the mover's entry in its list
-  int16_t moving;             // the piece's code before the move
-  int16_t piece;              // and after it
-  int over;                   // the square jumped over
-  int16_t taken;              // the code of the piece taken there; 0 for a step
-  int16_t takenPos;           // its list entry, once it is off the board
-  int16_t iq;                 // the depth spent, with the move's own extension or reduction
-  int sum;                    // the positional balance after the move
-  bool crowned;
-  bool mayContinue;           // a jump that may go on with the same piece
-  bool goesOn;                // and does: the piece can jump again where it lands
-  bool leaf;                  // the reply is valued as a quiet leaf
-  PieceCounts counts;
-  SquareSet empty, ownMen, ownKings, theirMen, theirKings;
-};
-
 // The frame of node `a` with `count` moves listed, its depth `iq` after its own cost; the
 // bit sets are the position's (the parent's make wrote them).
 template <Side SIDE>
-[[gnu::always_inline]] inline NodeFrame takeFrame(const NodeArgs& a, uint16_t count, int16_t iq, bool extendFirst) {
+[[gnu::always_inline]] inline NodeFrame Search::takeFrame(const NodeArgs& a, uint16_t count, int16_t iq, bool extendFirst) const {
   constexpr Side OTHER = opponent(SIDE);
   NodeFrame f;
   f.p = a.p;
@@ -129,7 +62,7 @@ template <Side SIDE>
 // The node's list and its move k, from `from` by the piece at list entry `index`, written
 // as the current ones for what reads them outside the tree: the root's checks and the
 // diagnostics.
-inline void makeCurrent(StackedMove* moves, uint16_t count, Side side, uint16_t k, int from, int index) {
+inline void Search::makeCurrent(StackedMove* moves, uint16_t count, Side side, uint16_t k, int from, int index) {
   moveStack.moves = moves;
   moveStack.moveCount = count;
   moveStack.cmove = k;
@@ -139,7 +72,7 @@ inline void makeCurrent(StackedMove* moves, uint16_t count, Side side, uint16_t 
 }
 
 // The diagnostics show the node where the list failed: its state is written for them.
-[[noreturn]] inline void scanFailureAt(uint16_t p, StackedMove* moves, uint16_t count, Side side, uint16_t k,
+[[noreturn]] inline void Search::scanFailureAt(uint16_t p, StackedMove* moves, uint16_t count, Side side, uint16_t k,
                                       int from, int index) {
   moveStack.cply = p;
   makeCurrent(moves, count, side, k, from, index);
@@ -152,8 +85,8 @@ inline void makeCurrent(StackedMove* moves, uint16_t count, Side side, uint16_t 
 // CAPTURE is the frame's capture flag: the move loop is built once for steps and once for
 // jumps, so the tests on it are settled when it is compiled; so is whether the node may be
 // the root (MAY_BE_ROOT), whose moves have their own balance and depth.
-template <Side SIDE, bool CAPTURE, bool MAY_BE_ROOT = true>
-[[gnu::always_inline]] inline void workOutMove(const NodeFrame& f, uint16_t k, StackedMove listed, TriedMove& m) {
+template <Side SIDE, bool CAPTURE, bool MAY_BE_ROOT>
+[[gnu::always_inline]] inline void Search::workOutMove(const NodeFrame& f, uint16_t k, StackedMove listed, TriedMove& m) {
   const PieceList& own = SIDE == WHITE ? position.whiteList : position.blackList;
   const int16_t* const manSquares = SIDE == WHITE ? evalTables.whiteManTable : evalTables.blackManTable;
   const int16_t* const kingSquares = SIDE == WHITE ? evalTables.whiteKingTable : evalTables.blackKingTable;
@@ -167,7 +100,7 @@ template <Side SIDE, bool CAPTURE, bool MAY_BE_ROOT = true>
   if (k == 1 && f.extendFirst) --m.iq;
   m.sum = f.sum;
   if (MAY_BE_ROOT && f.p == 1) {
-    if (engineParams.variedPlayMode) m.sum += drawRandom() % 4;
+    if (engineParams.variedPlayMode) m.sum += drawRandom(randomState) % 4;
     // Later root moves are searched less deep.
     if (engineParams.deepScanPrefMoves && engineParams.shortLookAhead < searchState.searchIq &&
         !searchState.shallowSearch) {
@@ -219,7 +152,7 @@ template <Side SIDE, bool CAPTURE, bool MAY_BE_ROOT = true>
 // Step 4, make on the position: the bit sets (which the reply's generators read), the
 // board and both lists; a taken piece leaves a hole in its list that every reader skips.
 template <Side SIDE, bool CAPTURE>
-[[gnu::always_inline]] inline void makeOnPosition(TriedMove& m) {
+[[gnu::always_inline]] inline void Search::makeOnPosition(TriedMove& m) {
   constexpr Side OTHER = opponent(SIDE);
   PieceList& own = SIDE == WHITE ? position.whiteList : position.blackList;
   PieceList& other = SIDE == WHITE ? position.blackList : position.whiteList;
@@ -246,7 +179,7 @@ template <Side SIDE, bool CAPTURE>
 // men only, kings every way; their number. Each way is written into the next slot and kept
 // when the piece can jump it, so there is no branch on the position.
 template <Side SIDE>
-[[gnu::always_inline]] inline uint16_t listContinuationJumps(const TriedMove& m, StackedMove* moves) {
+[[gnu::always_inline]] inline uint16_t Search::listContinuationJumps(const TriedMove& m, StackedMove* moves) const {
   const SquareSet at = geometry.bits.squareBit[m.to];
   const bool king = (m.piece & 1) != 0;
   const SquareSet over = king ? m.theirMen | m.theirKings : m.theirMen;
@@ -273,7 +206,7 @@ template <Side SIDE>
 // frame, and the next make or the root writes them again. The lists' kinds are never
 // changed, as the rules' pair leaves them.
 template <Side SIDE, bool CAPTURE>
-[[gnu::always_inline]] inline void unmakeOnPosition(const TriedMove& m) {
+[[gnu::always_inline]] inline void Search::unmakeOnPosition(const TriedMove& m) {
   PieceList& own = SIDE == WHITE ? position.whiteList : position.blackList;
   PieceList& other = SIDE == WHITE ? position.blackList : position.whiteList;
   position.board[m.to] = EMPTY;

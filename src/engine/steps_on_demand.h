@@ -8,18 +8,10 @@
 #include "engine/occupancy.h"
 #include "rules/board.h"
 #include "rules/moves.h"
-#include "rules/shared_records.h"
 
-// The steps of SIDE in the generators' order: the pieces whose step each way lands on an
-// empty square, the side's forward pair for every piece, then the backward pair for kings.
-struct StepSets {
-  SquareSet step[4];
-  PackedMove offset[4];
-  SquareSet kings;
-};
-
+// The steps of SIDE in the generators' order (StepSets), from the search's bit sets.
 template <Side SIDE>
-[[gnu::always_inline]] inline StepSets stepSetsOf() {
+[[gnu::always_inline]] inline StepSets Search::stepSetsOf() const {
   const SquareSet empty = bitSets.occupancy[EMPTY];
   const SquareSet kings = bitSets.occupancy[SIDE + 1];
   const SquareSet pieces = bitSets.occupancy[SIDE] | kings;
@@ -40,24 +32,10 @@ template <Side SIDE>
   return t;
 }
 
-// The steps the sets offer: the listing writes one for each piece's bit in each way's set.
-// The four sets are summed as they are counted: at most 8 a nibble for two, 32 a byte for
-// four, and fewer than 256 in all (a board has at most 50 squares to play).
-[[gnu::always_inline]] inline uint16_t stepCount(const StepSets& t) {
-  SquareSet bytes = piecesByByte(piecesByNibble(t.step[0]) + piecesByNibble(t.step[1]));
-  if (t.kings) bytes += piecesByByte(piecesByNibble(t.step[2]) + piecesByNibble(t.step[3]));   // most sides have none
-  return static_cast<uint16_t>(piecesOfBytes(bytes));
-}
-
-// Lists the steps the sets offer into `moves` (from entry 1) in list order, each piece's
-// ways in direction order, holes passed over, as listPlainMovesOf lists them; their number.
-template <Side SIDE>
-uint16_t listStepsOf(const StepSets& t, StackedMove* moves);
-
 // The first of those steps, found without listing the others; one from square 0 when the
 // list offers none.
 template <Side SIDE>
-[[gnu::always_inline]] inline StackedMove firstStep(const StepSets& t) {
+[[gnu::always_inline]] inline StackedMove Search::firstStep(const StepSets& t) const {
   const PieceList& list = SIDE == WHITE ? position.whiteList : position.blackList;
   const SquareSet any = t.step[0] | t.step[1] | t.step[2] | t.step[3];
   for (int16_t entry = 0; entry < list.count; ++entry) {
@@ -73,7 +51,7 @@ template <Side SIDE>
 // The step `from` + `offset` of SIDE's piece if the sets offer it, with the piece's list
 // entry; false when they do not, or when no entry of the list holds the square.
 template <Side SIDE>
-[[gnu::always_inline]] inline bool offeredStep(const StepSets& t, int16_t from, int16_t offset, StackedMove& step) {
+[[gnu::always_inline]] inline bool Search::offeredStep(const StepSets& t, int16_t from, int16_t offset, StackedMove& step) const {
   const PieceList& list = SIDE == WHITE ? position.whiteList : position.blackList;
   if (from <= 0 || from >= BOARD_CELLS) return false;
   const SquareSet bit = geometry.bits.squareBit[from];
@@ -102,20 +80,20 @@ template <Side SIDE>
 class StepsOnDemand {
  public:
   // `list`: the node's list window; `killer`: whether `step` (from offeredStep) comes first.
-  // The sets are read where they are, and must outlive this.
-  StepsOnDemand(const StepSets& t, StackedMove* list, uint16_t count, bool killer, StackedMove step)
-      : sets_(t), list_(list), count_(count), killer_(killer), step_(step) {}
+  // The sets are read where they are, and must outlive this; so must the search's position.
+  StepsOnDemand(Search& owner, const StepSets& t, StackedMove* list, uint16_t count, bool killer, StackedMove step)
+      : search_(owner), sets_(t), list_(list), count_(count), killer_(killer), step_(step) {}
 
   // Step k; one from square 0 when the list offers fewer than the sets' count.
   [[gnu::always_inline]] StackedMove next(uint16_t k) {
-    if (k == 1) return killer_ ? step_ : firstStep<SIDE>(sets_);
+    if (k == 1) return killer_ ? step_ : search_.firstStep<SIDE>(sets_);
     if (k == 2 && !listAll()) return StackedMove{0, 0, 0, 0};
     return list_[k];
   }
 
  private:
   bool listAll() {
-    if (listStepsOf<SIDE>(sets_, list_) != count_) return false;
+    if (search_.listStepsOf<SIDE>(sets_, list_) != count_) return false;
     if (!killer_) return true;
     for (uint16_t at = 1; at <= count_; ++at) {
       if (list_[at].from == step_.from && list_[at].offset == step_.offset) {
@@ -126,6 +104,7 @@ class StepsOnDemand {
     return false;
   }
 
+  Search& search_;
   const StepSets& sets_;
   StackedMove* list_;
   uint16_t count_;

@@ -2,17 +2,15 @@
 // at once when there are none or one, and otherwise searches the root.
 #include "engine/engine.h"
 #include <cstring>
-#include "engine/search_hooks.h"
 #include "rules/board.h"
 #include "rules/moves.h"
-#include "rules/shared_records.h"
 
 namespace {
 // The killers a think forgets as it starts; the deeper plies keep theirs from the think before.
 constexpr int CLEARED_KILLER_PLIES = 55;
 }  // namespace
 
-void prepareThink() {
+void Search::prepareThink() {
   searchState.stopIq = 0;
   searchState.timeUp = false;
   searchState.pollCount = 0;
@@ -23,9 +21,7 @@ void prepareThink() {
   searchState.abortState = AbortState::NONE;
 }
 
-namespace {
-
-void thinkUnobserved(const ThinkRequest& request) {
+void Search::thinkUnobserved(const ThinkRequest& request) {
   engineParams.level = request.level;
   engineParams.iqLevel = request.iq;
   countPieces();
@@ -47,9 +43,11 @@ void thinkUnobserved(const ThinkRequest& request) {
   searchState.positionalSum = 0;
   if (!continuing) {
     listLegalMoves(position, geometry, moveStack);
-  } else if (moveStack.captureFound) {
-    // A continuing capture roots at the jumps the game left at the bottom of the stack.
-    keepMaximumCaptures(position, geometry, moveStack);
+  } else {
+    // A continuing capture roots at the jumps of the piece that must jump again, as the
+    // computer turn lists them.
+    findLegalMove(position, geometry, moveStack, position.continuingSquare, -1);
+    if (moveStack.captureFound) keepMaximumCaptures(position, geometry, moveStack);
   }
   if (moveStack.moveCount == 0) return;
   if (moveStack.moveCount == 1) {
@@ -63,7 +61,7 @@ void thinkUnobserved(const ThinkRequest& request) {
   engineParams.iqLevel = searchState.searchIq;
 }
 
-ThinkResult resultOfThink() {
+ThinkResult Search::resultOfThink() const {
   ThinkResult result;
   result.moveCount = moveStack.moveCount;
   result.abandoned = searchState.abortState == AbortState::ESCAPE;
@@ -72,6 +70,7 @@ ThinkResult resultOfThink() {
   result.maxPly = searchState.maxPly;
   result.iqReached = engineParams.iqLevel;
   result.iterationIq = searchState.iterationIq;
+  result.randomState = randomState;
   std::memcpy(result.bestLine, searchState.bestLine[1], sizeof result.bestLine);
   if (result.moveCount == 0) return result;
   result.from = searchState.bestFrom[1];
@@ -80,12 +79,18 @@ ThinkResult resultOfThink() {
   return result;
 }
 
-}  // namespace
+void Search::takePosition(const Position& given, const Geometry& board, const GameVariant& variant) {
+  position = given;
+  geometry = board;
+  gameVariant = variant;
+}
 
-ThinkResult think(const Position& given, const ThinkRequest& request) {
-  if (&given != &position) position = given;
-  searchHooks.thinkBegins();
+ThinkResult Search::think(const Position& given, const Geometry& board, const GameVariant& variant,
+                          const ThinkRequest& request) {
+  takePosition(given, board, variant);
+  randomState = request.randomState;
+  searchHooks.thinkBegins(*this);
   thinkUnobserved(request);
-  searchHooks.thinkEnds();
+  searchHooks.thinkEnds(*this);
   return resultOfThink();
 }

@@ -1,13 +1,9 @@
 #include "engine/time_budget.h"
 #include <initializer_list>
-#include "engine/evaluate.h"
-#include "engine/params.h"
-#include "engine/transtable.h"
+#include "engine/engine.h"
 #include "rules/board.h"
 
-TimeBudget timeBudget;
-
-void computeTimeBudget(int16_t movesMade, int32_t secondsSpent) {
+void Search::computeTimeBudget(int16_t movesMade, int32_t secondsSpent) {
   const int32_t level = engineParams.level;
   timeBudget.budgetTicks = level * 182 / 10;
   transTableState.probeMargin = engineParams.hashTableDepth;
@@ -24,7 +20,7 @@ void computeTimeBudget(int16_t movesMade, int32_t secondsSpent) {
   timeBudget.hardLimitTicks = timeBudget.budgetTicks * 5 / 2;
 }
 
-bool pastBudget(int32_t elapsed, int16_t lastValue, int16_t value, Side side) {
+bool Search::pastBudget(int32_t elapsed, int16_t lastValue, int16_t value, Side side) const {
   if (!timeControlled() || elapsed <= timeBudget.budgetTicks) return false;
   // Extra time when the value is falling for the side to move: 1/18 of the budget for
   // each unit of d, about 20 points of fall.

@@ -3,55 +3,42 @@
 #include "engine/transtable.h"
 #include <algorithm>
 #include <bit>
-#include "engine/evaluate.h"
-#include "engine/params.h"
-#include "engine/search.h"
+#include "engine/engine.h"
 #include "rules/board.h"
 #include "rules/random.h"
-#include "rules/shared_records.h"
 
-TransTableState transTableState;
-
-void TransTableState::reset() {
-  indexKey = 0;
-  checkKey = 0;
-  probeMargin = START_PROBE_MARGIN;
-  for (uint64_t& w : writtenBlocks) w = 0;
-  blockShift = 0;
-  markedTable = nullptr;
-  markedElements = 0;
-}
-
+uint16_t indexKeyTable[BOARD_CELLS];
+uint32_t checkKeyTable[BOARD_CELLS];
 
 // Entry 0 stays 0: a piece captured in the search leaves square 0 in its list, and such
 // holes must add nothing to the keys.
 void fillKeyTables() {
   seedRandom(1);
-  transTableState.indexKeyTable[0] = 0;
-  transTableState.checkKeyTable[0] = 0;
+  indexKeyTable[0] = 0;
+  checkKeyTable[0] = 0;
   for (int i = 1; i < BOARD_CELLS; ++i) {
-    transTableState.indexKeyTable[i] = static_cast<uint16_t>(drawRandom() * 2);
+    indexKeyTable[i] = static_cast<uint16_t>(drawRandom() * 2);
     const uint32_t low = static_cast<uint32_t>(drawRandom()) * 2u;
-    transTableState.checkKeyTable[i] = low + static_cast<uint32_t>(drawRandom()) * 65536u;
+    checkKeyTable[i] = low + static_cast<uint32_t>(drawRandom()) * 65536u;
   }
 }
 
 static void addListKeys(const PieceList& list, uint32_t& indexSum, uint32_t& check) {
   for (int16_t i = 0; i < list.count; ++i) {
     const int16_t square = list.squares[i];
-    indexSum += transTableState.indexKeyTable[square];
-    check += transTableState.checkKeyTable[square];
+    indexSum += indexKeyTable[square];
+    check += checkKeyTable[square];
   }
 }
 
 // The kind and colour of the pieces do not enter the keys, only the occupied squares;
 // the side to move picks the slot parity.
-[[gnu::hot]] void computeKeys() {
+[[gnu::hot]] void Search::computeKeys() {
   uint32_t indexSum = 0;
   uint32_t check = 0;
   addListKeys(position.whiteList, indexSum, check);
   addListKeys(position.blackList, indexSum, check);
-  int32_t slot = static_cast<int32_t>(indexSum % static_cast<uint32_t>(transTableState.transElements));
+  int32_t slot = static_cast<int32_t>(indexSum % static_cast<uint32_t>(transTable.elements));
   slot |= 1;
   if (position.color == BLACK) slot -= 1;
   transTableState.indexKey = slot;
@@ -60,61 +47,52 @@ static void addListKeys(const PieceList& list, uint32_t& indexSum, uint32_t& che
 
 namespace {
 
-
-void clearRecords(int32_t first, int32_t end) {
-  TransEntry* entries = transEntries();
+void clearRecords(const TransTable& table, int32_t first, int32_t end) {
+  TransEntry* entries = table.entries();
   for (int32_t i = first; i < end; ++i) entries[i].depthLeft = 0;
 }
 
-}  // namespace
-
-void markTransSlot(int32_t slot) {
-  const int32_t block = slot >> transTableState.blockShift;
-  transTableState.writtenBlocks[block >> 6] |= uint64_t{1} << (block & 63);
-}
-
-namespace {
-
-// The marks made for the current table, with no block written.
-void markTableClear() {
-  transTableState.blockShift = 0;
-  while ((static_cast<int64_t>(TRANS_MARK_WORDS) * 64 << transTableState.blockShift) < transTableState.transElements)
-    ++transTableState.blockShift;
-  for (uint64_t& w : transTableState.writtenBlocks) w = 0;
-  transTableState.markedTable = transTableState.transTable;
-  transTableState.markedElements = transTableState.transElements;
+// The marks made for the current block, with no block of records written.
+void markTableClear(TransTable& table) {
+  table.blockShift = 0;
+  while ((static_cast<int64_t>(TRANS_MARK_WORDS) * 64 << table.blockShift) < table.elements) ++table.blockShift;
+  for (uint64_t& w : table.writtenBlocks) w = 0;
+  table.markedTable = table.block;
+  table.markedElements = table.elements;
 }
 
 }  // namespace
 
-void adoptClearTable(uint16_t* block, int32_t elements) {
-  transTableState.transTable = block;
-  transTableState.transElements = elements;
-  markTableClear();
+void markTransSlot(TransTable& table, int32_t slot) {
+  const int32_t block = slot >> table.blockShift;
+  table.writtenBlocks[block >> 6] |= uint64_t{1} << (block & 63);
 }
 
-void clearTransTable() {
-  if (transTableState.transTable != transTableState.markedTable || transTableState.transElements != transTableState.markedElements) {
-    clearRecords(0, transTableState.transElements);
-    markTableClear();
+void adoptClearTable(TransTable& table, uint16_t* block, int32_t elements) {
+  table.block = block;
+  table.elements = elements;
+  markTableClear(table);
+}
+
+void clearTransTable(TransTable& table) {
+  if (table.block != table.markedTable || table.elements != table.markedElements) {
+    clearRecords(table, 0, table.elements);
+    markTableClear(table);
     return;
   }
   for (int32_t w = 0; w < TRANS_MARK_WORDS; ++w) {
-    for (uint64_t bits = transTableState.writtenBlocks[w]; bits != 0; bits &= bits - 1) {
-      const int32_t first = (w * 64 + std::countr_zero(bits)) << transTableState.blockShift;
-      clearRecords(first, std::min(first + (int32_t{1} << transTableState.blockShift), transTableState.transElements));
+    for (uint64_t bits = table.writtenBlocks[w]; bits != 0; bits &= bits - 1) {
+      const int32_t first = (w * 64 + std::countr_zero(bits)) << table.blockShift;
+      clearRecords(table, first, std::min(first + (int32_t{1} << table.blockShift), table.elements));
     }
-    transTableState.writtenBlocks[w] = 0;
+    table.writtenBlocks[w] = 0;
   }
 }
 
-// A table too small for one slot of each parity is treated as absent.
-static bool tableUsable() { return transTableState.transTable != nullptr && transTableState.transElements >= 2; }
-
-[[gnu::hot]] void storePosition() {
-  if (!tableUsable()) return;
+[[gnu::hot]] void Search::storePosition() {
+  if (!transTable.usable()) return;
   computeKeys();
-  TransEntry& e = transEntries()[transTableState.indexKey];
+  TransEntry& e = transTable.entries()[transTableState.indexKey];
   const int16_t depth = static_cast<int16_t>(searchState.searchIq - searchState.iqUsed);
   if (e.depthLeft > depth + 10) return;   // keep a record about a ply deeper
   e.depthLeft = depth;
@@ -123,13 +101,13 @@ static bool tableUsable() { return transTableState.transTable != nullptr && tran
   e.beta = searchState.beta;
   e.checkLow = static_cast<uint16_t>(transTableState.checkKey);
   e.checkHigh = static_cast<uint16_t>(transTableState.checkKey >> 16);
-  markTransSlot(transTableState.indexKey);
+  markTransSlot(transTable, transTableState.indexKey);
 }
 
-[[gnu::hot]] bool probePosition() {
-  if (!tableUsable()) return false;
+[[gnu::hot]] bool Search::probePosition() {
+  if (!transTable.usable()) return false;
   computeKeys();
-  const TransEntry& e = transEntries()[transTableState.indexKey];
+  const TransEntry& e = transTable.entries()[transTableState.indexKey];
   if (e.depthLeft < searchState.searchIq - searchState.iqUsed) return false;
   const uint32_t stored = static_cast<uint32_t>(e.checkLow) | (static_cast<uint32_t>(e.checkHigh) << 16);
   if (stored != transTableState.checkKey || e.alpha > searchState.alpha || e.beta < searchState.beta) return false;

@@ -6,7 +6,7 @@
 #include "display/panel.h"
 #include "display/text.h"
 #include "display/video.h"
-#include "engine/params.h"
+#include "game/game_search.h"
 #include "game/menu.h"
 #include "game/pages.h"
 #include "game/switches.h"
@@ -32,15 +32,15 @@ void showMoves() {
 }
 
 void changeLevel(int16_t delta) {
-  engineParams.level += delta;
-  if (engineParams.level <= 0) {
-    engineParams.level = 0;
-    engineParams.iqLevel = 20;
+  gameSearch.engineParams.level += delta;
+  if (gameSearch.engineParams.level <= 0) {
+    gameSearch.engineParams.level = 0;
+    gameSearch.engineParams.iqLevel = 20;
   }
   // The time budget follows the average so far: a new level starts the average afresh.
   game.computerSeconds = 0;
   game.computerMoveCount = 0;
-  if (engineParams.level > 10) engineParams.level = 10;
+  if (gameSearch.engineParams.level > 10) gameSearch.engineParams.level = 10;
 }
 
 void clearLoadMessage() {

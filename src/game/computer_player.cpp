@@ -2,6 +2,7 @@
 
 #include "book/book.h"
 #include "engine/engine.h"
+#include "game/game_search.h"
 #include "game/switches.h"
 #include "rules/board.h"
 #include "rules/moves.h"
@@ -25,31 +26,34 @@ void prepareRootList() {
   } else {
     listLegalMoves(position, geometry, moveStack);
   }
-  countPieces();
 }
 
 // The book's move as the turn's best move, when the rules accept it.
 bool takeBookMove(TurnView& view) {
-  if (engineParams.openingBookMode == 0) return false;
+  if (gameSearch.engineParams.openingBookMode == 0) return false;
   const BookQuery query{gameRecord, gameVariant, position.fromStartPosition, geometry.numberToSquare};
   const int16_t bookMove = bookLookup(query, randomState).bookMove;
   if (bookMove == 0) return false;
   const int16_t from = geometry.numberToSquare[bookMove / 100];
   const int16_t to = geometry.numberToSquare[bookMove % 100];
-  searchState.bestFrom[1] = from;
-  searchState.bestDir[1] = static_cast<int16_t>(to - from);
-  searchState.bestValue[1] = 0;
+  SearchState& chosen = gameSearch.searchState;
+  chosen.bestFrom[1] = from;
+  chosen.bestDir[1] = static_cast<int16_t>(to - from);
+  chosen.bestValue[1] = 0;
   if (findLegalMove(position, geometry, moveStack, from, to) != 0) {
-    if (view.escapeBeforeBookMove()) searchState.abortState = AbortState::ESCAPE;
+    if (view.escapeBeforeBookMove()) chosen.abortState = AbortState::ESCAPE;
     return true;
   }
   view.badBook();
-  // The check replaced the continuation list that the think would start from.
+  // The check replaced the turn's continuation list: it is listed again.
   if (position.captureContinues == 1) findLegalMove(position, geometry, moveStack, position.continuingSquare, -1);
   return false;
 }
 
-bool kingOnBoard() { return evalTables.pieceCount[WHITE_KING] + evalTables.pieceCount[BLACK_KING] != 0; }
+bool kingOnBoard() {
+  const int16_t* pieceCount = gameSearch.evalTables.pieceCount;
+  return pieceCount[WHITE_KING] + pieceCount[BLACK_KING] != 0;
+}
 
 }  // namespace
 
@@ -59,22 +63,26 @@ TurnEnd playComputerTurn(TurnView& view) {
   // Every jump of the turn thinks within the budget and the probe margin of the turn's
   // start: the margin widens once no king stands on the board, and a jump that takes the
   // last king must not widen it in mid-turn.
-  countPieces();
-  computeTimeBudget(game.computerMoveCount, game.computerSeconds);
-  const ThinkRequest request{engineParams.level, 0, game.computerMoveCount, game.computerSeconds, true};
+  Search& search = gameSearch;
+  search.takePosition(position, geometry, gameVariant);
+  search.countPieces();
+  search.computeTimeBudget(game.computerMoveCount, game.computerSeconds);
+  const ThinkRequest request{search.engineParams.level, 0, game.computerMoveCount, game.computerSeconds, true};
   for (;;) {
-    prepareThink();
+    search.prepareThink();
     int16_t from = 0;
     int16_t offset = 0;
     bool abandoned = false;
     if (takeBookMove(view)) {
-      from = searchState.bestFrom[1];
-      offset = searchState.bestDir[1];
-      abandoned = searchState.abortState == AbortState::ESCAPE;
+      from = search.searchState.bestFrom[1];
+      offset = search.searchState.bestDir[1];
+      abandoned = search.searchState.abortState == AbortState::ESCAPE;
     } else {
       ThinkRequest jump = request;
-      jump.iq = engineParams.iqLevel;
-      const ThinkResult result = think(position, jump);
+      jump.iq = search.engineParams.iqLevel;
+      jump.randomState = randomState;
+      const ThinkResult result = search.think(position, geometry, gameVariant, jump);
+      randomState = result.randomState;
       if (result.moveCount == 0 || (gameVariant.mode == KING_RACE && kingOnBoard())) {
         view.gameOver();
         return TurnEnd::GAME_OVER;
@@ -89,11 +97,11 @@ TurnEnd playComputerTurn(TurnView& view) {
       view.abandoned();
       return TurnEnd::ABANDONED;
     }
-    game.moveSeconds = thinkSeconds();
+    game.moveSeconds = search.thinkSeconds();
     game.computerSeconds += game.moveSeconds;
     const int16_t to = static_cast<int16_t>(from + offset);
     // A book move shows the positions of the think before it.
-    view.moveChosen(from, to, searchState.positionCount, searchState.bestValue[1]);
+    view.moveChosen(from, to, search.searchState.positionCount, search.searchState.bestValue[1]);
     PlayedMove played{};
     if (playGameMove(position, geometry, moveStack, gameRecord, from, to, &played) != 0) {
       view.illegalMove();

@@ -1,5 +1,6 @@
 #include "game/hooks.h"
 #include "engine/search_hooks.h"
+#include "game/game_search.h"
 #include "game/diagnostics.h"
 #include "game/think_display.h"
 #include "platform/keyboard.h"
@@ -7,9 +8,9 @@
 
 void installGameHooks() {
   setRulesFailureHandler(showRulesFailure);
-  searchHooks.pollKey = pollKeySearch;
-  searchHooks.toggleBestLine = toggleBestLine;
-  searchHooks.iterationStart = showIterationStart;
-  searchHooks.rootProgress = showRootProgress;
-  searchHooks.showFailure = showSearchFailure;
+  gameSearch.searchHooks.pollKey = pollKeySearch;
+  gameSearch.searchHooks.toggleBestLine = toggleBestLine;
+  gameSearch.searchHooks.iterationStart = showIterationStart;
+  gameSearch.searchHooks.rootProgress = showRootProgress;
+  gameSearch.searchHooks.showFailure = showSearchFailure;
 }

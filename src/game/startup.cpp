@@ -5,6 +5,7 @@
 #include "display/video.h"
 #include "engine/params.h"
 #include "engine/transtable.h"
+#include "game/game_search.h"
 #include "platform/clock.h"
 #include "platform/host.h"
 #include "platform/memory.h"
@@ -18,7 +19,7 @@ int32_t transElementsFor(int32_t bytes) { return ((bytes - 4000) / 1200) * 100; 
 void startUp() {
   detectRetrace();
   fillKeyTables();
-  buildEvalNoise();
+  buildEvalNoise(gameSearch.engineParams.evalRndOffset);
   seedRandom(uint32_t(readTicks()) & 0xFFFF);
   mouseReset();
   setTextMode();
@@ -35,6 +36,6 @@ void startUp() {
     putString("Out of memory!\n");
     endProgram(EXIT_STATUS_OUT_OF_MEMORY);
   }
-  adoptClearTable(static_cast<uint16_t*>(block), elements);
+  adoptClearTable(gameTable, static_cast<uint16_t*>(block), elements);
   delayTicks(25);
 }

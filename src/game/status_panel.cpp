@@ -2,7 +2,7 @@
 #include "display/panel.h"
 #include "display/text.h"
 #include "display/video.h"
-#include "engine/params.h"
+#include "game/game_search.h"
 #include "game/switches.h"
 #include "rules/board.h"
 #include "rules/shared_records.h"
@@ -39,10 +39,10 @@ void drawStatusPanel() {
   // These rows are not cleared first: their trailing spaces blank a longer old value.
   setTextColour(COLOUR_LIGHT_GREEN);
   setPanelCursor(column, PANEL_IQ);
-  putLabelNumber("IQ:", engineParams.iqLevel);
+  putLabelNumber("IQ:", gameSearch.engineParams.iqLevel);
   putString("    ");
   setPanelCursor(column, PANEL_LEVEL);
-  putLabelNumber("Level:", engineParams.level);
+  putLabelNumber("Level:", gameSearch.engineParams.level);
   putString(" (+/-)  ");
   putPanelText("F1 for SHOW/PASS.", PANEL_KEYS);
   putPanelText("F10 for HELP.", PANEL_HELP);

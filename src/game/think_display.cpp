@@ -10,11 +10,10 @@
 #include "platform/clock.h"
 #include "rules/board.h"
 #include "rules/moves.h"
-#include "rules/shared_records.h"
 
 namespace {
 
-void showBestLine();
+void showBestLine(Search& search);
 
 }  // namespace
 
@@ -23,28 +22,28 @@ void showIterationStart(int16_t iq, int32_t elapsed) {
   showPanelNumber("Sec : ", wholeSeconds(elapsed), PANEL_SECONDS);
 }
 
-void showRootProgress(int32_t elapsed) {
+void showRootProgress(Search& search, int32_t elapsed) {
   putPanelText("Sec : ", PANEL_SECONDS);
   putNumber(wholeSeconds(elapsed));
   putString("    ");
   putPanelText("Pos :", PANEL_POSITIONS);
-  putNumber(searchState.positionCount);
+  putNumber(search.searchState.positionCount);
   putString("    ");
   putPanelText("Best: ", PANEL_BEST);
-  putMoveText(geometry, searchState.bestFrom[1], searchState.bestDir[1]);
+  putMoveText(search.geometry, search.searchState.bestFrom[1], search.searchState.bestDir[1]);
   putChar(' ');
   putPanelText("Eval: ", PANEL_EVAL);
-  putNumber(searchState.bestValue[1]);
+  putNumber(search.searchState.bestValue[1]);
   putString("     ");
   setTextCursor(1, display.layout.screenRows);
-  showBestLine();
+  showBestLine(search);
   putPanelText("(", PANEL_SEARCHED);
-  putNumber(moveStack.cmove);
+  putNumber(search.moveStack.cmove);
   putChar(':');
-  putMoveText(geometry, moveStack.xbrd, moveStack.moves[moveStack.cmove].offset);
+  putMoveText(search.geometry, search.moveStack.xbrd, search.moveStack.moves[search.moveStack.cmove].offset);
   putChar(')');
   putPanelText("Max :", PANEL_MESSAGE);
-  putNumber(searchState.maxPly);
+  putNumber(search.searchState.maxPly);
   putString(" Ply  ");
 }
 
@@ -53,16 +52,16 @@ void toggleBestLine() { game.bestLineOn = static_cast<int16_t>(1 - game.bestLine
 namespace {
 
 // The root's best line at the text cursor, when it is on and its first move changed.
-void showBestLine() {
-  if (!game.bestLineOn || searchState.bestLine[1][1] == searchState.lastShownFirstMove) return;
-  searchState.lastShownFirstMove = searchState.bestLine[1][1];
-  const int16_t length = engineParams.bestlineDisplay < BEST_LINE_SIZE ? engineParams.bestlineDisplay
+void showBestLine(Search& search) {
+  if (!game.bestLineOn || search.searchState.bestLine[1][1] == search.searchState.lastShownFirstMove) return;
+  search.searchState.lastShownFirstMove = search.searchState.bestLine[1][1];
+  const int16_t length = search.engineParams.bestlineDisplay < BEST_LINE_SIZE ? search.engineParams.bestlineDisplay
                                                                        : BEST_LINE_SIZE - 1;
   int16_t k = 1;
-  for (; k < length && searchState.bestLine[1][k] != 0; ++k) {
+  for (; k < length && search.searchState.bestLine[1][k] != 0; ++k) {
     display.outputColumn = 0;
-    putNumber(geometry.squareNumber[searchState.bestLine[1][k] & 0xFF]);
-    putNumber(geometry.squareNumber[searchState.bestLine[1][k] >> 8]);
+    putNumber(search.geometry.squareNumber[search.searchState.bestLine[1][k] & 0xFF]);
+    putNumber(search.geometry.squareNumber[search.searchState.bestLine[1][k] >> 8]);
     padToColumn(5);
   }
   for (; k < length; ++k) putString("     ");

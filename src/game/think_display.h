@@ -3,6 +3,7 @@
 #include <cstdint>
 
 void showIterationStart(int16_t iq, int32_t elapsed);
-void showRootProgress(int32_t elapsed);
+class Search;
+void showRootProgress(Search& search, int32_t elapsed);
 // CTRL-B during a think: the best line is shown from the next root move on, or no more.
 void toggleBestLine();

@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "game/game_search.h"
 #include "book/book.h"
 #include "display/text.h"
 #include "display/video.h"
@@ -31,10 +32,10 @@ class ComputerTurn : public ::testing::Test {
  protected:
   void SetUp() override {
     headlessReset();
-    engineParams = EngineParams{};
-    engineParams.level = 0;   // one search at the IQ setting: quick and repeatable
+    gameSearch.engineParams = EngineParams{};
+    gameSearch.engineParams.level = 0;   // one search at the IQ setting: quick and repeatable
     game.reset();     // the computer's counters start again, as in a new game
-    searchState.positionCount = 0;
+    gameSearch.searchState.positionCount = 0;
     sound.soundOn = 1;
     display.displayKind = DISPLAY_VGA;
     gameVariant = GameVariant{};
@@ -77,7 +78,7 @@ TEST_F(ComputerTurn, FirstMoveOfTheStandardGameComesFromTheBook) {
   EXPECT_EQ(gameRecord.recordCount, 1);
   EXPECT_EQ(position.color, WHITE);
   EXPECT_EQ(game.computerMoveCount, 1);
-  EXPECT_EQ(searchState.positionCount, 0);
+  EXPECT_EQ(gameSearch.searchState.positionCount, 0);
   EXPECT_EQ(gameRecord.record[1], bookEntryToRecord(geometry.numberToSquare, bookMove));
   // Each figure on its own row of the panel; the best move in square numbers.
   const std::string best = "Best: " + std::to_string(bookMove / 100) + "-" + std::to_string(bookMove % 100);
@@ -90,10 +91,10 @@ TEST_F(ComputerTurn, FirstMoveOfTheStandardGameComesFromTheBook) {
 }
 
 TEST_F(ComputerTurn, OpeningBookOffIsNotConsulted) {
-  engineParams.openingBookMode = 0;
+  gameSearch.engineParams.openingBookMode = 0;
   computerTurn();
   EXPECT_EQ(gameRecord.recordCount, 1);
-  EXPECT_GT(searchState.positionCount, 0);
+  EXPECT_GT(gameSearch.searchState.positionCount, 0);
   EXPECT_EQ(game.computerMoveCount, 1);
 }
 
@@ -105,7 +106,7 @@ TEST_F(ComputerTurn, BookMoveTheRulesRefuseIsSearchedInstead) {
   gameRecord.recordCount = 2;   // the board still stands at the start: 19-10 has nothing to jump
   computerTurn();
   EXPECT_NE(headlessSoundLog().find("sweep"), std::string::npos);
-  EXPECT_GT(searchState.positionCount, 0);
+  EXPECT_GT(gameSearch.searchState.positionCount, 0);
   ASSERT_EQ(gameRecord.recordCount, 3);
   EXPECT_NE(gameRecord.record[3], bookEntryToRecord(geometry.numberToSquare, 1910));
   EXPECT_EQ(game.computerMoveCount, 1);
@@ -192,7 +193,7 @@ TEST_F(ComputerTurn, EscapeBeforeTheBookMoveAbandonsIt) {
 
 // A timed think abandoned by ESC: nothing played, the turn passed once, the noise.
 TEST_F(ComputerTurn, EscapeDuringATimedThinkGivesTheMoveBack) {
-  engineParams.level = 1;
+  gameSearch.engineParams.level = 1;
   placePosition(GameVariant{}, {{2, 2}, {4, 2}, {6, 2}, {3, 7}, {5, 7}, {7, 7}},
            {WHITE_MAN, WHITE_MAN, WHITE_MAN, BLACK_MAN, BLACK_MAN, BLACK_MAN}, WHITE);
   headlessQueueKey(27);
@@ -207,15 +208,15 @@ TEST_F(ComputerTurn, EscapeDuringATimedThinkGivesTheMoveBack) {
 
 // The figures of a timed think on the panel, and the game's thinking time summed.
 TEST_F(ComputerTurn, TimedThinkStatistics) {
-  engineParams.level = 1;
+  gameSearch.engineParams.level = 1;
   placePosition(GameVariant{}, {{2, 2}, {4, 2}, {6, 2}, {3, 7}, {5, 7}, {7, 7}},
            {WHITE_MAN, WHITE_MAN, WHITE_MAN, BLACK_MAN, BLACK_MAN, BLACK_MAN}, WHITE);
   computerTurn();
   ASSERT_EQ(gameRecord.recordCount, 1);
   EXPECT_EQ(game.computerMoveCount, 1);
-  EXPECT_GT(searchState.positionCount, 0);
+  EXPECT_GT(gameSearch.searchState.positionCount, 0);
   EXPECT_EQ(game.computerSeconds, game.moveSeconds);
-  const std::string pos = "Pos: " + std::to_string(searchState.positionCount);
+  const std::string pos = "Pos: " + std::to_string(gameSearch.searchState.positionCount);
   const std::string sec = "Sec: " + std::to_string(game.moveSeconds);
   EXPECT_TRUE(headlessGridContains(pos.c_str())) << headlessGridText();
   EXPECT_TRUE(headlessGridContains(sec.c_str()));
@@ -231,7 +232,7 @@ TEST_F(ComputerTurn, TimedThinkStatistics) {
 TEST_F(ComputerTurn, AThinkAcrossMidnightKeepsItsSeconds) {
   for (int32_t startTicks : {0, TICKS_PER_DAY - 10}) {
     headlessReset(startTicks);
-    engineParams.level = 1;
+    gameSearch.engineParams.level = 1;
     game.computerSeconds = 0;
     game.computerMoveCount = 0;
     gameRecord.recordCount = 0;
@@ -241,7 +242,7 @@ TEST_F(ComputerTurn, AThinkAcrossMidnightKeepsItsSeconds) {
     ASSERT_EQ(gameRecord.recordCount, 1) << startTicks;
     EXPECT_GE(game.moveSeconds, 0) << startTicks;
     EXPECT_LE(game.moveSeconds, 3) << startTicks;
-    EXPECT_GT(engineParams.iqLevel, 20) << startTicks;   // deepened, not stopped at once
+    EXPECT_GT(gameSearch.engineParams.iqLevel, 20) << startTicks;   // deepened, not stopped at once
     EXPECT_TRUE(headlessGridContains(("#Sec: " + std::to_string(game.moveSeconds)).c_str())) << startTicks;
   }
 }

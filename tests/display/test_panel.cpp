@@ -5,6 +5,7 @@
 #include <cstring>
 #include <vector>
 
+#include "game/game_search.h"
 #include "display/panel.h"
 #include "display/text.h"
 #include "display_fixture.h"
@@ -77,8 +78,8 @@ TEST_F(Panel, SquareNamesAndFixedFields) {
 
 TEST_F(Panel, StatusPanelLinesAndColours) {
   prepareScreen(DISPLAY_VGA, 8, 8);
-  engineParams.iqLevel = 20;
-  engineParams.level = 4;
+  gameSearch.engineParams.iqLevel = 20;
+  gameSearch.engineParams.level = 4;
   position.color = WHITE;
   game.cursorColumn = 1;
   game.cursorRow = 1;

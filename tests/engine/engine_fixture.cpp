@@ -10,39 +10,48 @@
 #include "rules/position_text.h"
 #include "rules/random.h"
 #include "rules/record.h"
-#include "rules/shared_records.h"
+#include <memory>
 
 namespace {
 constexpr int32_t TEST_ELEMENTS = 100000;
 std::vector<uint16_t> tableBlock(static_cast<size_t>(TEST_ELEMENTS) * 6 + 64);
+TransTable testTable;
 }  // namespace
+
+Search& testSearch() {
+  static Search* const made = new Search(testTable);
+  return *made;
+}
+
+void setupSearchBoard() {
+  setupBoard(search.gameVariant, position, geometry, gameRecord);
+}
+
+ThinkResult thinkHere(const ThinkRequest& request) {
+  return search.think(position, geometry, search.gameVariant, request);
+}
 
 void startEngine(int16_t width, int16_t height, int16_t corner, GameMode mode, int16_t men) {
   headlessReset();
-  // Every record the engine works on starts as at program start.
-  position.reset();
-  geometry.reset();
-  moveStack.reset();
+  // A fresh search, its table's marks as at start: the first clear empties it whole.
+  std::destroy_at(&search);
+  std::construct_at(&search, testTable);
+  testTable = TransTable{};
   gameRecord.reset();
-  searchState.reset();
-  timeBudget.reset();
-  evalTables.reset();
-  bitSets.reset();
-  transTableState.reset();
-  engineParams = EngineParams{};
   fillKeyTables();
-  buildEvalNoise();
-  seedRandom(12345);
-  transTableState.transTable = tableBlock.data();
-  transTableState.transElements = TEST_ELEMENTS;
-  gameVariant.width = width;
-  gameVariant.height = height;
-  gameVariant.corner = corner;
-  gameVariant.mode = mode;
-  gameVariant.menPerSide = men > 0 ? men : defaultMenPerSide(width, height);
-  setupBoard(gameVariant, position, geometry, gameRecord);
+  buildEvalNoise(engineParams.evalRndOffset);
+  seedRandom(search.randomState, 12345);
+  testTable.block = tableBlock.data();
+  testTable.elements = TEST_ELEMENTS;
+  GameVariant& variant = search.gameVariant;
+  variant.width = width;
+  variant.height = height;
+  variant.corner = corner;
+  variant.mode = mode;
+  variant.menPerSide = men > 0 ? men : defaultMenPerSide(width, height);
+  setupSearchBoard();
   buildPieceLists(position, geometry);
-  countPieces();
+  search.countPieces();
   position.captureContinues = 0;
   moveStack.cply = 0;   // a search stopped by a test's death or limit may have left it deep
   game.computerMoveCount = 0;
@@ -51,25 +60,25 @@ void startEngine(int16_t width, int16_t height, int16_t corner, GameMode mode, i
 }
 
 void placePosition(const char* squares, Side side) {
-  setupBoard(gameVariant, position, geometry, gameRecord);
+  setupSearchBoard();
   std::string error;
   if (squares[0] != 0) {
     ASSERT_TRUE(readPositionText(position, geometry, squares, error)) << error;
   }
   position.color = side;
   buildPieceLists(position, geometry);
-  countPieces();
+  search.countPieces();
 }
 
 void placePieces(std::initializer_list<Piece> pieces, Side side) {
-  setupBoard(gameVariant, position, geometry, gameRecord);
+  setupSearchBoard();
   for (int16_t i = 0; i < BOARD_CELLS; ++i) {
     if (position.board[i] != OFFBOARD) position.board[i] = EMPTY;
   }
   for (const Piece& p : pieces) position.board[at(p.row, p.column)] = p.code;
   position.color = side;
   buildPieceLists(position, geometry);
-  countPieces();
+  search.countPieces();
 }
 
 int16_t at(int16_t row, int16_t column) { return geometry.squareIndex(column, row); }
@@ -104,11 +113,13 @@ void expectRestored(const Snapshot& before) {
   EXPECT_EQ(position.color, before.side);
 }
 
-void runThink(int32_t level, int16_t iq) {
+ThinkResult runThink(int32_t level, int16_t iq) {
   engineParams.level = level;
   engineParams.iqLevel = iq;
-  prepareThink();
-  think(position, ThinkRequest{engineParams.level, engineParams.iqLevel, game.computerMoveCount, game.computerSeconds});
+  search.prepareThink();
+  ThinkRequest request{engineParams.level, engineParams.iqLevel, game.computerMoveCount, game.computerSeconds};
+  request.randomState = search.randomState;
+  return thinkHere(request);
 }
 
 void expectLegalChoice() {
@@ -120,10 +131,10 @@ void expectLegalChoice() {
 
 void prepareNodeSearch(int16_t iq, int16_t used) {
   moveStack.rewind();
-  countPieces();
-  buildMaterialTables();
-  buildPositionalTables();
-  clearTransTable();
+  search.countPieces();
+  search.buildMaterialTables();
+  search.buildPositionalTables();
+  search.clearTransTable();
   searchState.positionalSum = 0;
   searchState.positionCount = 0;
   searchState.maxPly = 0;
@@ -148,7 +159,7 @@ void forRandomPositions(std::initializer_list<BoardShape> shapes, unsigned seed,
     startEngine(shape.width, shape.height, shape.corner);
     for (int trial = 0; trial < trials; ++trial) {
       fillRandomPosition(rng, 9, 5);
-      buildOccupancy();
+      search.buildOccupancy();
       ASSERT_TRUE(geometry.bits.occupancyUsable);
       check(shape, trial);
       if (::testing::Test::HasFatalFailure()) return;
@@ -158,7 +169,7 @@ void forRandomPositions(std::initializer_list<BoardShape> shapes, unsigned seed,
 
 void fillRandomPosition(std::mt19937& rng, unsigned kinds, unsigned holesOneIn) {
   const int16_t codes[] = {EMPTY, EMPTY, EMPTY, WHITE_MAN, WHITE_MAN, BLACK_MAN, BLACK_MAN, WHITE_KING, BLACK_KING};
-  setupBoard(gameVariant, position, geometry, gameRecord);
+  setupSearchBoard();
   for (int16_t n = 1; n <= geometry.playableCount; ++n) position.board[geometry.numberToSquare[n]] = codes[rng() % kinds];
   buildPieceLists(position, geometry);
   if (holesOneIn == 0) return;

@@ -7,7 +7,25 @@
 #include <functional>
 #include <initializer_list>
 #include <random>
+#include "engine/engine.h"
 #include "rules/board.h"
+#include "rules/record.h"
+
+// The search the engine tests work on, with a table of its own: startEngine makes it
+// afresh for every test. Its records by the names the engine's code knows them by.
+Search& testSearch();
+inline Search& search = testSearch();
+inline Position& position = search.position;
+inline Geometry& geometry = search.geometry;
+inline MoveStack& moveStack = search.moveStack;
+inline SearchState& searchState = search.searchState;
+inline EvalTables& evalTables = search.evalTables;
+inline BitSets& bitSets = search.bitSets;
+inline TimeBudget& timeBudget = search.timeBudget;
+inline TransTableState& transTableState = search.transTableState;
+inline EngineParams& engineParams = search.engineParams;
+// The record setupBoard writes the start of the tests' games into.
+inline GameRecord gameRecord;
 
 struct Snapshot {
   std::array<int16_t, BOARD_CELLS> cells;
@@ -54,7 +72,11 @@ void expectRestored(const Snapshot& before);
 // move stack and table, the tables of the position, an open window, no time budget.
 void prepareNodeSearch(int16_t iq, int16_t used);
 
-// One think as the computer turn runs it, without the book.
-void runThink(int32_t level, int16_t iq);
+// One think as the computer turn runs it, without the book, of the search's own position.
+ThinkResult runThink(int32_t level, int16_t iq);
+// A think of the search's own position as `request` asks.
+ThinkResult thinkHere(const ThinkRequest& request);
+// The board set up afresh for the search's variant, as the fixture's helpers set it up.
+void setupSearchBoard();
 // The chosen move is legal in the game position.
 void expectLegalChoice();

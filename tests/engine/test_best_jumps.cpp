@@ -8,7 +8,6 @@
 #include "engine/search.h"
 #include "engine_fixture.h"
 #include "rules/moves.h"
-#include "rules/shared_records.h"
 
 namespace {
 
@@ -42,7 +41,7 @@ TEST(BestJumps, ShortCutKeepsWhatTheValuationKeeps) {
     for (int trial = 0; trial < 400; ++trial) {
       // Men only on half the boards: sides without kings are valued on a short cut of their own.
       fillRandomPosition(rng, trial % 2 == 0 ? 9 : 7);
-      buildOccupancy();
+      search.buildOccupancy();
       for (Side side : {WHITE, BLACK}) {
         position.color = side;
         moveStack.cply = static_cast<uint16_t>(1 + rng() % 20);
@@ -57,7 +56,7 @@ TEST(BestJumps, ShortCutKeepsWhatTheValuationKeeps) {
         moveStack.rewind();
         moveStack.captureFound = 0;
         generateCaptures(position, geometry, moveStack, side);
-        keepBestJumpsFor(side);
+        search.keepBestJumpsFor(side);
         ASSERT_EQ(current(listed), full) << shape.width << "x" << shape.height << " trial " << trial;
         // A single jump is worth at most a captured king, its bonus and a king's bonus.
         const int single = moveStack.cply + CAPTURE_KING_VALUE + FIRST_CAPTURED_KING_BONUS + CAPTURE_BY_KING_BONUS;

@@ -5,7 +5,6 @@
 #include "engine/engine.h"
 #include "engine_fixture.h"
 #include "rules/moves.h"
-#include "rules/shared_records.h"
 
 namespace {
 
@@ -16,14 +15,14 @@ void searchAtBase(int base, uint16_t p, int16_t iq, int16_t used) {
   prepareNodeSearch(iq, used);
   moveStack.openMoveList(static_cast<uint16_t>(base));
   moveStack.cply = p;
-  searchNode();
+  search.searchNode();
 }
 
 // evaluate() on the board as it stands, with the tables of the last searchAtBase.
-int16_t leafValue(int16_t sum) {
-  countPieces();
+int16_t boardLeafValue(int16_t sum) {
+  search.countPieces();
   searchState.positionalSum = sum;
-  evaluate();
+  search.evaluate();
   return searchState.nodeValue;
 }
 
@@ -38,7 +37,7 @@ TEST(SearchBound, ANodeWhoseListWouldNotFitIsALeaf) {
   EXPECT_EQ(searchState.positionCount, 1);
   EXPECT_EQ(moveStack.moveListBase(), MOVE_STACK_SIZE);
   expectRestored(before);
-  EXPECT_EQ(value, leafValue(0));
+  EXPECT_EQ(value, boardLeafValue(0));
 
   // A side without a move loses, one entry below the top, where the node still fits; at
   // the top nothing is generated, and the node is not taken for one without moves.
@@ -47,7 +46,7 @@ TEST(SearchBound, ANodeWhoseListWouldNotFitIsALeaf) {
   EXPECT_EQ(searchState.nodeValue, 4 - WIN_VALUE);
   searchAtBase(MOVE_STACK_SIZE, 4, 20, 0);
   const int16_t top = searchState.nodeValue;
-  EXPECT_EQ(top, leafValue(0));
+  EXPECT_EQ(top, boardLeafValue(0));
   EXPECT_GT(top, -30000);
 }
 
@@ -79,7 +78,7 @@ TEST(SearchBound, ACaptureThatCannotGoOnAtTheTopEndsInALeaf) {
   position.board[over] = EMPTY;
   position.board[to] = WHITE_MAN;
   const int16_t sum = static_cast<int16_t>(evalTables.whiteManTable[to] - evalTables.whiteManTable[from] + evalTables.blackManTable[over]);
-  EXPECT_EQ(value, leafValue(sum));
+  EXPECT_EQ(value, boardLeafValue(sum));
 }
 
 // A node with one capture whose child, past the depth budget, has nothing to capture.
@@ -103,7 +102,7 @@ TEST(SearchBound, AtTheLastPlyANodeIsALeaf) {
   const int16_t value = searchState.nodeValue;
   EXPECT_EQ(searchState.positionCount, 1);
   expectRestored(before);
-  EXPECT_EQ(value, leafValue(0));
+  EXPECT_EQ(value, boardLeafValue(0));
 }
 
 // White to capture with two men: one takes a single man, the other three in a chain,
@@ -132,7 +131,7 @@ TEST(SearchBound, CapturesThatCouldOutrunTheValuationAreALeaf) {
   const int16_t value = searchState.nodeValue;
   EXPECT_EQ(searchState.positionCount, 1);
   expectRestored(before);
-  EXPECT_EQ(value, leafValue(0));
+  EXPECT_EQ(value, boardLeafValue(0));
 }
 
 }  // namespace

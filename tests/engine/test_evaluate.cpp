@@ -4,15 +4,14 @@
 #include "engine/engine.h"
 #include "engine_fixture.h"
 #include "rules/moves.h"
-#include "rules/shared_records.h"
 
 namespace {
 
 // A table read row by row over the playable squares, left to right.
 std::vector<int16_t> readTable(const int16_t* table) {
   std::vector<int16_t> values;
-  for (int16_t r = 1; r <= gameVariant.height; ++r) {
-    for (int16_t c = 1; c <= gameVariant.width; ++c) {
+  for (int16_t r = 1; r <= search.gameVariant.height; ++r) {
+    for (int16_t c = 1; c <= search.gameVariant.width; ++c) {
       if (position.board[at(r, c)] != OFFBOARD) values.push_back(table[at(r, c)]);
     }
   }
@@ -20,14 +19,14 @@ std::vector<int16_t> readTable(const int16_t* table) {
 }
 
 void prepareTables() {
-  countPieces();
-  buildMaterialTables();
-  buildPositionalTables();
+  search.countPieces();
+  search.buildMaterialTables();
+  search.buildPositionalTables();
   searchState.positionalSum = 0;
 }
 
 int16_t evaluateNow() {
-  evaluate();
+  search.evaluate();
   return searchState.nodeValue;
 }
 
@@ -135,7 +134,7 @@ TEST(Evaluation, LeafTerms) {
     prepareTables();
     engineParams.evalRndOffset = 0;
     searchState.positionalSum = c.positional;
-    evaluate();
+    search.evaluate();
     EXPECT_EQ(searchState.nodeValue, c.expected) << c.name;
   }
 }
@@ -146,11 +145,11 @@ TEST(Evaluation, KamikaziNegatesAndPunishesTheLastPiece) {
   prepareTables();
   engineParams.evalRndOffset = 0;
   const int normal = evalTables.manTable[1] - evalTables.manTable[2] + searchState.positionalSum;
-  evaluate();
+  search.evaluate();
   // Back-rank and corner terms do not apply here; the value is -(normal) - 3000.
   EXPECT_EQ(searchState.nodeValue, -normal - 3000);
-  gameVariant.mode = NORMAL;
-  evaluate();
+  search.gameVariant.mode = NORMAL;
+  search.evaluate();
   EXPECT_EQ(searchState.nodeValue, normal);
 }
 

@@ -8,14 +8,13 @@
 #include "engine/params.h"
 #include "engine_fixture.h"
 #include "rules/moves.h"
-#include "rules/shared_records.h"
 
 namespace {
 
 // A random position, sparse or crowded, with or without kings, with some pieces taken as the
 // search takes them (a hole in the list).
 void fillRandomly(std::mt19937& rng, bool withKings) {
-  setupBoard(gameVariant, position, geometry, gameRecord);
+  setupSearchBoard();
   const int density = 2 + static_cast<int>(rng() % 9);
   for (int16_t n = 1; n <= geometry.playableCount; ++n) {
     int16_t code = EMPTY;
@@ -33,7 +32,7 @@ void fillRandomly(std::mt19937& rng, bool withKings) {
       list->squares[i] = 0;
     }
   }
-  countPieces();
+  search.countPieces();
   searchState.positionalSum = static_cast<int16_t>(static_cast<int>(rng() % 1201) - 600);
 }
 
@@ -50,17 +49,17 @@ TEST(EvaluateSets, AgreesWithTheBoardEvaluation) {
           startEngine(width, height, corner, mode);
           for (int trial = 0; trial < 60; ++trial) {
             fillRandomly(rng, trial % 2 == 0);
-            buildOccupancy();
+            search.buildOccupancy();
             ASSERT_TRUE(geometry.bits.occupancyUsable);
             moveStack.cply = static_cast<uint16_t>(1 + rng() % 30);
             const int32_t count = searchState.positionCount;
             const uint16_t deepest = searchState.maxPly;
-            evaluate();
+            search.evaluate();
             const int16_t plain = searchState.nodeValue;
             const uint16_t plainDeepest = searchState.maxPly;
             searchState.positionCount = count;
             searchState.maxPly = deepest;
-            evaluateSets(bitSets.occupancy);
+            search.evaluateSets(bitSets.occupancy);
             ASSERT_EQ(searchState.nodeValue, plain) << width << "x" << height << " corner " << corner << " mode "
                                         << mode << " trial " << trial;
             EXPECT_EQ(searchState.positionCount, count + 1);
@@ -70,7 +69,7 @@ TEST(EvaluateSets, AgreesWithTheBoardEvaluation) {
               ++withTables;
               bitSets.patternMasks.rankTables = false;
               searchState.positionCount = count;
-              evaluateSets(bitSets.occupancy);
+              search.evaluateSets(bitSets.occupancy);
               ASSERT_EQ(searchState.nodeValue, plain) << width << "x" << height << " corner " << corner << " without tables";
               bitSets.patternMasks.rankTables = true;
             }
@@ -98,7 +97,7 @@ TEST(EvaluateSets, RankTablesForTheUsualBoards) {
   for (const Shape& shape : {Shape{8, 8, 1}, Shape{8, 8, 0}, Shape{10, 10, 1}, Shape{10, 10, 0}, Shape{6, 6, 1},
                              Shape{7, 9, 0}, Shape{10, 8, 1}}) {
     startEngine(shape.width, shape.height, shape.corner);
-    buildOccupancy();
+    search.buildOccupancy();
     EXPECT_TRUE(bitSets.patternMasks.rankTables) << shape.width << "x" << shape.height << " corner " << shape.corner;
   }
 }

@@ -8,7 +8,6 @@
 #include "engine/occupancy.h"
 #include "engine_fixture.h"
 #include "rules/moves.h"
-#include "rules/shared_records.h"
 
 namespace {
 
@@ -38,7 +37,7 @@ TEST(Occupancy, ShortCutsListWhatTheGeneratorsList) {
       for (int16_t i = 0; i < list.count; ++i) {
         const int16_t sq = list.squares[i];
         if (sq == 0) continue;
-        const bool can = side == WHITE ? pieceCanJump<WHITE>(position.board[sq], sq) : pieceCanJump<BLACK>(position.board[sq], sq);
+        const bool can = side == WHITE ? search.pieceCanJump<WHITE>(position.board[sq], sq) : search.pieceCanJump<BLACK>(position.board[sq], sq);
         moveStack.rewind();
         moveStack.captureFound = 1;
         moveStack.moveCount = 0;
@@ -53,7 +52,7 @@ TEST(Occupancy, ShortCutsListWhatTheGeneratorsList) {
       moveStack.pieceIndex = -5;
       moveStack.captureFound = 0;
       moveStack.moveCount = 0;
-      const bool listed = listJumps(side);
+      const bool listed = search.listJumps(side);
       ASSERT_EQ(listed, jumps.count != 0) << shape.width << "x" << shape.height << " trial " << trial;
       if (listed) {
         ++withJumps;
@@ -74,7 +73,7 @@ TEST(Occupancy, ShortCutsListWhatTheGeneratorsList) {
       ASSERT_EQ(current(), plain) << shape.width << "x" << shape.height << " trial " << trial;
       moveStack.pieceIndex = -5;
       moveStack.moveCount = 99;
-      listPlainMoves(side);
+      search.listPlainMoves(side);
       ASSERT_EQ(current(), plain) << shape.width << "x" << shape.height << " trial " << trial;
     }
   };
@@ -90,13 +89,13 @@ TEST(Occupancy, ShortCutsListWhatTheGeneratorsList) {
 TEST(Occupancy, TogglingTwiceRestoresTheSets) {
   startEngine();
   placePosition("", WHITE);
-  buildOccupancy();
+  search.buildOccupancy();
   SquareSet before[6];
   for (int i = 0; i < 6; ++i) before[i] = bitSets.occupancy[i];
   const int16_t from = geometry.numberToSquare[22];
-  toggleSquare(WHITE_MAN, from);
+  search.toggleSquare(WHITE_MAN, from);
   EXPECT_EQ(bitSets.occupancy[WHITE_MAN] & geometry.bits.squareBit[from], 0u);
   EXPECT_NE(bitSets.occupancy[EMPTY] & geometry.bits.squareBit[from], 0u);
-  toggleSquare(WHITE_MAN, from);
+  search.toggleSquare(WHITE_MAN, from);
   for (int i = 0; i < 6; ++i) EXPECT_EQ(bitSets.occupancy[i], before[i]) << i;
 }

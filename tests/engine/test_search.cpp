@@ -4,7 +4,6 @@
 #include "engine/engine.h"
 #include "engine_fixture.h"
 #include "rules/moves.h"
-#include "rules/shared_records.h"
 
 namespace {
 
@@ -12,15 +11,15 @@ namespace {
 void searchAt(uint16_t p, int16_t iq, int16_t used) {
   prepareNodeSearch(iq, used);
   moveStack.cply = p;
-  searchNode();
+  search.searchNode();
 }
 
 int16_t evaluationNow() {
-  countPieces();
-  buildMaterialTables();
-  buildPositionalTables();
+  search.countPieces();
+  search.buildMaterialTables();
+  search.buildPositionalTables();
   searchState.positionalSum = 0;
-  evaluate();
+  search.evaluate();
   return searchState.nodeValue;
 }
 
@@ -143,7 +142,7 @@ TEST(SearchOrdering, KillerFirstAndStableOrder) {
   // All scores 0: the generation order stays.
   for (uint16_t k = 1; k <= 7; ++k) {
     moveStack.cmove = k;
-    pickNextMove();
+    search.pickNextMove();
     EXPECT_EQ(moveStack.moves[k].from, from[k]);
     EXPECT_EQ(moveStack.moves[k].offset, to[k]);
   }
@@ -151,10 +150,10 @@ TEST(SearchOrdering, KillerFirstAndStableOrder) {
   searchState.bestFrom[1] = from[5];
   searchState.bestDir[1] = to[5];
   position.color = WHITE;
-  promoteKiller();
+  search.promoteKiller();
   EXPECT_EQ(moveStack.moves[5].score, 10000);
   moveStack.cmove = 1;
-  pickNextMove();
+  search.pickNextMove();
   EXPECT_EQ(moveStack.moves[1].from, from[5]);
   EXPECT_EQ(moveStack.moves[1].offset, to[5]);
   // The other moves keep their order behind it.
@@ -162,7 +161,7 @@ TEST(SearchOrdering, KillerFirstAndStableOrder) {
   position.color = BLACK;
   moveStack.moves[2].score = -10000;
   moveStack.cmove = 2;
-  pickNextMove();
+  search.pickNextMove();
   EXPECT_EQ(moveStack.moves[2].score, -10000);
 }
 

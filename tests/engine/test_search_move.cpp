@@ -13,7 +13,6 @@
 #include "engine/search_move.h"
 #include "engine_fixture.h"
 #include "rules/make_move.h"
-#include "rules/shared_records.h"
 
 namespace {
 
@@ -61,16 +60,16 @@ int balanceOfTheBoard() {
   for (int i = 0; i < BOARD_CELLS; ++i) {
     const int16_t code = position.board[i];
     if (code < BLACK_MAN || code > WHITE_KING) continue;
-    sum += (code & WHITE) ? pieceTable(code)[i] : -pieceTable(code)[i];
+    sum += (code & WHITE) ? search.pieceTable(code)[i] : -search.pieceTable(code)[i];
   }
   return sum;
 }
 
 void fillRandomly(std::mt19937& rng) {
   fillRandomPosition(rng, 9, 5);
-  countPieces();
-  buildPositionalTables();
-  buildOccupancy();
+  search.countPieces();
+  search.buildPositionalTables();
+  search.buildOccupancy();
 }
 
 struct Seen {
@@ -82,7 +81,7 @@ struct Seen {
 template <Side SIDE>
 void expectContinuationOfTheBoard(const NodeFrame& f, const TriedMove& m, Seen& seen) {
   StackedMove* const reply = f.moves + f.count;
-  const uint16_t n = listContinuationJumps<SIDE>(m, reply);
+  const uint16_t n = search.listContinuationJumps<SIDE>(m, reply);
   const std::vector<StackedMove> fromSets(reply + 1, reply + 1 + n);
   StackedMove* const list = moveStack.moves;
   const uint16_t count = moveStack.moveCount;
@@ -110,8 +109,8 @@ TriedMove makeAndUnmake(const NodeFrame& f, uint16_t k, Position& made, Seen& se
   constexpr Side OTHER = opponent(SIDE);
   const int balanceBefore = balanceOfTheBoard();
   TriedMove m;
-  workOutMove<SIDE, CAPTURE>(f, k, f.moves[k], m);
-  makeOnPosition<SIDE, CAPTURE>(m);
+  search.workOutMove<SIDE, CAPTURE>(f, k, f.moves[k], m);
+  search.makeOnPosition<SIDE, CAPTURE>(m);
   made = current();
   expectCountsAndSetsOfTheBoard(m.counts, SIDE, {m.empty, m.ownMen, m.ownKings, m.theirMen, m.theirKings});
   // The sets the make wrote for the reply's generators.
@@ -122,7 +121,7 @@ TriedMove makeAndUnmake(const NodeFrame& f, uint16_t k, Position& made, Seen& se
     EXPECT_EQ(m.sum - f.sum, balanceOfTheBoard() - balanceBefore);
   }
   if (m.mayContinue) expectContinuationOfTheBoard<SIDE>(f, m, seen);
-  unmakeOnPosition<SIDE, CAPTURE>(m);
+  search.unmakeOnPosition<SIDE, CAPTURE>(m);
   return m;
 }
 
@@ -133,8 +132,8 @@ void checkEveryMove(Seen& seen) {
   generateMoves(position, geometry, moveStack, SIDE);
   const bool jump = moveStack.captureFound != 0;
   // Not the root: no random balance, no reduction of later moves.
-  const NodeArgs a{2, 0, 0, -OPEN_WINDOW, OPEN_WINDOW, false, moveStack.moves, PieceCounts::ofPieceCount()};
-  const NodeFrame f = takeFrame<SIDE>(a, moveStack.moveCount, 0, false);
+  const NodeArgs a{2, 0, 0, -OPEN_WINDOW, OPEN_WINDOW, false, moveStack.moves, PieceCounts::ofPieceCount(evalTables.pieceCount)};
+  const NodeFrame f = search.takeFrame<SIDE>(a, moveStack.moveCount, 0, false);
   expectCountsAndSetsOfTheBoard(f.counts, SIDE, {f.empty, f.ownMen, f.ownKings, f.theirMen, f.theirKings});
   for (uint16_t k = 1; k <= f.count; ++k) {
     SCOPED_TRACE(testing::Message() << "move " << k << " from " << moveStack.moves[k].from << " by " << moveStack.moves[k].offset);

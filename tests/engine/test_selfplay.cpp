@@ -5,7 +5,6 @@
 #include "engine_fixture.h"
 #include "game/switches.h"
 #include "rules/moves.h"
-#include "rules/shared_records.h"
 
 namespace {
 
@@ -16,18 +15,18 @@ struct GameCase {
 };
 
 bool kingRaceOver() {
-  return gameVariant.mode == KING_RACE && evalTables.pieceCount[WHITE_KING] + evalTables.pieceCount[BLACK_KING] > 0;
+  return search.gameVariant.mode == KING_RACE && evalTables.pieceCount[WHITE_KING] + evalTables.pieceCount[BLACK_KING] > 0;
 }
 
 // One think and its move; false when the side to move has none (or the race is over).
 bool playOneJumpOrStep(int16_t iq) {
-  countPieces();
+  search.countPieces();
   if (!position.captureContinues) buildPieceLists(position, geometry);   // as the think rebuilds them
   const Snapshot before = takeSnapshot();
   engineParams.level = 0;
   engineParams.iqLevel = iq;
-  prepareThink();
-  think(position, ThinkRequest{engineParams.level, engineParams.iqLevel, game.computerMoveCount, game.computerSeconds});
+  search.prepareThink();
+  thinkHere(ThinkRequest{engineParams.level, engineParams.iqLevel, game.computerMoveCount, game.computerSeconds});
   expectRestored(before);
   if (moveStack.moveCount == 0 || kingRaceOver()) return false;
   EXPECT_GE(searchState.bestFrom[1], 1);

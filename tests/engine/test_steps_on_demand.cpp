@@ -12,7 +12,6 @@
 #include "engine/steps_on_demand.h"
 #include "engine_fixture.h"
 #include "rules/moves.h"
-#include "rules/shared_records.h"
 
 namespace {
 
@@ -39,16 +38,16 @@ std::vector<Step> orderAfterPick(const std::vector<Step>& listed, Side side, int
   position.color = side;
   searchState.bestFrom[moveStack.cply] = from;
   searchState.bestDir[moveStack.cply] = offset;
-  promoteKiller();
+  search.promoteKiller();
   moveStack.cmove = 1;
-  pickNextMove();
+  search.pickNextMove();
   return currentList();
 }
 
 template <Side SIDE>
 std::vector<Step> onDemand(const StepSets& t, uint16_t count, bool killer, StackedMove step) {
   moveStack.rewind();
-  StepsOnDemand<SIDE> steps(t, moveStack.moves, count, killer, step);
+  StepsOnDemand<SIDE> steps(search, t, moveStack.moves, count, killer, step);
   std::vector<Step> order;
   for (uint16_t k = 1; k <= count; ++k) order.push_back(stepOf(steps.next(k)));
   return order;
@@ -57,12 +56,12 @@ std::vector<Step> onDemand(const StepSets& t, uint16_t count, bool killer, Stack
 template <Side SIDE>
 void checkSide(const char* where, int& killers) {
   moveStack.rewind();
-  listPlainMoves(SIDE);
+  search.listPlainMoves(SIDE);
   const std::vector<Step> listed = currentList();
-  const StepSets t = stepSetsOf<SIDE>();
+  const StepSets t = search.stepSetsOf<SIDE>();
   const uint16_t count = stepCount(t);
   ASSERT_EQ(count, listed.size()) << where;
-  const StackedMove first = firstStep<SIDE>(t);
+  const StackedMove first = search.firstStep<SIDE>(t);
   if (listed.empty()) {
     EXPECT_EQ(first.from, 0) << where;
     return;
@@ -79,7 +78,7 @@ void checkSide(const char* where, int& killers) {
   }
   for (const auto& [from, offset] : killersTried) {
     StackedMove step{};
-    const bool offered = offeredStep<SIDE>(t, from, offset, step);
+    const bool offered = search.offeredStep<SIDE>(t, from, offset, step);
     const std::vector<Step> picked = orderAfterPick(listed, SIDE, from, offset);
     bool inList = false;
     for (const Step& s : listed) inList |= s.from == from && s.offset == offset;
@@ -110,12 +109,12 @@ TEST(StepsOnDemand, OnDemandStepsAreTheListedOnesInTheSearchOrder) {
 TEST(StepsOnDemand, KillerEntryFoundWhereTheKeptPositionIsStale) {
   startEngine();
   placePosition("", WHITE);
-  buildOccupancy();
-  const StepSets t = stepSetsOf<WHITE>();
-  const StackedMove first = firstStep<WHITE>(t);
+  search.buildOccupancy();
+  const StepSets t = search.stepSetsOf<WHITE>();
+  const StackedMove first = search.firstStep<WHITE>(t);
   ASSERT_NE(first.from, 0);
   bitSets.listSlot[first.from] = static_cast<int16_t>(first.index + 1);
   StackedMove step{};
-  ASSERT_TRUE(offeredStep<WHITE>(t, first.from, first.offset, step));
+  ASSERT_TRUE(search.offeredStep<WHITE>(t, first.from, first.offset, step));
   EXPECT_EQ(step.index, first.index);
 }

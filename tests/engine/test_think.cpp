@@ -7,7 +7,6 @@
 #include "platform/clock.h"
 #include "platform/headless/headless.h"
 #include "rules/moves.h"
-#include "rules/shared_records.h"
 
 TEST(TimeBudget, FromLevelAndTheTimeSavedSoFar) {
   startEngine();
@@ -28,7 +27,7 @@ TEST(TimeBudget, FromLevelAndTheTimeSavedSoFar) {
     engineParams.level = c.level;
     game.computerMoveCount = c.moves;
     game.computerSeconds = c.seconds;
-    computeTimeBudget(game.computerMoveCount, game.computerSeconds);
+    search.computeTimeBudget(game.computerMoveCount, game.computerSeconds);
     EXPECT_EQ(timeBudget.budgetTicks, c.budget) << c.level << " " << c.moves << " " << c.seconds;
     EXPECT_EQ(timeBudget.hardLimitTicks, c.hard) << c.level << " " << c.moves << " " << c.seconds;
   }
@@ -36,11 +35,11 @@ TEST(TimeBudget, FromLevelAndTheTimeSavedSoFar) {
 
 TEST(TimeBudget, ProbeMarginWiderWithoutKings) {
   startEngine();
-  countPieces();
-  computeTimeBudget(game.computerMoveCount, game.computerSeconds);
+  search.countPieces();
+  search.computeTimeBudget(game.computerMoveCount, game.computerSeconds);
   EXPECT_EQ(transTableState.probeMargin, 33);
   placePieces({{1, 1, BLACK_KING}, {6, 6, WHITE_MAN}}, WHITE);
-  computeTimeBudget(game.computerMoveCount, game.computerSeconds);
+  search.computeTimeBudget(game.computerMoveCount, game.computerSeconds);
   EXPECT_EQ(transTableState.probeMargin, 22);
 }
 
@@ -79,11 +78,11 @@ TEST(TimeBudget, SoftStopAndExtraTimeWhileTheValueFalls) {
       {471, 2000, 0, WHITE, true},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(pastBudget(c.elapsed, c.lastValue, c.value, c.side), c.stop)
+    EXPECT_EQ(search.pastBudget(c.elapsed, c.lastValue, c.value, c.side), c.stop)
         << c.elapsed << " " << c.lastValue << " " << c.value << " " << c.side;
   }
   timeBudget.budgetTicks = 0;   // untimed: never past it
-  EXPECT_FALSE(pastBudget(100000, 2000, 0, WHITE));
+  EXPECT_FALSE(search.pastBudget(100000, 2000, 0, WHITE));
 }
 
 // The hard limit counts the think's ticks, also when the clock passed midnight.
@@ -92,13 +91,13 @@ TEST(TimeBudget, HardLimitCountsAcrossMidnight) {
     startEngine();
     headlessReset(startTicks);
     timeBudget.hardLimitTicks = 5;
-    startThinkClock();
-    EXPECT_FALSE(pastHardLimit()) << startTicks;
+    search.startThinkClock();
+    EXPECT_FALSE(search.pastHardLimit()) << startTicks;
     delayTicks(5);
-    EXPECT_FALSE(pastHardLimit()) << startTicks;
+    EXPECT_FALSE(search.pastHardLimit()) << startTicks;
     delayTicks(2);
-    EXPECT_TRUE(pastHardLimit()) << startTicks;
-    EXPECT_GE(thinkTicks(), 6) << startTicks;
+    EXPECT_TRUE(search.pastHardLimit()) << startTicks;
+    EXPECT_GE(search.thinkTicks(), 6) << startTicks;
   }
 }
 
@@ -194,9 +193,9 @@ TEST(ThinkEndings, HardLimitBeforeAnyRootMoveStillGivesALegalMove) {
   searchState.lastIterationDir = 1;
   const Snapshot before = takeSnapshot();
   engineParams.level = 4;
-  prepareThink();
+  search.prepareThink();
   timeBudget.thinkStart = readTicks() - 1000;   // long past the hard limit at the root already
-  think(position, ThinkRequest{engineParams.level, engineParams.iqLevel, game.computerMoveCount, game.computerSeconds});
+  thinkHere(ThinkRequest{engineParams.level, engineParams.iqLevel, game.computerMoveCount, game.computerSeconds});
   expectRestored(before);
   EXPECT_TRUE(searchState.timeUp);
   expectLegalChoice();
@@ -248,7 +247,7 @@ TEST(ThinkEndings, ContinuingCaptureRootsAtTheJumpsLeft) {
               WHITE);
   ASSERT_EQ(playGameMove(position, geometry, moveStack, gameRecord, at(1, 1), at(3, 3)), 0);
   ASSERT_EQ(position.captureContinues, 1);
-  countPieces();
+  search.countPieces();
   const Snapshot before = takeSnapshot();
   runThink(0, 40);
   expectRestored(before);
@@ -285,8 +284,8 @@ TEST(Tactics, KingRaceCrownsFirst) {
 namespace {
 
 ThinkResult thinkAt(const Position& searched, int16_t iq) {
-  prepareThink();
-  return think(searched, ThinkRequest{0, iq, 0, 0});
+  search.prepareThink();
+  return search.think(searched, geometry, search.gameVariant, ThinkRequest{0, iq, 0, 0});
 }
 
 }  // namespace

@@ -8,20 +8,19 @@
 #include "game/switches.h"
 #include "rules/moves.h"
 #include "rules/random.h"
-#include "rules/shared_records.h"
 
 TEST(KeyTables, FixedFromSeedOneAndNoiseContinuesTheSequence) {
   engineParams = EngineParams{};   // the start-up noise setting, whatever a test set before
   fillKeyTables();
-  buildEvalNoise();
-  EXPECT_EQ(transTableState.indexKeyTable[0], 0);
-  EXPECT_EQ(transTableState.checkKeyTable[0], 0u);
-  EXPECT_EQ(transTableState.indexKeyTable[1], 692);
-  EXPECT_EQ(transTableState.checkKeyTable[1], 719716612u);
-  EXPECT_EQ(transTableState.indexKeyTable[143], 35020);
-  EXPECT_EQ(transTableState.checkKeyTable[143], 1126375788u);
-  EXPECT_EQ(transTableState.indexKeyTable[299], 37126);
-  EXPECT_EQ(transTableState.checkKeyTable[299], 1912059586u);
+  buildEvalNoise(engineParams.evalRndOffset);
+  EXPECT_EQ(indexKeyTable[0], 0);
+  EXPECT_EQ(checkKeyTable[0], 0u);
+  EXPECT_EQ(indexKeyTable[1], 692);
+  EXPECT_EQ(checkKeyTable[1], 719716612u);
+  EXPECT_EQ(indexKeyTable[143], 35020);
+  EXPECT_EQ(checkKeyTable[143], 1126375788u);
+  EXPECT_EQ(indexKeyTable[299], 37126);
+  EXPECT_EQ(checkKeyTable[299], 1912059586u);
   const int16_t firstNoise[12] = {0, 30, -2, 0, 0, -20, -5, 0, 12, -2, -12, -24};
   for (int i = 0; i < 12; ++i) EXPECT_EQ(evalNoise[i], firstNoise[i]) << i;
   int sum = 0;
@@ -35,8 +34,8 @@ TEST(KeyTables, FixedFromSeedOneAndNoiseContinuesTheSequence) {
   seedRandom(999);
   drawRandom();
   fillKeyTables();
-  buildEvalNoise();
-  EXPECT_EQ(transTableState.checkKeyTable[299], 1912059586u);
+  buildEvalNoise(engineParams.evalRndOffset);
+  EXPECT_EQ(checkKeyTable[299], 1912059586u);
   EXPECT_EQ(evalNoise[11], -24);
 }
 
@@ -44,7 +43,7 @@ class TransTableTest : public ::testing::Test {
  protected:
   void SetUp() override {
     startEngine();
-    clearTransTable();
+    search.clearTransTable();
     searchState.searchIq = 100;
     searchState.iqUsed = 40;   // 60 units left
     searchState.alpha = -100;
@@ -55,31 +54,31 @@ class TransTableTest : public ::testing::Test {
 
 TEST_F(TransTableTest, SidesUseNeighbouringSlotsOfOppositeParity) {
   position.color = WHITE;
-  computeKeys();
+  search.computeKeys();
   const int32_t whiteSlot = transTableState.indexKey;
   const uint32_t whiteCheck = transTableState.checkKey;
   position.color = BLACK;
-  computeKeys();
+  search.computeKeys();
   EXPECT_EQ(whiteSlot % 2, 1);
   EXPECT_EQ(transTableState.indexKey, whiteSlot - 1);
   EXPECT_EQ(transTableState.checkKey, whiteCheck);
-  EXPECT_LT(whiteSlot, transTableState.transElements);
-  EXPECT_EQ(transTableState.transElements % 100, 0);
+  EXPECT_LT(whiteSlot, search.transTable.elements);
+  EXPECT_EQ(search.transTable.elements % 100, 0);
 }
 
 TEST_F(TransTableTest, KeysIgnoreKindAndColourAndHoles) {
   placePosition("w..............................b", WHITE);
-  computeKeys();
+  search.computeKeys();
   const int32_t slot = transTableState.indexKey;
   const uint32_t check = transTableState.checkKey;
   placePosition("B..............................W", WHITE);
-  computeKeys();
+  search.computeKeys();
   EXPECT_EQ(transTableState.indexKey, slot);
   EXPECT_EQ(transTableState.checkKey, check);
   // A captured piece's hole adds nothing.
   position.whiteList.squares[position.whiteList.count] = 0;
   ++position.whiteList.count;
-  computeKeys();
+  search.computeKeys();
   EXPECT_EQ(transTableState.checkKey, check);
   --position.whiteList.count;
 }
@@ -87,64 +86,64 @@ TEST_F(TransTableTest, KeysIgnoreKindAndColourAndHoles) {
 TEST_F(TransTableTest, StoreAndProbeRules) {
   position.color = WHITE;
   searchState.nodeValue = 77;
-  storePosition();
+  search.storePosition();
   // Nothing hits right after a clear: every record has depth 0.
-  clearTransTable();
-  EXPECT_FALSE(probePosition());
+  search.clearTransTable();
+  EXPECT_FALSE(search.probePosition());
 
   // depthLeft 35 survives a store of 24 and gives way to one of 25.
   searchState.iqUsed = 65;   // 35 left
   searchState.nodeValue = 35;
-  storePosition();
+  search.storePosition();
   searchState.iqUsed = 76;   // 24 left
   searchState.nodeValue = 24;
-  storePosition();
+  search.storePosition();
   searchState.iqUsed = 65;
-  ASSERT_TRUE(probePosition());
+  ASSERT_TRUE(search.probePosition());
   EXPECT_EQ(searchState.nodeValue, 35);
   searchState.iqUsed = 75;   // 25 left
   searchState.nodeValue = 25;
-  storePosition();
-  ASSERT_TRUE(probePosition());
+  search.storePosition();
+  ASSERT_TRUE(search.probePosition());
   EXPECT_EQ(searchState.nodeValue, 25);
 
   // Exactly as deep as the probing node: examined; one unit short: ignored.
   searchState.iqUsed = 75;
-  EXPECT_TRUE(probePosition());
+  EXPECT_TRUE(search.probePosition());
   searchState.iqUsed = 74;
-  EXPECT_FALSE(probePosition());
+  EXPECT_FALSE(search.probePosition());
 
   // The stored window must contain the current one.
   searchState.iqUsed = 75;
   searchState.alpha = -50;
   searchState.beta = 50;
-  EXPECT_TRUE(probePosition());
+  EXPECT_TRUE(search.probePosition());
   searchState.alpha = -101;
-  EXPECT_FALSE(probePosition());
+  EXPECT_FALSE(search.probePosition());
   searchState.alpha = -50;
   searchState.beta = 101;
-  EXPECT_FALSE(probePosition());
+  EXPECT_FALSE(search.probePosition());
 
   // The other side to move misses the record.
   searchState.beta = 50;
   position.color = BLACK;
-  EXPECT_FALSE(probePosition());
+  EXPECT_FALSE(search.probePosition());
 }
 
 TEST_F(TransTableTest, SameSlotOtherPositionIsRejectedByTheCheckKey) {
   position.color = WHITE;
   searchState.nodeValue = 5;
-  storePosition();
+  search.storePosition();
   const int32_t slot = transTableState.indexKey;
   // Find another white man square whose position lands in the same slot.
   const uint32_t saved = transTableState.checkKey;
   position.whiteList.squares[0] = 0;
-  computeKeys();
+  search.computeKeys();
   ASSERT_NE(transTableState.checkKey, saved);
-  TransEntry& e = transEntries()[transTableState.indexKey];
-  e = transEntries()[slot];   // the stored record seen from a different position
-  markTransSlot(transTableState.indexKey);
-  EXPECT_FALSE(probePosition());
+  TransEntry& e = search.transTable.entries()[transTableState.indexKey];
+  e = search.transTable.entries()[slot];   // the stored record seen from a different position
+  markTransSlot(search.transTable, transTableState.indexKey);
+  EXPECT_FALSE(search.probePosition());
   buildPieceLists(position, geometry);
 }
 
@@ -155,13 +154,13 @@ namespace {
 void expectClearedAfterASearch() {
   engineParams.level = 0;
   engineParams.iqLevel = 110;
-  prepareThink();
-  think(position, ThinkRequest{engineParams.level, engineParams.iqLevel, game.computerMoveCount, game.computerSeconds});
+  search.prepareThink();
+  thinkHere(ThinkRequest{engineParams.level, engineParams.iqLevel, game.computerMoveCount, game.computerSeconds});
   int32_t written = 0;
-  for (int32_t i = 0; i < transTableState.transElements; ++i) written += transEntries()[i].depthLeft != 0;
+  for (int32_t i = 0; i < search.transTable.elements; ++i) written += search.transTable.entries()[i].depthLeft != 0;
   ASSERT_GT(written, 100);
-  clearTransTable();
-  for (int32_t i = 0; i < transTableState.transElements; ++i) ASSERT_EQ(transEntries()[i].depthLeft, 0) << i;
+  search.clearTransTable();
+  for (int32_t i = 0; i < search.transTable.elements; ++i) ASSERT_EQ(search.transTable.entries()[i].depthLeft, 0) << i;
 }
 
 }  // namespace
@@ -173,7 +172,7 @@ TEST_F(TransTableTest, ClearAfterASearchLeavesEveryRecordEmpty) { expectClearedA
 TEST_F(TransTableTest, ZeroedBlockTakenAsClearIsClearedAfterASearch) {
   constexpr int32_t ELEMENTS = 300000;   // more records than the marks have bits: blocks of 8
   std::vector<uint16_t> block(static_cast<size_t>(ELEMENTS) * 6, 0);
-  adoptClearTable(block.data(), ELEMENTS);
+  adoptClearTable(search.transTable, block.data(), ELEMENTS);
   expectClearedAfterASearch();
-  transTableState.transTable = nullptr;   // the block goes with the test
+  search.transTable.block = nullptr;   // the block goes with the test
 }

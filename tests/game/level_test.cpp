@@ -2,6 +2,7 @@
 // change starts the computer's time accounting afresh.
 #include <gtest/gtest.h>
 
+#include "game/game_search.h"
 #include "engine/params.h"
 #include "game/commands.h"
 #include "game/switches.h"
@@ -22,17 +23,17 @@ TEST(ChangeLevel, LimitsIqResetAndTimeAccounting) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "level " << c.level << " delta " << c.delta);
-    engineParams.level = c.level;
-    engineParams.iqLevel = 77;
+    gameSearch.engineParams.level = c.level;
+    gameSearch.engineParams.iqLevel = 77;
     game.computerSeconds = 31;
     game.computerMoveCount = 6;
     changeLevel(c.delta);
-    EXPECT_EQ(engineParams.level, c.expectedLevel);
-    EXPECT_EQ(engineParams.iqLevel, c.expectedIq);
+    EXPECT_EQ(gameSearch.engineParams.level, c.expectedLevel);
+    EXPECT_EQ(gameSearch.engineParams.iqLevel, c.expectedIq);
     EXPECT_EQ(game.computerSeconds, 0);
     EXPECT_EQ(game.computerMoveCount, 0);
   }
-  engineParams = EngineParams{};
+  gameSearch.engineParams = EngineParams{};
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <string>
 
+#include "game/game_search.h"
 #include "display/board_draw.h"
 #include "display/video.h"
 #include "engine/params.h"
@@ -61,7 +62,7 @@ class ViewerFlow : public ::testing::Test {
     position.color = WHITE;
     position.captureContinues = 0;
     moveStack.cply = 0;
-    engineParams = EngineParams{};
+    gameSearch.engineParams = EngineParams{};
     game.twoPlayer = false;
     display.boardInverted = 1;
     game.cursorOn = true;

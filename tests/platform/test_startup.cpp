@@ -1,5 +1,6 @@
 // Start-up: the table size from the free memory and the out-of-memory end.
 #include <gtest/gtest.h>
+#include "game/game_search.h"
 #include "engine/transtable.h"
 #include "game/startup.h"
 #include "platform/headless/headless.h"
@@ -19,9 +20,9 @@ TEST(Startup, GrantsTheTableAndPrintsTheLine) {
   headlessSetFreeBytes(400000);
   startUp();
   EXPECT_EQ(freeBytes, 400000);
-  EXPECT_EQ(transTableState.transElements, 33000);
-  ASSERT_NE(transTableState.transTable, nullptr);
-  transTableState.transTable[33000 * 6 - 1] = 1;   // the whole table is addressable
+  EXPECT_EQ(gameTable.elements, 33000);
+  ASSERT_NE(gameTable.block, nullptr);
+  gameTable.block[33000 * 6 - 1] = 1;   // the whole table is addressable
   EXPECT_EQ(headlessGridText().substr(0, 41), "400000 Bytes free, 33000 Trans elements.\n");
   EXPECT_GE(headlessFrames(), 82);  // 25 ticks of pause
 }

@@ -1,0 +1,4 @@
+#include "game/game_search.h"
+
+TransTable gameTable;
+Search gameSearch(gameTable);
