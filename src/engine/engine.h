@@ -68,18 +68,19 @@ class Search {
   Search(const Search&) = delete;   // the move stack's window points into this one
   Search& operator=(const Search&) = delete;
 
-  // The records the tree reads at every node first.
-  BitSets bitSets{};
+  // The records the tree reads at every node; the small ones first, whose fields are then
+  // near the search's address (a shorter displacement in every instruction that reads them).
   SearchState searchState{};
-  EvalTables evalTables{};
-  Position position{};
-  Geometry geometry{};
-  GameVariant gameVariant{};
   EngineParams engineParams{};
   TimeBudget timeBudget{};
   TransTableState transTableState{};
-  TransTable& transTable;
+  GameVariant gameVariant{};
   uint32_t randomState = 1;
+  TransTable& transTable;
+  BitSets bitSets{};
+  Position position{};
+  EvalTables evalTables{};
+  Geometry geometry{};
   SearchHooks searchHooks = defaultSearchHooks();
   MoveStack moveStack{};
 

@@ -601,12 +601,11 @@ namespace {
 
 template <Side SIDE>
 struct ListedMoves {
-  Search& search;
   StackedMove* list;
   uint16_t count;
   uint16_t picks;
 
-  StackedMove at(uint16_t k) {
+  StackedMove at(Search& search, uint16_t k) {
     if (k <= picks) search.pickMove<SIDE>(list, count, k);
     return list[k];
   }
@@ -616,11 +615,10 @@ struct ListedMoves {
 // Or the steps listed on demand (engine/steps_on_demand.h), whose values no one reads.
 template <Side SIDE>
 struct StepsAsAsked {
-  Search& search;
   StepsOnDemand<SIDE> steps;
 
-  [[gnu::always_inline]] StackedMove at(uint16_t k) {
-    const StackedMove step = steps.next(k);
+  [[gnu::always_inline]] StackedMove at(Search& search, uint16_t k) {
+    const StackedMove step = steps.next(search, k);
     if (step.from == 0) [[unlikely]] search.searchScanFailure();   // the list offers fewer than the sets
     return step;
   }
@@ -730,7 +728,7 @@ template <Side SIDE, bool CAPTURE, bool MAY_BE_ROOT, class Moves>
   searchState.bestValue[f.p] = w.best;
   for (uint16_t k = 1; k <= f.count; ++k) {
     TriedMove m;
-    workOutMove<SIDE, CAPTURE, MAY_BE_ROOT>(f, k, moves.at(k), m);
+    workOutMove<SIDE, CAPTURE, MAY_BE_ROOT>(f, k, moves.at(*this, k), m);
     m.leaf = isQuietLeaf<SIDE>(f, m);
     int16_t v;
     if (m.leaf) {
@@ -755,7 +753,7 @@ template <Side SIDE, bool CAPTURE, bool MAY_BE_ROOT, class Moves>
 template <Side SIDE, bool MAY_BE_ROOT>
 [[gnu::always_inline]] inline int16_t Search::searchTreeMoves(const NodeFrame& f, bool capture, int16_t low, int16_t high,
                                                       uint16_t picks) {
-  ListedMoves<SIDE> moves{*this, f.moves, f.count, picks};
+  ListedMoves<SIDE> moves{f.moves, f.count, picks};
   return capture ? searchTreeMovesOf<SIDE, true, MAY_BE_ROOT>(f, low, high, moves)
                  : searchTreeMovesOf<SIDE, false, MAY_BE_ROOT>(f, low, high, moves);
 }
@@ -770,7 +768,7 @@ template <Side SIDE>
   StackedMove killer{};
   const bool promoted = engineParams.killerMode && count > 2 && searchState.bestFrom[a.p] != 0 &&
                         offeredStep<SIDE>(t, searchState.bestFrom[a.p], searchState.bestDir[a.p], killer);
-  StepsAsAsked<SIDE> moves{*this, StepsOnDemand<SIDE>(*this, t, f.moves, count, promoted, killer)};
+  StepsAsAsked<SIDE> moves{StepsOnDemand<SIDE>(t, f.moves, count, promoted, killer)};
   return searchTreeMovesOf<SIDE, false, false>(f, a.alpha, a.beta, moves);
 }
 

@@ -80,20 +80,21 @@ template <Side SIDE>
 class StepsOnDemand {
  public:
   // `list`: the node's list window; `killer`: whether `step` (from offeredStep) comes first.
-  // The sets are read where they are, and must outlive this; so must the search's position.
-  StepsOnDemand(Search& owner, const StepSets& t, StackedMove* list, uint16_t count, bool killer, StackedMove step)
-      : search_(owner), sets_(t), list_(list), count_(count), killer_(killer), step_(step) {}
+  // The sets are read where they are, and must outlive this. Each step is asked of the
+  // search whose position the sets are of.
+  StepsOnDemand(const StepSets& t, StackedMove* list, uint16_t count, bool killer, StackedMove step)
+      : sets_(t), list_(list), count_(count), killer_(killer), step_(step) {}
 
   // Step k; one from square 0 when the list offers fewer than the sets' count.
-  [[gnu::always_inline]] StackedMove next(uint16_t k) {
-    if (k == 1) return killer_ ? step_ : search_.firstStep<SIDE>(sets_);
-    if (k == 2 && !listAll()) return StackedMove{0, 0, 0, 0};
+  [[gnu::always_inline]] StackedMove next(Search& search, uint16_t k) {
+    if (k == 1) return killer_ ? step_ : search.firstStep<SIDE>(sets_);
+    if (k == 2 && !listAll(search)) return StackedMove{0, 0, 0, 0};
     return list_[k];
   }
 
  private:
-  bool listAll() {
-    if (search_.listStepsOf<SIDE>(sets_, list_) != count_) return false;
+  bool listAll(Search& search) {
+    if (search.listStepsOf<SIDE>(sets_, list_) != count_) return false;
     if (!killer_) return true;
     for (uint16_t at = 1; at <= count_; ++at) {
       if (list_[at].from == step_.from && list_[at].offset == step_.offset) {
@@ -104,7 +105,6 @@ class StepsOnDemand {
     return false;
   }
 
-  Search& search_;
   const StepSets& sets_;
   StackedMove* list_;
   uint16_t count_;

@@ -47,9 +47,9 @@ std::vector<Step> orderAfterPick(const std::vector<Step>& listed, Side side, int
 template <Side SIDE>
 std::vector<Step> onDemand(const StepSets& t, uint16_t count, bool killer, StackedMove step) {
   moveStack.rewind();
-  StepsOnDemand<SIDE> steps(search, t, moveStack.moves, count, killer, step);
+  StepsOnDemand<SIDE> steps(t, moveStack.moves, count, killer, step);
   std::vector<Step> order;
-  for (uint16_t k = 1; k <= count; ++k) order.push_back(stepOf(steps.next(k)));
+  for (uint16_t k = 1; k <= count; ++k) order.push_back(stepOf(steps.next(search, k)));
   return order;
 }
 
