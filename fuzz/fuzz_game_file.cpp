@@ -16,7 +16,6 @@
 #include "rules/moves.h"
 #include "rules/random.h"
 #include "rules/record.h"
-#include "rules/shared_records.h"
 
 namespace {
 
@@ -33,12 +32,12 @@ struct StoredState {
 
 void capture(StoredState& s) {
   s.variant = gameVariant;
-  std::memcpy(s.cells, position.board, sizeof position.board);
-  s.side = position.color;
-  s.count = gameRecord.recordCount;
-  std::memcpy(s.entries, gameRecord.record, sizeof gameRecord.record);
-  s.fromStart = position.fromStartPosition;
-  std::memcpy(s.comment, gameRecord.gameComment, sizeof gameRecord.gameComment);
+  std::memcpy(s.cells, game.position.board, sizeof game.position.board);
+  s.side = game.position.color;
+  s.count = game.gameRecord.recordCount;
+  std::memcpy(s.entries, game.gameRecord.record, sizeof game.gameRecord.record);
+  s.fromStart = game.position.fromStartPosition;
+  std::memcpy(s.comment, game.gameRecord.gameComment, sizeof game.gameRecord.gameComment);
 }
 
 bool same(const StoredState& a, const StoredState& b) {
@@ -57,15 +56,15 @@ bool same(const StoredState& a, const StoredState& b) {
 // The board must keep its border and hold only known codes, whatever the file held.
 void checkBoard() {
   for (int i = 0; i < BOARD_CELLS; ++i) {
-    const int16_t row = static_cast<int16_t>(i / geometry.stride), column = static_cast<int16_t>(i % geometry.stride);
-    const bool inside = i <= geometry.lastSquare && row >= 1 && row <= gameVariant.height && column >= 1 &&
+    const int16_t row = static_cast<int16_t>(i / game.geometry.stride), column = static_cast<int16_t>(i % game.geometry.stride);
+    const bool inside = i <= game.geometry.lastSquare && row >= 1 && row <= gameVariant.height && column >= 1 &&
                         column <= gameVariant.width;
-    const int16_t code = position.board[i];
+    const int16_t code = game.position.board[i];
     if (!inside && code != OFFBOARD) fail("a piece outside the board");
     if (inside && code != OFFBOARD && code != EMPTY && (code < BLACK_MAN || code > WHITE_KING))
       fail("an unknown cell code");
   }
-  if (position.color != WHITE && position.color != BLACK) fail("no side to move");
+  if (game.position.color != WHITE && game.position.color != BLACK) fail("no side to move");
 }
 
 // The search of the runs and its small table.
@@ -88,26 +87,26 @@ void startEngine() {
 // of a capture sequence only the jumping piece may go on. The position must come back
 // unchanged and the move chosen must be legal.
 void shortThink() {
-  moveStack.rewind();
-  buildPieceLists(position, geometry);
-  moveStack.captureFound = 0;
-  generateMoves(position, geometry, moveStack, position.color);
-  const bool hasMove = moveStack.moveCount > 0;
-  position.captureContinues = 0;
-  if (position.continuingSquare != 0 && (position.board[position.continuingSquare] & position.color) != 0) {
-    findLegalMove(position, geometry, moveStack, position.continuingSquare, -1);
-    position.captureContinues = 1;
+  game.moveStack.rewind();
+  buildPieceLists(game.position, game.geometry);
+  game.moveStack.captureFound = 0;
+  generateMoves(game.position, game.geometry, game.moveStack, game.position.color);
+  const bool hasMove = game.moveStack.moveCount > 0;
+  game.position.captureContinues = 0;
+  if (game.position.continuingSquare != 0 && (game.position.board[game.position.continuingSquare] & game.position.color) != 0) {
+    findLegalMove(game.position, game.geometry, game.moveStack, game.position.continuingSquare, -1);
+    game.position.captureContinues = 1;
   } else {
-    moveStack.rewind();
+    game.moveStack.rewind();
   }
   static Board before;
-  std::memcpy(before, position.board, sizeof position.board);
-  const Side side = position.color;
+  std::memcpy(before, game.position.board, sizeof game.position.board);
+  const Side side = game.position.color;
   Search& search = fuzzSearch;
   search.prepareThink();
   ThinkRequest request{0, 20, game.computerMoveCount, game.computerSeconds};
   request.randomState = randomState;
-  randomState = search.think(position, geometry, gameVariant, request).randomState;
+  randomState = search.think(game.position, game.geometry, gameVariant, request).randomState;
   if (std::memcmp(before, search.position.board, sizeof before) != 0 || search.position.color != side) {
     fail("the think changed the position");
   }
@@ -118,7 +117,7 @@ void shortThink() {
   }
   const int16_t from = search.searchState.bestFrom[1];
   if (from < 1 || from >= BOARD_CELLS) fail("the think chose no move");
-  if (findLegalMove(position, geometry, moveStack, from, static_cast<int16_t>(from + search.searchState.bestDir[1])) == 0) fail("the think chose an illegal move");
+  if (findLegalMove(game.position, game.geometry, game.moveStack, from, static_cast<int16_t>(from + search.searchState.bestDir[1])) == 0) fail("the think chose an illegal move");
 }
 
 // A game in progress on the standard board, one move played; the mode of the title
@@ -126,10 +125,10 @@ void shortThink() {
 void startBaseline(GameMode mode) {
   gameVariant = GameVariant{};
   gameVariant.mode = mode;
-  setupBoard(gameVariant, position, geometry, gameRecord);
-  std::strcpy(gameRecord.gameComment, "in progress");
-  if (playGameMove(position, geometry, moveStack, gameRecord, geometry.squareIndex(3, 3), geometry.squareIndex(4, 4), 0) != 0) fail("baseline move refused");
-  position.color = BLACK;
+  setupBoard(gameVariant, game.position, game.geometry, game.gameRecord);
+  std::strcpy(game.gameRecord.gameComment, "in progress");
+  if (playGameMove(game.position, game.geometry, game.moveStack, game.gameRecord, game.geometry.squareIndex(3, 3), game.geometry.squareIndex(4, 4), 0) != 0) fail("baseline move refused");
+  game.position.color = BLACK;
 }
 
 }  // namespace
@@ -151,7 +150,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     return 0;
   }
   checkBoard();
-  if (gameRecord.recordCount > GAME_FILE_MAX_MOVES) fail("record longer than the file");
+  if (game.gameRecord.recordCount > GAME_FILE_MAX_MOVES) fail("record longer than the file");
   shortThink();
   undoMove();
   checkBoard();

@@ -13,9 +13,10 @@
 #include "tool_engine.h"
 #include "rules/moves.h"
 #include "variant_options.h"
-#include "rules/shared_records.h"
 
 namespace {
+
+BoardRecords board;   // the command's own, each position set up on it
 
 // Openings, middle games and endings with kings, on several boards, in all three modes.
 const BenchPosition SUITE[] = {
@@ -52,7 +53,7 @@ bool runSuite(const std::vector<BenchPosition>& suite) {
     options.mode = b.mode;
     options.position = b.position;
     options.side = b.side;
-    if (!applyVariantOptionsOrRefuse(options, {gameVariant, position, geometry, gameRecord})) {
+    if (!applyVariantOptionsOrRefuse(options, recordsOf(board))) {
       std::fprintf(stderr, "in bench position \"%s\"\n", b.name.c_str());
       return false;
     }
@@ -60,12 +61,12 @@ bool runSuite(const std::vector<BenchPosition>& suite) {
       toolStatus = 1;
       return false;
     }
-    const ToolThink run = runToolThink(0, static_cast<int16_t>(iqOption));
+    const ToolThink run = runToolThink(board, 0, static_cast<int16_t>(iqOption));
     const ThinkResult& r = run.result;
     seconds += run.seconds;
     signature += r.positions;
     nodes += r.nodes;
-    const std::string best = r.moveCount > 0 && r.from > 0 ? moveText(r.from, static_cast<int16_t>(r.from + r.offset)) : "none";
+    const std::string best = r.moveCount > 0 && r.from > 0 ? moveText(board.geometry, r.from, static_cast<int16_t>(r.from + r.offset)) : "none";
     std::printf("%-22s best %-6s value %6d positions %10d nodes %10" PRId64 " maxply %2u seconds %.3f\n",
                 b.name.c_str(), best.c_str(), r.value, r.positions, r.nodes, static_cast<unsigned>(r.maxPly), run.seconds);
     std::fflush(stdout);

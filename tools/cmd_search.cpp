@@ -6,9 +6,10 @@
 #include "tool_engine.h"
 #include "rules/moves.h"
 #include "variant_options.h"
-#include "rules/shared_records.h"
 
 namespace {
+
+BoardRecords board;   // the command's own
 
 VariantOptions variantOptions;
 int iqOption = 0;
@@ -27,12 +28,12 @@ void runSearch(const CLI::App& command) {
     toolStatus = 2;
     return;
   }
-  if (!applyVariantOptionsOrRefuse(variantOptions, {gameVariant, position, geometry, gameRecord})) return;
+  if (!applyVariantOptionsOrRefuse(variantOptions, recordsOf(board))) return;
   if (!startToolEngine(static_cast<uint32_t>(seedOption))) {
     toolStatus = 1;
     return;
   }
-  const ToolThink run = runToolThink(byIq ? 0 : levelOption, static_cast<int16_t>(byIq ? iqOption : 20));
+  const ToolThink run = runToolThink(board, byIq ? 0 : levelOption, static_cast<int16_t>(byIq ? iqOption : 20));
   const ThinkResult& r = run.result;
   const int16_t iq = byIq ? static_cast<int16_t>(iqOption) : r.iterationIq;
   if (r.moveCount == 0 || r.from < 1) {
@@ -41,9 +42,9 @@ void runSearch(const CLI::App& command) {
     return;
   }
   std::printf("best %s value %d positions %d maxply %u iq %d seconds %.2f\n",
-              moveText(r.from, static_cast<int16_t>(r.from + r.offset)).c_str(), r.value, r.positions,
+              moveText(board.geometry, r.from, static_cast<int16_t>(r.from + r.offset)).c_str(), r.value, r.positions,
               static_cast<unsigned>(r.maxPly), iq, run.seconds);
-  std::printf("line %s\n", bestLineText(r).c_str());
+  std::printf("line %s\n", bestLineText(board.geometry, r).c_str());
 }
 
 ToolCommand searchCommand([](CLI::App& app) {

@@ -31,7 +31,6 @@
 #include "rules/moves.h"
 #include "rules/random.h"
 #include "rules/record.h"
-#include "rules/shared_records.h"
 
 namespace {
 
@@ -228,31 +227,31 @@ void startGame(const Variant& v, int32_t level, int16_t iq) {
   gameVariant.corner = v.corner;
   gameVariant.menPerSide = v.men;
   gameVariant.mode = v.mode;
-  gameRecord.gameComment[0] = 0;
-  setupBoard(gameVariant, position, geometry, gameRecord);
+  game.gameRecord.gameComment[0] = 0;
+  setupBoard(gameVariant, game.position, game.geometry, game.gameRecord);
   resetGameCounters();
-  gameRecord.startColor = position.color;
-  moveStack.cply = 0;
+  game.gameRecord.startColor = game.position.color;
+  game.moveStack.cply = 0;
 }
 
 // The game rebuilt from its record must reach the board it ended on.
 bool recordReplays(std::string& why) {
   static Board finalBoard;
-  std::memcpy(finalBoard, position.board, sizeof position.board);
-  const int16_t finalColor = position.color;
-  const int16_t entries = gameRecord.recordCount;
+  std::memcpy(finalBoard, game.position.board, sizeof game.position.board);
+  const int16_t finalColor = game.position.color;
+  const int16_t entries = game.gameRecord.recordCount;
   static uint16_t moves[RECORD_WORDS];
-  std::memcpy(moves, gameRecord.record, sizeof moves);
-  setupBoard(gameVariant, position, geometry, gameRecord);
+  std::memcpy(moves, game.gameRecord.record, sizeof moves);
+  setupBoard(gameVariant, game.position, game.geometry, game.gameRecord);
   resetGameCounters();
   for (int16_t k = 1; k <= entries; ++k) {
-    if (playGameMove(position, geometry, moveStack, gameRecord, recordFrom(moves[k]), recordTo(moves[k])) != 0) {
+    if (playGameMove(game.position, game.geometry, game.moveStack, game.gameRecord, recordFrom(moves[k]), recordTo(moves[k])) != 0) {
       why = "record entry " + std::to_string(k) + " does not replay";
       return false;
     }
-    if (position.captureContinues == 0) position.color = opponent(position.color);
+    if (game.position.captureContinues == 0) game.position.color = opponent(game.position.color);
   }
-  if (std::memcmp(position.board, finalBoard, sizeof position.board) != 0 || position.color != finalColor) {
+  if (std::memcmp(game.position.board, finalBoard, sizeof game.position.board) != 0 || game.position.color != finalColor) {
     why = "the record replays to another position";
     return false;
   }
@@ -283,22 +282,22 @@ std::string formatted(const char* format, ...) {
 // The soak's g-th game (from 0), from its own seed. Announced, its head is printed before
 // it is played, so that a stop inside the game still shows which game it was.
 SoakGame playSoakGame(int g, int32_t level, int16_t iq, bool announced) {
-  SoakGame game;
+  SoakGame soak;
   // Past the largest seed the games go on from seed 0.
   const uint64_t gameSeed = seedOption + static_cast<uint64_t>(g);
   uint64_t state = gameSeed;
-  const Variant v = game.variant = drawVariant(state, gameSeed);
+  const Variant v = soak.variant = drawVariant(state, gameSeed);
   seedRandom(static_cast<uint32_t>(scramble(state)));
-  game.head = formatted("game %d seed %" PRIu64 " %dx%d corner %d men %d %s:", g + 1, gameSeed, v.width, v.height,
+  soak.head = formatted("game %d seed %" PRIu64 " %dx%d corner %d men %d %s:", g + 1, gameSeed, v.width, v.height,
                         v.corner, v.men, MODE_NAMES[v.mode]);
   if (announced) {
-    std::fputs(game.head.c_str(), stdout);
+    std::fputs(soak.head.c_str(), stdout);
     std::fflush(stdout);
-    game.head.clear();
+    soak.head.clear();
   }
   const auto gameStart = std::chrono::steady_clock::now();
   startGame(v, level, iq);
-  ThinkChecks& c = game.checks;
+  ThinkChecks& c = soak.checks;
   checks = &c;
   SearchHooks& hooks = gameSearch.searchHooks;
   hooks.thinkBegins = noteBeforeThink;
@@ -307,29 +306,29 @@ SoakGame playSoakGame(int g, int32_t level, int16_t iq, bool announced) {
   SoakTurn view(c);
   int moves = 0, winner = 0;
   while (moves < maxMovesOption && c.failure.empty()) {
-    winner = gameWinner(position, geometry, moveStack, gameVariant.mode);
+    winner = gameWinner(game.position, game.geometry, game.moveStack, gameVariant.mode);
     if (winner != 0) break;
-    const int16_t entries = gameRecord.recordCount;
+    const int16_t entries = game.gameRecord.recordCount;
     playComputerTurn(view);
-    position.color = opponent(position.color);
-    if (gameRecord.recordCount == entries && gameRecord.recordCount < RECORD_LIMIT) c.fail("the computer made no move");
+    game.position.color = opponent(game.position.color);
+    if (game.gameRecord.recordCount == entries && game.gameRecord.recordCount < RECORD_LIMIT) c.fail("the computer made no move");
     ++moves;
   }
   gameSearch.searchHooks = defaultSearchHooks();
   checks = nullptr;
   std::string why;
-  if (c.failure.empty() && gameRecord.recordCount < RECORD_LIMIT && !recordReplays(why)) c.fail(why);
+  if (c.failure.empty() && game.gameRecord.recordCount < RECORD_LIMIT && !recordReplays(why)) c.fail(why);
   const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - gameStart).count();
-  game.winner = winner == WHITE ? 2 : winner == BLACK ? 1 : 0;
-  game.moves = moves;
-  const char* result = game.winner == 2 ? "white wins" : game.winner == 1 ? "black wins" : "move limit";
-  game.text = formatted(" %d moves, %d recorded, %s, %.2f s\n", moves, gameRecord.recordCount, result, seconds);
+  soak.winner = winner == WHITE ? 2 : winner == BLACK ? 1 : 0;
+  soak.moves = moves;
+  const char* result = soak.winner == 2 ? "white wins" : soak.winner == 1 ? "black wins" : "move limit";
+  soak.text = formatted(" %d moves, %d recorded, %s, %.2f s\n", moves, game.gameRecord.recordCount, result, seconds);
   if (!c.failure.empty()) {
-    game.failed = true;
-    game.text += formatted("FAILURE game %d seed %" PRIu64 " move %d: %s\n", g + 1, gameSeed, moves + 1,
+    soak.failed = true;
+    soak.text += formatted("FAILURE game %d seed %" PRIu64 " move %d: %s\n", g + 1, gameSeed, moves + 1,
                            c.failure.c_str());
   }
-  return game;
+  return soak;
 }
 
 struct Tally {

@@ -8,7 +8,6 @@
 #include "platform/memory.h"
 #include "rules/moves.h"
 #include "rules/random.h"
-#include "rules/shared_records.h"
 
 namespace {
 
@@ -34,31 +33,31 @@ bool startToolEngine(uint32_t seed) {
   return true;
 }
 
-ToolThink runToolThink(int32_t level, int16_t iq) {
+ToolThink runToolThink(BoardRecords& board, int32_t level, int16_t iq) {
   game.computerMoveCount = 0;
   game.computerSeconds = 0;
-  position.captureContinues = 0;
+  board.position.captureContinues = 0;
   toolSearch.searchState.lastIterationValue = 0;
   const auto start = std::chrono::steady_clock::now();
   toolSearch.prepareThink();
   ThinkRequest request{level, iq, game.computerMoveCount, game.computerSeconds};
   request.randomState = randomState;
-  const ThinkResult result = toolSearch.think(position, geometry, gameVariant, request);
+  const ThinkResult result = toolSearch.think(board.position, board.geometry, board.variant, request);
   randomState = result.randomState;
   return {result, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count()};
 }
 
-std::string moveText(int16_t from, int16_t to) {
+std::string moveText(const Geometry& geometry, int16_t from, int16_t to) {
   const int distance = std::abs(to - from);
   const bool jump = distance > geometry.stride + 1;
   return std::to_string(geometry.squareNumber[from]) + (jump ? "x" : "-") + std::to_string(geometry.squareNumber[to]);
 }
 
-std::string bestLineText(const ThinkResult& result) {
+std::string bestLineText(const Geometry& geometry, const ThinkResult& result) {
   std::string line;
   for (int k = 1; k < BEST_LINE_SIZE && result.bestLine[k] != 0; ++k) {
     if (!line.empty()) line += ' ';
-    line += moveText(static_cast<int16_t>(result.bestLine[k] & 0xFF), static_cast<int16_t>(result.bestLine[k] >> 8));
+    line += moveText(geometry, static_cast<int16_t>(result.bestLine[k] & 0xFF), static_cast<int16_t>(result.bestLine[k] >> 8));
   }
   return line;
 }

@@ -4,10 +4,10 @@
 #include "rules/board.h"
 #include "rules/position_text.h"
 #include "rules/record.h"
-#include "rules/shared_records.h"
+#include "game/switches.h"
 
 std::string boardLineText() {
   return "board " + std::to_string(gameVariant.width) + " " + std::to_string(gameVariant.height) + " " +
-         std::to_string(gameVariant.corner) + " " + formatPosition(position, geometry) + " " + (position.color == WHITE ? "white" : "black") +
-         " " + std::to_string(gameRecord.recordCount);
+         std::to_string(gameVariant.corner) + " " + formatPosition(game.position, game.geometry) + " " + (game.position.color == WHITE ? "white" : "black") +
+         " " + std::to_string(game.gameRecord.recordCount);
 }

@@ -16,17 +16,16 @@
 #include "platform/sound.h"
 #include "rules/board.h"
 #include "rules/moves.h"
-#include "rules/shared_records.h"
 
 void showMoves() {
-  listLegalMoves(position, geometry, moveStack);
+  listLegalMoves(game.position, game.geometry, game.moveStack);
   setTextColour(COLOUR_LIGHT_RED);
   showPanelLine("Try THESE!", PANEL_MESSAGE);
   showPanelLine("Hit SPACE...", PANEL_PROMPT);
-  for (int16_t i = 1; i <= moveStack.moveCount; ++i) drawSquare(position, geometry, moveStack.moves[i].from, DRAW_HIGHLIGHT);
+  for (int16_t i = 1; i <= game.moveStack.moveCount; ++i) drawSquare(game.position, game.geometry, game.moveStack.moves[i].from, DRAW_HIGHLIGHT);
   sweepSound();
   waitSpaceOrClick();
-  redrawBoard(position, geometry);
+  redrawBoard(game.position, game.geometry);
   showPanelLine("", PANEL_MESSAGE);
   showPanelLine("", PANEL_PROMPT);
 }
@@ -67,11 +66,11 @@ void viewGameFile() {
 
 void showBoardNumbers() {
   if (display.displayKind != DISPLAY_VGA) return;
-  drawBoardNumbers(geometry);
+  drawBoardNumbers(game.geometry);
   waitMouseRelease();
   while (pollKey() == 0 && pollMouse() == 0) {
   }
-  redrawBoard(position, geometry);
+  redrawBoard(game.position, game.geometry);
 }
 
 void showInformationPages() {
@@ -81,12 +80,12 @@ void showInformationPages() {
     showMakerSummary();  // from the game the typing page always follows
   } while (showTypingPage());
   initGraphicsScreen();
-  redrawBoard(position, geometry);
+  redrawBoard(game.position, game.geometry);
 }
 
 void showHelpFromGame() {
   showHelp();
   screenCurtain(true);
-  redrawBoard(position, geometry);
+  redrawBoard(game.position, game.geometry);
   screenCurtain(false);
 }

@@ -16,7 +16,6 @@
 #include "platform/keyboard.h"
 #include "platform/sound.h"
 #include "rules/moves.h"
-#include "rules/shared_records.h"
 
 
 namespace {
@@ -35,7 +34,7 @@ void showMoveStatistics(int16_t from, int16_t to, int32_t positions, int16_t val
   putNumber(positions);
   setTextColour(COLOUR_LIGHT_GREY);
   showPanelLine("Best: ", PANEL_BEST);
-  putMoveText(geometry, from, static_cast<int16_t>(to - from));
+  putMoveText(game.geometry, from, static_cast<int16_t>(to - from));
   putChar(' ');
   showPanelLine("Eval: ", PANEL_EVAL);
   putNumber(value);

@@ -5,7 +5,7 @@
 #include "platform/keyboard.h"
 #include "rules/board.h"
 #include "rules/moves.h"
-#include "rules/shared_records.h"
+#include "game/switches.h"
 
 namespace {
 
@@ -20,7 +20,7 @@ void dumpList(const PieceList& list, const char* label, int16_t (*lookUp)(const 
     putLabelNumber(label, i);
     putLabelNumber(",", list.squares[i]);
     putLabelNumber(",", list.kinds[i]);
-    int16_t found = lookUp(position, list.squares[i], list.kinds[i]);
+    int16_t found = lookUp(game.position, list.squares[i], list.kinds[i]);
     putLabelNumber(",", found);
     padToColumn(20);
   }
@@ -31,17 +31,17 @@ void dumpList(const PieceList& list, const char* label, int16_t (*lookUp)(const 
 void dumpPieceLists() {
   ++dumpDepth;
   putString("LISTPOS!");
-  redrawBoard(position, geometry);
+  redrawBoard(game.position, game.geometry);
   waitForSpace();
   setTextCursor(1, 17);
-  dumpList(position.whiteList, "  W:", listPosWhite);
+  dumpList(game.position.whiteList, "  W:", listPosWhite);
   putString("     \n");
-  dumpList(position.blackList, "  B:", listPosBlack);
-  putLabelNumber("    \nCmove ", moveStack.cmove);
-  putLabelNumber(",color ", position.color);
-  putLabelNumber(", Cply ", moveStack.cply);
-  putLabelNumber(", Xindex ", moveStack.xindex);
-  putLabelNumber(", Xbrd ", moveStack.xbrd);
+  dumpList(game.position.blackList, "  B:", listPosBlack);
+  putLabelNumber("    \nCmove ", game.moveStack.cmove);
+  putLabelNumber(",color ", game.position.color);
+  putLabelNumber(", Cply ", game.moveStack.cply);
+  putLabelNumber(", Xindex ", game.moveStack.xindex);
+  putLabelNumber(", Xbrd ", game.moveStack.xbrd);
   putString("   \n");
   waitForSpace();
   --dumpDepth;
@@ -49,7 +49,7 @@ void dumpPieceLists() {
 
 void showRulesFailure(RulesFailure failure, const char* text) {
   if (failure == RulesFailure::CAPTURE_RECURSION) {
-    redrawBoard(position, geometry);
+    redrawBoard(game.position, game.geometry);
     putString(text);
     waitSpaceAtStop(text);
   } else {

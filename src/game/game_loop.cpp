@@ -21,7 +21,6 @@
 #include "platform/sound.h"
 #include "rules/board.h"
 #include "rules/record.h"
-#include "rules/shared_records.h"
 
 constexpr int16_t MOUSE_CHOICE = 100;
 
@@ -39,16 +38,16 @@ LoopState loop;
 }  // namespace
 
 static void startGame() {
-  gameRecord.gameComment[0] = 0;
-  setupBoard(gameVariant, position, geometry, gameRecord);
+  game.gameRecord.gameComment[0] = 0;
+  setupBoard(gameVariant, game.position, game.geometry, game.gameRecord);
   resetGameCounters();
-  gameRecord.startColor = position.color;
+  game.gameRecord.startColor = game.position.color;
   game.cursorColumn = static_cast<int16_t>(gameVariant.width / 2);
   game.cursorRow = static_cast<int16_t>(gameVariant.height / 2);
   game.twoPlayer = false;
   screenCurtain(true);
   mouseReset();
-  redrawBoard(position, geometry);
+  redrawBoard(game.position, game.geometry);
   setTextColour(COLOUR_YELLOW);
   screenCurtain(false);
 }
@@ -60,17 +59,17 @@ static void blinkCursor() {
   waitRetrace();
   if (!game.cursorOn) return;
   mouseHide();
-  drawCell(position, geometry, game.cursorColumn, game.cursorRow, loop.blinkPhase == 4 ? DRAW_FROM_BOARD : DRAW_HIGHLIGHT);
+  drawCell(game.position, game.geometry, game.cursorColumn, game.cursorRow, loop.blinkPhase == 4 ? DRAW_FROM_BOARD : DRAW_HIGHLIGHT);
   mouseShow();
 }
 
 // Moves the cursor to a clicked square.
 static void moveCursorTo(int16_t square) {
   mouseHide();
-  drawCell(position, geometry, game.cursorColumn, game.cursorRow, DRAW_FROM_BOARD);
+  drawCell(game.position, game.geometry, game.cursorColumn, game.cursorRow, DRAW_FROM_BOARD);
   mouseShow();
-  game.cursorColumn = static_cast<int16_t>(square % geometry.stride);
-  game.cursorRow = static_cast<int16_t>(square / geometry.stride);
+  game.cursorColumn = static_cast<int16_t>(square % game.geometry.stride);
+  game.cursorRow = static_cast<int16_t>(square / game.geometry.stride);
 }
 
 // Reads the mouse: a left click acts as RETURN on the clicked square, the right button
@@ -87,7 +86,7 @@ static bool readMouse() {
     }
   } else if (buttons == MOUSE_RIGHT) {
     int16_t item = pullDownMenu(MENU_WIDTH, MENU_ITEMS, MENU_TEXT);
-    redrawCorner(position, geometry, 20, 12);
+    redrawCorner(game.position, game.geometry, 20, 12);
     if (item != 0) {
       loop.keyIndex = MOUSE_CHOICE;
       loop.commandKey = lastKey;
@@ -129,7 +128,7 @@ static void moveCursor(int16_t direction) {
   game.cursorRow = row;
 }
 
-static void passTurn() { position.color = opponent(position.color); }
+static void passTurn() { game.position.color = opponent(game.position.color); }
 
 // Every test that matches acts: "x" both passes the move and restarts the record.
 static void dispatch(int16_t key) {
@@ -174,7 +173,7 @@ static void dispatch(int16_t key) {
   }
   if (key == SCAN_F6) {
     display.boardInverted = static_cast<int16_t>(1 - display.boardInverted);
-    redrawBoard(position, geometry);
+    redrawBoard(game.position, game.geometry);
     showSwitch("Invert ", display.boardInverted);
   }
   if (key == SCAN_F9) {
@@ -191,14 +190,14 @@ void playGame() {
     checkGameOver();
     lastKey = 0;
     if (!game.autoPlay) {
-      drawCell(position, geometry, game.cursorColumn, game.cursorRow, game.cursorOn ? DRAW_HIGHLIGHT : DRAW_FROM_BOARD);
+      drawCell(game.position, game.geometry, game.cursorColumn, game.cursorRow, game.cursorOn ? DRAW_HIGHLIGHT : DRAW_FROM_BOARD);
     }
     mouseShow();
     if (!waitForCommand()) return;
     mouseHide();
     clearLoadMessage();
     if (loop.keyIndex >= DIRECTIONS) loop.keyIndex = static_cast<int16_t>(loop.keyIndex - DIRECTIONS);  // keypad to digits
-    drawCell(position, geometry, game.cursorColumn, game.cursorRow, DRAW_FROM_BOARD);
+    drawCell(game.position, game.geometry, game.cursorColumn, game.cursorRow, DRAW_FROM_BOARD);
     if (loop.keyIndex < DIRECTIONS && !game.autoPlay) {
       moveCursor(loop.keyIndex);
       continue;

@@ -6,10 +6,9 @@
 #include "game/switches.h"
 #include "rules/board.h"
 #include "rules/game_end.h"
-#include "rules/shared_records.h"
 
 int16_t checkGameOver() {
-  const int16_t winner = gameWinner(position, geometry, moveStack, gameVariant.mode);
+  const int16_t winner = gameWinner(game.position, game.geometry, game.moveStack, gameVariant.mode);
   if (winner == 0) return 0;
   setTextColour(COLOUR_LIGHT_RED);
   showPanelLine(winner == WHITE ? "White Wins!" : "Black Wins!", PANEL_MESSAGE);

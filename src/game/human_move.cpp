@@ -14,14 +14,13 @@
 #include "platform/sound.h"
 #include "rules/board.h"
 #include "rules/moves.h"
-#include "rules/shared_records.h"
 
 void showCandidates(int16_t flag) {
-  for (int16_t i = 1; i <= moveStack.moveCount; ++i) {
-    int16_t from = moveStack.moves[i].from;
-    int16_t to = static_cast<int16_t>(from + moveStack.moves[i].offset);
-    drawSquare(position, geometry, from, flag ? EMPTY : position.board[from]);
-    drawSquare(position, geometry, to, flag ? position.board[from] : EMPTY);
+  for (int16_t i = 1; i <= game.moveStack.moveCount; ++i) {
+    int16_t from = game.moveStack.moves[i].from;
+    int16_t to = static_cast<int16_t>(from + game.moveStack.moves[i].offset);
+    drawSquare(game.position, game.geometry, from, flag ? EMPTY : game.position.board[from]);
+    drawSquare(game.position, game.geometry, to, flag ? game.position.board[from] : EMPTY);
   }
 }
 
@@ -51,9 +50,9 @@ static int16_t flickerCandidates() {
 
 // The displacement the user picks for the piece on `from`, or 0 when abandoned.
 static int16_t chooseDisplacement(int16_t from) {
-  if (moveStack.moveCount == 1) {  // the only move is played without asking
+  if (game.moveStack.moveCount == 1) {  // the only move is played without asking
     lastKey = -1;
-    return moveStack.moves[1].offset;
+    return game.moveStack.moves[1].offset;
   }
   for (;;) {
     lastKey = flickerCandidates();
@@ -70,17 +69,17 @@ static int16_t chooseDisplacement(int16_t from) {
       if (k >= DIRECTIONS) k = static_cast<int16_t>(k - DIRECTIONS);   // keypad to digits
       int16_t dc, dr;
       keyStep(k, &dc, &dr);
-      int16_t displacement = static_cast<int16_t>(dr * geometry.stride + dc);
-      return moveStack.captureFound ? static_cast<int16_t>(2 * displacement) : displacement;
+      int16_t displacement = static_cast<int16_t>(dr * game.geometry.stride + dc);
+      return game.moveStack.captureFound ? static_cast<int16_t>(2 * displacement) : displacement;
     }
   }
 }
 
 int16_t enterHumanMove() {
-  int16_t from = static_cast<int16_t>(game.cursorRow * geometry.stride + game.cursorColumn);
-  if (findLegalMove(position, geometry, moveStack, from, -1) == 0) {
+  int16_t from = static_cast<int16_t>(game.cursorRow * game.geometry.stride + game.cursorColumn);
+  if (findLegalMove(game.position, game.geometry, game.moveStack, from, -1) == 0) {
     setTextColour(COLOUR_LIGHT_RED);
-    showPanelLine(moveStack.captureFound ? "YOU MUST JUMP!" : "BAD MOVE!", PANEL_ENTRY);
+    showPanelLine(game.moveStack.captureFound ? "YOU MUST JUMP!" : "BAD MOVE!", PANEL_ENTRY);
     return 0;
   }
   for (;;) {  // one step, or one jump of a capture sequence
@@ -90,12 +89,12 @@ int16_t enterHumanMove() {
     mouseHide();
     int16_t to = static_cast<int16_t>(from + displacement);
     showPanelLine("Move:", PANEL_ENTRY);
-    putMoveText(geometry, from, displacement);  // a square off the board shows as 0
+    putMoveText(game.geometry, from, displacement);  // a square off the board shows as 0
     if (to < 1) return 0;
     if (playShownMove(from, to, MoveShow::ANIMATED) == 1) return 0;
-    if (!position.captureContinues) return 1;
+    if (!game.position.captureContinues) return 1;
     from = to;  // the cursor follows the jumping piece
-    game.cursorColumn = static_cast<int16_t>(to % geometry.stride);
-    game.cursorRow = static_cast<int16_t>(to / geometry.stride);
+    game.cursorColumn = static_cast<int16_t>(to % game.geometry.stride);
+    game.cursorRow = static_cast<int16_t>(to / game.geometry.stride);
   }
 }

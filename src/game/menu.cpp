@@ -9,7 +9,7 @@
 #include "platform/keyboard.h"
 #include "platform/mouse.h"
 #include "rules/board.h"
-#include "rules/shared_records.h"
+#include "game/switches.h"
 
 int16_t pointToSquare(int16_t x, int16_t y) {
   // Truncating division: the thin margins left of and above the board count as
@@ -21,7 +21,7 @@ int16_t pointToSquare(int16_t x, int16_t y) {
     column = static_cast<int16_t>(gameVariant.width + 1 - column);
     row = static_cast<int16_t>(gameVariant.height + 1 - row);
   }
-  return static_cast<int16_t>(row * geometry.stride + column);
+  return static_cast<int16_t>(row * game.geometry.stride + column);
 }
 
 // While a button is held the screen is modal: keys typed meanwhile are read and

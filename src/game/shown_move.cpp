@@ -4,7 +4,7 @@
 #include "platform/sound.h"
 #include "rules/board.h"
 #include "rules/moves.h"
-#include "rules/shared_records.h"
+#include "game/switches.h"
 
 namespace {
 
@@ -13,12 +13,12 @@ constexpr int ANIMATION_ROUNDS = 2;
 // The piece shown on its square and gone from the other, twice, with a tone per round.
 void animateMove(int16_t from, int16_t to, int16_t moverCode) {
   for (int round = 0; round < ANIMATION_ROUNDS; ++round) {
-    drawSquare(position, geometry, from, moverCode);
-    drawSquare(position, geometry, to, EMPTY);
+    drawSquare(game.position, game.geometry, from, moverCode);
+    drawSquare(game.position, game.geometry, to, EMPTY);
     waitRetrace();
     waitRetrace();
-    drawSquare(position, geometry, from, EMPTY);
-    drawSquare(position, geometry, to, position.board[to]);
+    drawSquare(game.position, game.geometry, from, EMPTY);
+    drawSquare(game.position, game.geometry, to, game.position.board[to]);
     waitRetrace();
     playTone(static_cast<int16_t>(to * 10 + 500), 1);
   }
@@ -29,14 +29,14 @@ void animateMove(int16_t from, int16_t to, int16_t moverCode) {
 void showPlayedMove(const PlayedMove& played, MoveShow show) {
   if (show == MoveShow::NONE) return;
   if (show == MoveShow::ANIMATED && sound.soundOn) animateMove(played.from, played.to, played.mover);
-  drawSquare(position, geometry, played.from, EMPTY);
-  drawSquare(position, geometry, played.to, position.board[played.to]);
-  if (played.jumped) drawSquare(position, geometry, played.over, EMPTY);
+  drawSquare(game.position, game.geometry, played.from, EMPTY);
+  drawSquare(game.position, game.geometry, played.to, game.position.board[played.to]);
+  if (played.jumped) drawSquare(game.position, game.geometry, played.over, EMPTY);
 }
 
 int16_t playShownMove(int16_t from, int16_t to, MoveShow show) {
   PlayedMove played{};
-  if (playGameMove(position, geometry, moveStack, gameRecord, from, to, &played) != 0) return 1;
+  if (playGameMove(game.position, game.geometry, game.moveStack, game.gameRecord, from, to, &played) != 0) return 1;
   showPlayedMove(played, show);
   return 0;
 }

@@ -5,12 +5,11 @@
 #include "game/game_search.h"
 #include "game/switches.h"
 #include "rules/board.h"
-#include "rules/shared_records.h"
 
 namespace {
 
 int16_t numberOfSquare(int index) {
-  return index >= 0 && index < NUMBER_TABLE_SIZE ? geometry.squareNumber[index] : 0;
+  return index >= 0 && index < NUMBER_TABLE_SIZE ? game.geometry.squareNumber[index] : 0;
 }
 
 const char* modeLine() {
@@ -49,13 +48,13 @@ void drawStatusPanel() {
 
   setTextColour(COLOUR_WHITE);
   setPanelCursor(column, PANEL_SIDE);
-  putString(position.color == WHITE ? "WHITE move." : "BLACK move.");
+  putString(game.position.color == WHITE ? "WHITE move." : "BLACK move.");
 
   // The whole row: a file name typed after "View:" may have been longer than this line.
   setTextColour(COLOUR_YELLOW);
   showPanelLine("Cursor:", PANEL_CURSOR);
   putSquareName(game.cursorColumn, game.cursorRow);
-  const int16_t number = numberOfSquare(game.cursorRow * geometry.stride + game.cursorColumn);
+  const int16_t number = numberOfSquare(game.cursorRow * game.geometry.stride + game.cursorColumn);
   if (number) {
     putString("=");
     putNumber(number);

@@ -1,9 +1,13 @@
-// The game loop's state that other parts of the game read: switches that persist from
-// game to game, the board cursor and the computer's time accounting.
+// The game's state that other parts of the game read: switches that persist from game to
+// game, the board cursor, the computer's time accounting, and the one game's board, move
+// stack and record.
 #pragma once
 #include <cstdint>
+#include "rules/board.h"
+#include "rules/moves.h"
+#include "rules/record.h"
 
-struct GameState {
+struct GameSwitches {
   bool twoPlayer = false;                // two people play, the computer does not reply
   bool autoPlay = false;                 // the computer plays both sides
   bool cursorOn = true;                  // the flashing cursor is shown
@@ -14,8 +18,19 @@ struct GameState {
   int32_t computerSeconds = 0;           // the seconds it has spent on them
   int32_t moveSeconds = 0;               // whole seconds of the last think
   bool loadMessageShown = false;         // a refused load's message is on the panel
+};
 
-  void reset() { *this = GameState{}; }
+struct GameState : GameSwitches {
+  // The game's board: its geometry, the position, the move stack the rules list on, and
+  // the record of the game so far.
+  Geometry geometry;
+  Position position;
+  MoveStack moveStack;
+  GameRecord gameRecord;
+
+  // The switches, the cursor and the counters as at program start; the board is kept
+  // (a new game sets it up).
+  void reset() { static_cast<GameSwitches&>(*this) = GameSwitches{}; }
 };
 extern GameState game;
 

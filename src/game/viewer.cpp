@@ -18,7 +18,6 @@
 #include "rules/game_file.h"
 #include "rules/moves.h"
 #include "rules/record.h"
-#include "rules/shared_records.h"
 
 char gameFileName[GAME_FILE_NAME_LENGTH + 1];
 
@@ -26,7 +25,7 @@ namespace {
 
 
 // Cells 0..(height + 2) * stride: the board with its border and the cell after it.
-int16_t positionCells() { return static_cast<int16_t>((gameVariant.height + 2) * geometry.stride + 1); }
+int16_t positionCells() { return static_cast<int16_t>((gameVariant.height + 2) * game.geometry.stride + 1); }
 
 // The viewer's step key: true for ESC, false for SPACE; other keys are ignored.
 bool waitSpaceOrEscape() {
@@ -45,15 +44,15 @@ bool waitSpaceOrEscape() {
 // screen, the comment of the loaded game.
 void showViewerStart() {
   screenCurtain(true);
-  redrawBoard(position, geometry);
+  redrawBoard(game.position, game.geometry);
   setTextColour(COLOUR_LIGHT_CYAN);
   if (gameVariant.height != 10) {
     // Only what fits the bottom row: a longer comment, or a line break in it, would wrap
     // and scroll the whole screen, board and all.
     char line[TEXT_COLUMNS];
     size_t length = 0;
-    while (length < TEXT_COLUMNS - 1 && gameRecord.gameComment[length] != 0 && gameRecord.gameComment[length] != '\n') {
-      line[length] = gameRecord.gameComment[length];
+    while (length < TEXT_COLUMNS - 1 && game.gameRecord.gameComment[length] != 0 && game.gameRecord.gameComment[length] != '\n') {
+      line[length] = game.gameRecord.gameComment[length];
       ++length;
     }
     line[length] = 0;
@@ -68,29 +67,29 @@ void showViewerStart() {
 }  // namespace
 
 void saveStartPosition() {
-  std::memcpy(gameRecord.startPosition, position.board, sizeof(int16_t) * static_cast<size_t>(positionCells()));
+  std::memcpy(game.gameRecord.startPosition, game.position.board, sizeof(int16_t) * static_cast<size_t>(positionCells()));
 }
 
 void makeStartPosition() {
   saveStartPosition();
-  gameRecord.startColor = position.color;
+  game.gameRecord.startColor = game.position.color;
   game.computerSeconds = 0;
   game.computerMoveCount = 0;
-  position.fromStartPosition = 0;
-  gameRecord.recordCount = 0;
+  game.position.fromStartPosition = 0;
+  game.gameRecord.recordCount = 0;
   // A jump left unfinished is not part of the new start: a rebuild could not repeat it.
-  position.continuingSquare = 0;
+  game.position.continuingSquare = 0;
 }
 
 void replayRecord(int16_t show) {
-  const int16_t n = gameRecord.recordCount;
-  const int16_t keepFrom = position.fromStartPosition;
-  setupBoard(gameVariant, position, geometry, gameRecord);
+  const int16_t n = game.gameRecord.recordCount;
+  const int16_t keepFrom = game.position.fromStartPosition;
+  setupBoard(gameVariant, game.position, game.geometry, game.gameRecord);
   resetGameCounters();
-  position.fromStartPosition = keepFrom;
-  if (position.fromStartPosition == 0) {
-    std::memcpy(position.board, gameRecord.startPosition, sizeof(int16_t) * static_cast<size_t>(positionCells()));
-    position.color = gameRecord.startColor;
+  game.position.fromStartPosition = keepFrom;
+  if (game.position.fromStartPosition == 0) {
+    std::memcpy(game.position.board, game.gameRecord.startPosition, sizeof(int16_t) * static_cast<size_t>(positionCells()));
+    game.position.color = game.gameRecord.startColor;
   }
   if (n == 0) return;
   if (show == 1) showViewerStart();
@@ -101,20 +100,20 @@ void replayRecord(int16_t show) {
       showPanelLine("Hit SPACE/ESC..    ", PANEL_LEVEL);
       showPanelLine("(CTRL-P =Printout) ", PANEL_HINT);
     }
-    const int16_t from = recordFrom(gameRecord.record[i]);
-    const int16_t to = recordTo(gameRecord.record[i]);
-    const int16_t side = position.board[from] & 6;
+    const int16_t from = recordFrom(game.gameRecord.record[i]);
+    const int16_t to = recordTo(game.gameRecord.record[i]);
+    const int16_t side = game.position.board[from] & 6;
     if (side == 0) {
       // No piece to move: the record is broken here. The turn passes as after the last
       // entry played, unless that entry was a jump that must go on.
       makeNoise();
-      if (i > 1 && position.captureContinues == 0) position.color = opponent(position.color);
+      if (i > 1 && game.position.captureContinues == 0) game.position.color = opponent(game.position.color);
       return;
     }
-    position.color = static_cast<Side>(side);
+    game.position.color = static_cast<Side>(side);
     if (show == 1) {
       showPanelLine(":", PANEL_CURSOR);
-      putMoveText(geometry, from, static_cast<int16_t>(to - from));
+      putMoveText(game.geometry, from, static_cast<int16_t>(to - from));
       if (waitSpaceOrEscape()) return;
     }
     if (playShownMove(from, to, show != 0 ? MoveShow::REDRAWN : MoveShow::NONE) != 0) {
@@ -124,15 +123,15 @@ void replayRecord(int16_t show) {
   }
   // The move belongs to the side that did not make the last entry; with the turn passed,
   // no jump of the last piece is pending any more.
-  position.color = opponent(position.color);
-  position.captureContinues = 0;
+  game.position.color = opponent(game.position.color);
+  game.position.captureContinues = 0;
 }
 
 void undoMove() {
-  if (gameRecord.recordCount < 1) return;
-  --gameRecord.recordCount;
+  if (game.gameRecord.recordCount < 1) return;
+  --game.gameRecord.recordCount;
   replayRecord(0);
-  redrawBoard(position, geometry);
+  redrawBoard(game.position, game.geometry);
 }
 
 int16_t loadGameBytes(const uint8_t* bytes) {
@@ -143,7 +142,7 @@ int16_t loadGameBytes(const uint8_t* bytes) {
     putString("Bad game file!\n");
     return 0;
   }
-  installGameFile(gameVariant, position, geometry, gameRecord, stored);
+  installGameFile(gameVariant, game.position, game.geometry, game.gameRecord, stored);
   resetGameCounters();
   // The panel column follows the square size, so the sprites for the new board size come
   // before the screen is rebuilt; the mode set clears the palette, which is set again.
@@ -153,7 +152,7 @@ int16_t loadGameBytes(const uint8_t* bytes) {
   replayRecord(0);        // the final position of the stored game
   game.cursorColumn = 1;
   game.cursorRow = 1;
-  redrawBoard(position, geometry);
+  redrawBoard(game.position, game.geometry);
   return 1;
 }
 

@@ -20,13 +20,12 @@
 #include "rules/moves.h"
 #include "rules/random.h"
 #include "rules/record.h"
-#include "rules/shared_records.h"
 
 namespace {
 
 using Piece = std::pair<int16_t, int16_t>;   // (column, row) on the board
 
-int16_t at(Piece p) { return geometry.squareIndex(p.first, p.second); }
+int16_t at(Piece p) { return game.geometry.squareIndex(p.first, p.second); }
 
 class ComputerTurn : public ::testing::Test {
  protected:
@@ -39,7 +38,7 @@ class ComputerTurn : public ::testing::Test {
     sound.soundOn = 1;
     display.displayKind = DISPLAY_VGA;
     gameVariant = GameVariant{};
-    setupBoard(gameVariant, position, geometry, gameRecord);
+    setupBoard(gameVariant, game.position, game.geometry, game.gameRecord);
     initGraphicsScreen();
     headlessSoundLog();
   }
@@ -48,11 +47,11 @@ class ComputerTurn : public ::testing::Test {
   void placePosition(GameVariant v, const std::vector<Piece>& pieces, const std::vector<int16_t>& codes,
                 Side side) {
     gameVariant = v;
-    setupBoard(gameVariant, position, geometry, gameRecord);
-    for (int16_t n = 1; n <= geometry.playableCount; ++n) position.board[geometry.numberToSquare[n]] = EMPTY;
-    for (size_t k = 0; k < pieces.size(); ++k) position.board[at(pieces[k])] = codes[k];
-    position.fromStartPosition = 0;
-    position.color = side;
+    setupBoard(gameVariant, game.position, game.geometry, game.gameRecord);
+    for (int16_t n = 1; n <= game.geometry.playableCount; ++n) game.position.board[game.geometry.numberToSquare[n]] = EMPTY;
+    for (size_t k = 0; k < pieces.size(); ++k) game.position.board[at(pieces[k])] = codes[k];
+    game.position.fromStartPosition = 0;
+    game.position.color = side;
   }
 };
 
@@ -71,15 +70,15 @@ TEST_F(ComputerTurn, FirstMoveOfTheStandardGameComesFromTheBook) {
   seedRandom(5);
   uint32_t generator = randomState;
   const int16_t bookMove =
-      bookLookup({gameRecord, gameVariant, position.fromStartPosition, geometry.numberToSquare}, generator).bookMove;
+      bookLookup({game.gameRecord, gameVariant, game.position.fromStartPosition, game.geometry.numberToSquare}, generator).bookMove;
   ASSERT_NE(bookMove, 0);
   computerTurn();
   EXPECT_EQ(randomState, generator);
-  EXPECT_EQ(gameRecord.recordCount, 1);
-  EXPECT_EQ(position.color, WHITE);
+  EXPECT_EQ(game.gameRecord.recordCount, 1);
+  EXPECT_EQ(game.position.color, WHITE);
   EXPECT_EQ(game.computerMoveCount, 1);
   EXPECT_EQ(gameSearch.searchState.positionCount, 0);
-  EXPECT_EQ(gameRecord.record[1], bookEntryToRecord(geometry.numberToSquare, bookMove));
+  EXPECT_EQ(game.gameRecord.record[1], bookEntryToRecord(game.geometry.numberToSquare, bookMove));
   // Each figure on its own row of the panel; the best move in square numbers.
   const std::string best = "Best: " + std::to_string(bookMove / 100) + "-" + std::to_string(bookMove % 100);
   const std::pair<int16_t, std::string> rows[] = {
@@ -93,7 +92,7 @@ TEST_F(ComputerTurn, FirstMoveOfTheStandardGameComesFromTheBook) {
 TEST_F(ComputerTurn, OpeningBookOffIsNotConsulted) {
   gameSearch.engineParams.openingBookMode = 0;
   computerTurn();
-  EXPECT_EQ(gameRecord.recordCount, 1);
+  EXPECT_EQ(game.gameRecord.recordCount, 1);
   EXPECT_GT(gameSearch.searchState.positionCount, 0);
   EXPECT_EQ(game.computerMoveCount, 1);
 }
@@ -101,14 +100,14 @@ TEST_F(ComputerTurn, OpeningBookOffIsNotConsulted) {
 // A book line that does not fit the board: the sweep, then a searched move (whose live
 // display writes over "Bad Book!").
 TEST_F(ComputerTurn, BookMoveTheRulesRefuseIsSearchedInstead) {
-  gameRecord.record[1] = bookEntryToRecord(geometry.numberToSquare, 2319);
-  gameRecord.record[2] = bookEntryToRecord(geometry.numberToSquare, 1014);
-  gameRecord.recordCount = 2;   // the board still stands at the start: 19-10 has nothing to jump
+  game.gameRecord.record[1] = bookEntryToRecord(game.geometry.numberToSquare, 2319);
+  game.gameRecord.record[2] = bookEntryToRecord(game.geometry.numberToSquare, 1014);
+  game.gameRecord.recordCount = 2;   // the board still stands at the start: 19-10 has nothing to jump
   computerTurn();
   EXPECT_NE(headlessSoundLog().find("sweep"), std::string::npos);
   EXPECT_GT(gameSearch.searchState.positionCount, 0);
-  ASSERT_EQ(gameRecord.recordCount, 3);
-  EXPECT_NE(gameRecord.record[3], bookEntryToRecord(geometry.numberToSquare, 1910));
+  ASSERT_EQ(game.gameRecord.recordCount, 3);
+  EXPECT_NE(game.gameRecord.record[3], bookEntryToRecord(game.geometry.numberToSquare, 1910));
   EXPECT_EQ(game.computerMoveCount, 1);
 }
 
@@ -117,15 +116,15 @@ TEST_F(ComputerTurn, CaptureSequenceJumpByJump) {
   placePosition(GameVariant{}, {{4, 6}, {3, 5}, {3, 3}, {7, 1}},
            {BLACK_MAN, WHITE_MAN, WHITE_MAN, WHITE_MAN}, BLACK);
   computerTurn();
-  ASSERT_EQ(gameRecord.recordCount, 2);
-  EXPECT_EQ(gameRecord.record[1], recordEntry(at({4, 6}), at({2, 4})));
-  EXPECT_EQ(gameRecord.record[2], recordEntry(at({2, 4}), at({4, 2})));
-  EXPECT_EQ(position.board[at({4, 2})], BLACK_MAN);
-  EXPECT_EQ(position.board[at({3, 5})], EMPTY);
-  EXPECT_EQ(position.board[at({3, 3})], EMPTY);
-  EXPECT_EQ(position.captureContinues, 0);
+  ASSERT_EQ(game.gameRecord.recordCount, 2);
+  EXPECT_EQ(game.gameRecord.record[1], recordEntry(at({4, 6}), at({2, 4})));
+  EXPECT_EQ(game.gameRecord.record[2], recordEntry(at({2, 4}), at({4, 2})));
+  EXPECT_EQ(game.position.board[at({4, 2})], BLACK_MAN);
+  EXPECT_EQ(game.position.board[at({3, 5})], EMPTY);
+  EXPECT_EQ(game.position.board[at({3, 3})], EMPTY);
+  EXPECT_EQ(game.position.captureContinues, 0);
   EXPECT_EQ(game.computerMoveCount, 1);
-  EXPECT_EQ(position.color, BLACK);
+  EXPECT_EQ(game.position.color, BLACK);
   EXPECT_TRUE(headlessGridContains("#Mov: 1"));
 }
 
@@ -134,27 +133,27 @@ TEST_F(ComputerTurn, CaptureSequenceJumpByJump) {
 TEST_F(ComputerTurn, ChainInProgressGoesOnWithTheJumpingPiece) {
   placePosition(GameVariant{}, {{2, 2}, {1, 5}, {3, 3}, {5, 5}, {2, 6}, {8, 8}},
            {WHITE_MAN, WHITE_MAN, BLACK_MAN, BLACK_MAN, BLACK_MAN, BLACK_MAN}, WHITE);
-  ASSERT_EQ(playGameMove(position, geometry, moveStack, gameRecord, at({2, 2}), at({4, 4})), 0);
-  ASSERT_EQ(position.captureContinues, 1);
+  ASSERT_EQ(playGameMove(game.position, game.geometry, game.moveStack, game.gameRecord, at({2, 2}), at({4, 4})), 0);
+  ASSERT_EQ(game.position.captureContinues, 1);
   computerTurn();
-  ASSERT_EQ(gameRecord.recordCount, 2);
-  EXPECT_EQ(gameRecord.record[2], recordEntry(at({4, 4}), at({6, 6})));
-  EXPECT_EQ(position.board[at({1, 5})], WHITE_MAN);
-  EXPECT_EQ(position.board[at({2, 6})], BLACK_MAN);
-  EXPECT_EQ(position.color, WHITE);
+  ASSERT_EQ(game.gameRecord.recordCount, 2);
+  EXPECT_EQ(game.gameRecord.record[2], recordEntry(at({4, 4}), at({6, 6})));
+  EXPECT_EQ(game.position.board[at({1, 5})], WHITE_MAN);
+  EXPECT_EQ(game.position.board[at({2, 6})], BLACK_MAN);
+  EXPECT_EQ(game.position.color, WHITE);
 }
 
 // A man crowned by its jump stops there, though as a king it could jump again.
 TEST_F(ComputerTurn, AManCrownedByItsJumpEndsTheMove) {
   placePosition(GameVariant{}, {{5, 3}, {4, 2}, {2, 2}}, {BLACK_MAN, WHITE_MAN, WHITE_MAN}, BLACK);
   computerTurn();
-  ASSERT_EQ(gameRecord.recordCount, 1);
-  EXPECT_EQ(gameRecord.record[1], recordEntry(at({5, 3}), at({3, 1})));
-  EXPECT_EQ(position.board[at({3, 1})], BLACK_KING);
-  EXPECT_EQ(position.board[at({2, 2})], WHITE_MAN);
-  EXPECT_EQ(position.captureContinues, 0);
+  ASSERT_EQ(game.gameRecord.recordCount, 1);
+  EXPECT_EQ(game.gameRecord.record[1], recordEntry(at({5, 3}), at({3, 1})));
+  EXPECT_EQ(game.position.board[at({3, 1})], BLACK_KING);
+  EXPECT_EQ(game.position.board[at({2, 2})], WHITE_MAN);
+  EXPECT_EQ(game.position.captureContinues, 0);
   EXPECT_EQ(game.computerMoveCount, 1);
-  EXPECT_EQ(position.color, BLACK);
+  EXPECT_EQ(game.position.color, BLACK);
 }
 
 TEST_F(ComputerTurn, KingRaceWithAKingOnTheBoardMakesNoMove) {
@@ -162,16 +161,16 @@ TEST_F(ComputerTurn, KingRaceWithAKingOnTheBoardMakesNoMove) {
   race.mode = KING_RACE;
   placePosition(race, {{2, 8}, {5, 5}, {4, 4}}, {WHITE_KING, BLACK_MAN, WHITE_MAN}, BLACK);
   computerTurn();
-  EXPECT_EQ(gameRecord.recordCount, 0);
+  EXPECT_EQ(game.gameRecord.recordCount, 0);
   EXPECT_EQ(game.computerMoveCount, 0);
-  EXPECT_EQ(position.color, BLACK);
+  EXPECT_EQ(game.position.color, BLACK);
   EXPECT_NE(headlessSoundLog().find("sweep"), std::string::npos);
 }
 
 TEST_F(ComputerTurn, NoLegalMoveMakesNoMove) {
   placePosition(GameVariant{}, {{1, 1}, {2, 2}, {3, 3}}, {BLACK_MAN, WHITE_MAN, WHITE_MAN}, BLACK);
   computerTurn();
-  EXPECT_EQ(gameRecord.recordCount, 0);
+  EXPECT_EQ(game.gameRecord.recordCount, 0);
   EXPECT_EQ(game.computerMoveCount, 0);
 }
 
@@ -183,8 +182,8 @@ TEST_F(ComputerTurn, EscapeBeforeTheBookMoveAbandonsIt) {
   headlessQueueKey(27);
   headlessQueueKey('g');
   computerTurn();
-  EXPECT_EQ(gameRecord.recordCount, 0);
-  EXPECT_EQ(position.color, BLACK);
+  EXPECT_EQ(game.gameRecord.recordCount, 0);
+  EXPECT_EQ(game.position.color, BLACK);
   EXPECT_FALSE(game.autoPlay);
   EXPECT_EQ(game.computerMoveCount, 0);
   EXPECT_NE(headlessSoundLog().find("noise"), std::string::npos);
@@ -198,8 +197,8 @@ TEST_F(ComputerTurn, EscapeDuringATimedThinkGivesTheMoveBack) {
            {WHITE_MAN, WHITE_MAN, WHITE_MAN, BLACK_MAN, BLACK_MAN, BLACK_MAN}, WHITE);
   headlessQueueKey(27);
   computerTurn();
-  EXPECT_EQ(gameRecord.recordCount, 0);
-  EXPECT_EQ(position.color, BLACK);
+  EXPECT_EQ(game.gameRecord.recordCount, 0);
+  EXPECT_EQ(game.position.color, BLACK);
   EXPECT_EQ(game.computerMoveCount, 0);
   EXPECT_EQ(game.computerSeconds, 0);
   EXPECT_NE(headlessSoundLog().find("noise"), std::string::npos);
@@ -212,7 +211,7 @@ TEST_F(ComputerTurn, TimedThinkStatistics) {
   placePosition(GameVariant{}, {{2, 2}, {4, 2}, {6, 2}, {3, 7}, {5, 7}, {7, 7}},
            {WHITE_MAN, WHITE_MAN, WHITE_MAN, BLACK_MAN, BLACK_MAN, BLACK_MAN}, WHITE);
   computerTurn();
-  ASSERT_EQ(gameRecord.recordCount, 1);
+  ASSERT_EQ(game.gameRecord.recordCount, 1);
   EXPECT_EQ(game.computerMoveCount, 1);
   EXPECT_GT(gameSearch.searchState.positionCount, 0);
   EXPECT_EQ(game.computerSeconds, game.moveSeconds);
@@ -220,7 +219,7 @@ TEST_F(ComputerTurn, TimedThinkStatistics) {
   const std::string sec = "Sec: " + std::to_string(game.moveSeconds);
   EXPECT_TRUE(headlessGridContains(pos.c_str())) << headlessGridText();
   EXPECT_TRUE(headlessGridContains(sec.c_str()));
-  position.color = BLACK;
+  game.position.color = BLACK;
   computerTurn();
   EXPECT_EQ(game.computerMoveCount, 2);
   EXPECT_TRUE(headlessGridContains("#Mov: 2"));
@@ -235,11 +234,11 @@ TEST_F(ComputerTurn, AThinkAcrossMidnightKeepsItsSeconds) {
     gameSearch.engineParams.level = 1;
     game.computerSeconds = 0;
     game.computerMoveCount = 0;
-    gameRecord.recordCount = 0;
+    game.gameRecord.recordCount = 0;
     placePosition(GameVariant{}, {{2, 2}, {4, 2}, {6, 2}, {3, 7}, {5, 7}, {7, 7}},
              {WHITE_MAN, WHITE_MAN, WHITE_MAN, BLACK_MAN, BLACK_MAN, BLACK_MAN}, WHITE);
     computerTurn();
-    ASSERT_EQ(gameRecord.recordCount, 1) << startTicks;
+    ASSERT_EQ(game.gameRecord.recordCount, 1) << startTicks;
     EXPECT_GE(game.moveSeconds, 0) << startTicks;
     EXPECT_LE(game.moveSeconds, 3) << startTicks;
     EXPECT_GT(gameSearch.engineParams.iqLevel, 20) << startTicks;   // deepened, not stopped at once

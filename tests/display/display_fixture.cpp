@@ -3,21 +3,21 @@
 #include "display/sprites.h"
 #include "display/text.h"
 #include "display/video.h"
-#include "rules/shared_records.h"
+#include "game/switches.h"
 
 void prepareScreen(int16_t kind, int16_t width, int16_t height) {
   // The display and the position as at program start, then the screen asked for.
   display.reset();
-  position.reset();
-  geometry.reset();
+  game.position.reset();
+  game.geometry.reset();
   gameVariant = GameVariant{};
   display.displayKind = kind;
   gameVariant.width = width;
   gameVariant.height = height;
   gameVariant.corner = 1;
   gameVariant.menPerSide = defaultMenPerSide(width, height);
-  setupBoard(gameVariant, position, geometry, gameRecord);
-  for (int16_t& cell : position.board)
+  setupBoard(gameVariant, game.position, game.geometry, game.gameRecord);
+  for (int16_t& cell : game.position.board)
     if (cell != OFFBOARD) cell = EMPTY;
   selectSpriteSet(0);
   initGraphicsScreen();

@@ -5,7 +5,7 @@
 
 #include "display/sprites.h"
 #include "display_fixture.h"
-#include "rules/shared_records.h"
+#include "game/switches.h"
 
 namespace {
 
@@ -59,11 +59,11 @@ TEST_F(BoardDraw, DrawCodesFromTheBoard) {
     const bool vga = kind == DISPLAY_VGA;
     const int sw = display.layout.squareWidth, sh = display.layout.squareHeight;
     std::memset(vga ? screen.planes[0] : screen.mono, 0xFF, SCREEN_BYTES_PER_LINE * 200);
-    position.board[1 * geometry.stride + 3] = WHITE_KING;
-    drawCell(position, geometry, 1, 1, DRAW_FROM_BOARD);   // empty playable square
-    drawCell(position, geometry, 2, 1, DRAW_FROM_BOARD);   // unplayable
-    drawCell(position, geometry, 0, 1, DRAW_FROM_BOARD);   // border cell
-    drawSquare(position, geometry, static_cast<int16_t>(1 * geometry.stride + 3), DRAW_FROM_BOARD);
+    game.position.board[1 * game.geometry.stride + 3] = WHITE_KING;
+    drawCell(game.position, game.geometry, 1, 1, DRAW_FROM_BOARD);   // empty playable square
+    drawCell(game.position, game.geometry, 2, 1, DRAW_FROM_BOARD);   // unplayable
+    drawCell(game.position, game.geometry, 0, 1, DRAW_FROM_BOARD);   // border cell
+    drawSquare(game.position, game.geometry, static_cast<int16_t>(1 * game.geometry.stride + 3), DRAW_FROM_BOARD);
     if (vga) {
       EXPECT_TRUE(filled(1, 18, sw, sh, 3));
       EXPECT_TRUE(filled(7, 18, sw, sh, 9));
@@ -122,13 +122,13 @@ TEST_F(BoardDraw, FrameLines) {
 TEST_F(BoardDraw, RedrawBoardShowsEverySquare) {
   prepareScreen(DISPLAY_VGA, 6, 5);
   display.boardInverted = 0;
-  position.board[1 * geometry.stride + 1] = WHITE_MAN;
-  position.board[5 * geometry.stride + 6] = BLACK_KING;
-  redrawBoard(position, geometry);
+  game.position.board[1 * game.geometry.stride + 1] = WHITE_MAN;
+  game.position.board[5 * game.geometry.stride + 6] = BLACK_KING;
+  redrawBoard(game.position, game.geometry);
   for (int16_t row = 1; row <= 5; ++row)
     for (int16_t column = 1; column <= 6; ++column) {
       // The centre of a square, or a pixel of a piece's body.
-      const int16_t cell = position.board[row * geometry.stride + column];
+      const int16_t cell = game.position.board[row * game.geometry.stride + column];
       const int inside = cell > 0 ? 10 : 24;
       const int p = ((column - 1) * 6 + 1) * 8 + 11 + inside, l = (row - 1) * 48 + 18 + inside;
       const int expected = cell == OFFBOARD ? 9 : cell == EMPTY ? 3 : cell == WHITE_MAN ? 7 : 6;
@@ -139,9 +139,9 @@ TEST_F(BoardDraw, RedrawBoardShowsEverySquare) {
 
 TEST_F(BoardDraw, RedrawCornerStaysOnTheBoard) {
   prepareScreen(DISPLAY_VGA, 8, 4);
-  position.board[4 * geometry.stride + 6] = WHITE_MAN;   // screen square (3, 1) in the half-turn view
+  game.position.board[4 * game.geometry.stride + 6] = WHITE_MAN;   // screen square (3, 1) in the half-turn view
   for (auto& plane : screen.planes) std::memset(plane, 0xFF, sizeof plane);
-  redrawCorner(position, geometry, 20, 12);
+  redrawCorner(game.position, game.geometry, 20, 12);
   // 20 bytes and 12 rows of 16 lines reach screen columns 1 to 4 and rows 1 to 5, but the
   // board has only 4 rows.
   EXPECT_EQ(vgaColour((1 + 3 * 6) * 8 + 24, 18 + 3 * 48 + 24), 3);

@@ -8,7 +8,7 @@
 #include "display/text.h"
 #include "display_fixture.h"
 #include "platform/font.h"
-#include "rules/shared_records.h"
+#include "game/switches.h"
 
 namespace {
 
@@ -72,9 +72,9 @@ TEST_F(DrawnText, CellsAdvanceAndLandOnTheGrid) {
 TEST_F(DrawnText, BoardNumbers) {
   prepareScreen(DISPLAY_VGA, 8, 8);
   display.boardInverted = 1;
-  redrawBoard(position, geometry);
+  redrawBoard(game.position, game.geometry);
   std::memset(screen.grid, 'x', sizeof screen.grid);
-  drawBoardNumbers(geometry);
+  drawBoardNumbers(game.geometry);
   // Number 1 is (row 8, column 8): turned, the top-left square, byte column 1, line 18.
   EXPECT_EQ(gridText(2, 2, 3), "x1");
   for (int l = 18; l < 34; ++l)
@@ -88,6 +88,6 @@ TEST_F(DrawnText, BoardNumbers) {
 
   prepareScreen(DISPLAY_CGA, 8, 8);
   std::memset(screen.grid, 'x', sizeof screen.grid);
-  drawBoardNumbers(geometry);
+  drawBoardNumbers(game.geometry);
   EXPECT_EQ(gridText(1, 1, 80), std::string(80, 'x'));
 }

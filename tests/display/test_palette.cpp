@@ -6,7 +6,7 @@
 #include <cstring>
 
 #include "display_fixture.h"
-#include "rules/shared_records.h"
+#include "game/switches.h"
 
 namespace {
 
@@ -50,7 +50,7 @@ TEST_F(Palette, CurtainHidesTheScreenUntilItOpens) {
   prepareScreen(DISPLAY_VGA, 8, 8);
   display.boardInverted = 0;
   screenCurtain(true);
-  redrawBoard(position, geometry);   // a full redraw applies the palette, which opens the curtain too
+  redrawBoard(game.position, game.geometry);   // a full redraw applies the palette, which opens the curtain too
   EXPECT_EQ(shownColour(9), (Rgb{0, 35, 35}));
   screenCurtain(true);
   for (int i = 0; i < 16; ++i) EXPECT_EQ(shownColour(i), (Rgb{0, 0, 0})) << "index " << i;

@@ -13,7 +13,6 @@
 #include "game/status_panel.h"
 #include "game/switches.h"
 #include "platform/headless/headless.h"
-#include "rules/shared_records.h"
 
 namespace {
 
@@ -59,7 +58,7 @@ TEST_F(Panel, MoveTextIsPaddedToFiveCharacters) {
   for (const Case& c : cases) {
     fillRow(21, 'X');
     setTextCursor(60, 21);
-    putMoveText(geometry, c.from, static_cast<int16_t>(c.to - c.from));
+    putMoveText(game.geometry, c.from, static_cast<int16_t>(c.to - c.from));
     EXPECT_EQ(gridText(21, 60, 65), std::string(c.text) + "X");
     EXPECT_GE(display.outputColumn, 5);
   }
@@ -80,7 +79,7 @@ TEST_F(Panel, StatusPanelLinesAndColours) {
   prepareScreen(DISPLAY_VGA, 8, 8);
   gameSearch.engineParams.iqLevel = 20;
   gameSearch.engineParams.level = 4;
-  position.color = WHITE;
+  game.position.color = WHITE;
   game.cursorColumn = 1;
   game.cursorRow = 1;
   gameVariant.mode = KAMIKAZI;
@@ -103,7 +102,7 @@ TEST_F(Panel, StatusPanelLinesAndColours) {
   // On the two-colour screen the title starts in the panel's own column; an unplayable
   // cursor square has no number.
   prepareScreen(DISPLAY_CGA, 8, 8);
-  position.color = BLACK;
+  game.position.color = BLACK;
   game.cursorColumn = 2;
   game.twoPlayer = true;
   gameVariant.mode = KING_RACE;
@@ -121,7 +120,7 @@ TEST_F(Panel, TitleOfTheWidestPanelStaysOnItsRow) {
   // A 10-wide board on the two-colour screen puts the panel at column 64: the title's
   // trailing blanks would run past column 80 into the board's corner and its frame.
   prepareScreen(DISPLAY_CGA, 10, 10);
-  redrawBoard(position, geometry);
+  redrawBoard(game.position, game.geometry);
   std::vector<uint8_t> corner;
   for (int line = 0; line < 16; ++line)
     for (int byte = 0; byte < 3; ++byte) corner.push_back(screen.mono[line * 80 + byte]);

@@ -3,18 +3,18 @@
 #include <string>
 #include "game/board_line.h"
 #include "rules/board.h"
-#include "rules/shared_records.h"
+#include "game/switches.h"
 
 namespace {
 
 TEST(BoardLine, ShowsVariantPiecesSideAndRecord) {
   gameVariant = GameVariant{};
-  setupBoard(gameVariant, position, geometry, gameRecord);
+  setupBoard(gameVariant, game.position, game.geometry, game.gameRecord);
   EXPECT_EQ(boardLineText(), "board 8 8 1 " + std::string(12, 'b') + std::string(8, '.') + std::string(12, 'w') +
                                      " white 0");
-  position.board[geometry.numberToSquare[1]] = WHITE_KING;
-  position.board[geometry.numberToSquare[32]] = EMPTY;
-  position.color = BLACK;
+  game.position.board[game.geometry.numberToSquare[1]] = WHITE_KING;
+  game.position.board[game.geometry.numberToSquare[32]] = EMPTY;
+  game.position.color = BLACK;
   std::string line = boardLineText();
   EXPECT_EQ(line.substr(12, 2), "Wb");
   EXPECT_EQ(line.substr(12 + 31, 8), ". black ");

@@ -4,7 +4,6 @@
 #include "game/game_over.h"
 #include "game/switches.h"
 #include "rules/board.h"
-#include "rules/shared_records.h"
 
 namespace {
 
@@ -16,11 +15,11 @@ struct Piece {
 void placePieces(std::initializer_list<Piece> pieces, Side side, GameMode mode) {
   gameVariant = GameVariant{};
   gameVariant.mode = mode;
-  setupBoard(gameVariant, position, geometry, gameRecord);
-  for (int16_t i = 0; i <= geometry.lastSquare; ++i)
-    if (position.board[i] != OFFBOARD) position.board[i] = EMPTY;
-  for (const Piece& p : pieces) position.board[geometry.squareIndex(p.column, p.row)] = p.code;
-  position.color = side;
+  setupBoard(gameVariant, game.position, game.geometry, game.gameRecord);
+  for (int16_t i = 0; i <= game.geometry.lastSquare; ++i)
+    if (game.position.board[i] != OFFBOARD) game.position.board[i] = EMPTY;
+  for (const Piece& p : pieces) game.position.board[game.geometry.squareIndex(p.column, p.row)] = p.code;
+  game.position.color = side;
 }
 
 // A white man on row 7 hemmed in by a black man it cannot jump (the square behind is

@@ -12,7 +12,6 @@
 #include "platform/headless/headless.h"
 #include "rules/board.h"
 #include "rules/record.h"
-#include "rules/shared_records.h"
 
 namespace {
 
@@ -24,20 +23,20 @@ void whiteManWithTwoJumps() {
   display.displayKind = DISPLAY_VGA;
   initGraphicsScreen();
   selectSpriteSet(0);
-  setupBoard(gameVariant, position, geometry, gameRecord);
-  for (int16_t i = 0; i <= geometry.lastSquare; ++i)
-    if (position.board[i] != OFFBOARD) position.board[i] = EMPTY;
-  position.board[geometry.squareIndex(3, 1)] = WHITE_MAN;
-  position.board[geometry.squareIndex(2, 2)] = BLACK_MAN;
-  position.board[geometry.squareIndex(4, 2)] = BLACK_MAN;
-  position.color = WHITE;
+  setupBoard(gameVariant, game.position, game.geometry, game.gameRecord);
+  for (int16_t i = 0; i <= game.geometry.lastSquare; ++i)
+    if (game.position.board[i] != OFFBOARD) game.position.board[i] = EMPTY;
+  game.position.board[game.geometry.squareIndex(3, 1)] = WHITE_MAN;
+  game.position.board[game.geometry.squareIndex(2, 2)] = BLACK_MAN;
+  game.position.board[game.geometry.squareIndex(4, 2)] = BLACK_MAN;
+  game.position.color = WHITE;
   display.boardInverted = 1;
   game.cursorColumn = 3;
   game.cursorRow = 1;
 }
 
 std::string number(int16_t column, int16_t row) {
-  return std::to_string(geometry.squareNumber[geometry.squareIndex(column, row)]);
+  return std::to_string(game.geometry.squareNumber[game.geometry.squareIndex(column, row)]);
 }
 
 struct Case {
@@ -60,14 +59,14 @@ TEST(EnterHumanMove, DirectionKeysOnTheTurnedBoard) {
     EXPECT_EQ(enterHumanMove(), c.played);
     EXPECT_EQ(headlessQueuedKeys(), 0);
     if (c.played) {
-      EXPECT_EQ(position.board[geometry.squareIndex(c.landColumn, 3)], WHITE_MAN);
-      EXPECT_EQ(position.board[geometry.squareIndex(3, 1)], EMPTY);
+      EXPECT_EQ(game.position.board[game.geometry.squareIndex(c.landColumn, 3)], WHITE_MAN);
+      EXPECT_EQ(game.position.board[game.geometry.squareIndex(3, 1)], EMPTY);
       const std::string text = "Move:" + from + "-" + number(c.landColumn, 3);
       EXPECT_TRUE(headlessGridContains(text.c_str())) << headlessGridText();
     } else {
-      EXPECT_EQ(position.board[geometry.squareIndex(3, 1)], WHITE_MAN);
-      EXPECT_EQ(position.board[geometry.squareIndex(2, 2)], BLACK_MAN);
-      EXPECT_EQ(position.board[geometry.squareIndex(4, 2)], BLACK_MAN);
+      EXPECT_EQ(game.position.board[game.geometry.squareIndex(3, 1)], WHITE_MAN);
+      EXPECT_EQ(game.position.board[game.geometry.squareIndex(2, 2)], BLACK_MAN);
+      EXPECT_EQ(game.position.board[game.geometry.squareIndex(4, 2)], BLACK_MAN);
       const std::string text = "Move:" + from + "-" + c.to;
       EXPECT_TRUE(headlessGridContains(text.c_str())) << headlessGridText();
     }
@@ -78,16 +77,16 @@ TEST(EnterHumanMove, DirectionKeysOnTheTurnedBoard) {
 TEST(PlayShownMove, PlaysOnTheGamesRecords) {
   for (const MoveShow show : {MoveShow::NONE, MoveShow::ANIMATED, MoveShow::REDRAWN}) {
     whiteManWithTwoJumps();
-    gameRecord.recordCount = 0;
-    const int16_t from = geometry.squareIndex(3, 1), to = geometry.squareIndex(5, 3);
-    EXPECT_EQ(playShownMove(from, geometry.squareIndex(3, 3), show), 1) << "not a move";
+    game.gameRecord.recordCount = 0;
+    const int16_t from = game.geometry.squareIndex(3, 1), to = game.geometry.squareIndex(5, 3);
+    EXPECT_EQ(playShownMove(from, game.geometry.squareIndex(3, 3), show), 1) << "not a move";
     ASSERT_EQ(playShownMove(from, to, show), 0);
-    EXPECT_EQ(position.board[from], EMPTY);
-    EXPECT_EQ(position.board[geometry.squareIndex(4, 2)], EMPTY);
-    EXPECT_EQ(position.board[to], WHITE_MAN);
-    EXPECT_EQ(position.captureContinues, 0);
-    ASSERT_EQ(gameRecord.recordCount, 1);
-    EXPECT_EQ(gameRecord.record[1], recordEntry(from, to));
+    EXPECT_EQ(game.position.board[from], EMPTY);
+    EXPECT_EQ(game.position.board[game.geometry.squareIndex(4, 2)], EMPTY);
+    EXPECT_EQ(game.position.board[to], WHITE_MAN);
+    EXPECT_EQ(game.position.captureContinues, 0);
+    ASSERT_EQ(game.gameRecord.recordCount, 1);
+    EXPECT_EQ(game.gameRecord.record[1], recordEntry(from, to));
   }
 }
 

@@ -4,7 +4,7 @@
 #include "display/board_draw.h"
 #include "display/video.h"
 #include "game/menu.h"
-#include "rules/shared_records.h"
+#include "game/switches.h"
 #include "rules/board.h"
 
 namespace {
@@ -16,7 +16,7 @@ struct Case {
 
 TEST(PointToSquare, VgaEightByEight) {
   gameVariant = GameVariant{};
-  setupBoard(gameVariant, position, geometry, gameRecord);
+  setupBoard(gameVariant, game.position, game.geometry, game.gameRecord);
   display.layout.boardLeft = 1;
   display.layout.boardTop = 18;
   display.layout.squareWidth = 6;
@@ -33,7 +33,7 @@ TEST(PointToSquare, VgaEightByEight) {
   };
   for (const Case& c : cases) {
     display.boardInverted = c.inverted;
-    int16_t expected = c.column ? geometry.squareIndex(c.column, c.row) : 0;
+    int16_t expected = c.column ? game.geometry.squareIndex(c.column, c.row) : 0;
     EXPECT_EQ(pointToSquare(c.x, c.y), expected) << c.x << "," << c.y << " inverted " << c.inverted;
   }
   display.boardInverted = 1;

@@ -18,33 +18,33 @@
 #include "rules/moves.h"
 #include "rules/record.h"
 #include "test_game_file_fixtures.h"
-#include "rules/shared_records.h"
+#include "game/switches.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-int16_t at(int16_t column, int16_t row) { return geometry.squareIndex(column, row); }
+int16_t at(int16_t column, int16_t row) { return game.geometry.squareIndex(column, row); }
 int entry(int16_t from, int16_t to) { return from * 256 + to; }
 
 // The standard game as a new game starts it, whatever an earlier test left behind.
 void standardGame() {
   gameVariant = GameVariant{};
-  setupBoard(gameVariant, position, geometry, gameRecord);
-  position.color = WHITE;
-  position.captureContinues = 0;
-  moveStack.cply = 0;
-  gameRecord.gameComment[0] = 0;
+  setupBoard(gameVariant, game.position, game.geometry, game.gameRecord);
+  game.position.color = WHITE;
+  game.position.captureContinues = 0;
+  game.moveStack.cply = 0;
+  game.gameRecord.gameComment[0] = 0;
 }
 
 // Plays one whole turn of plain moves or jumps and passes the move, as the game loop does.
 void playTurn(std::initializer_list<std::pair<int16_t, int16_t>> steps) {
-  for (auto [from, to] : steps) ASSERT_EQ(playGameMove(position, geometry, moveStack, gameRecord, from, to), 0) << from << "-" << to;
-  ASSERT_EQ(position.captureContinues, 0);
-  position.color = opponent(position.color);
+  for (auto [from, to] : steps) ASSERT_EQ(playGameMove(game.position, game.geometry, game.moveStack, game.gameRecord, from, to), 0) << from << "-" << to;
+  ASSERT_EQ(game.position.captureContinues, 0);
+  game.position.color = opponent(game.position.color);
 }
 
-std::vector<int16_t> cells() { return std::vector<int16_t>(position.board, position.board + BOARD_CELLS); }
+std::vector<int16_t> cells() { return std::vector<int16_t>(game.position.board, game.position.board + BOARD_CELLS); }
 
 struct Placed {
   int16_t column, row, code;
@@ -55,9 +55,9 @@ struct Placed {
 void positionGame(std::initializer_list<Placed> pieces, Side side) {
   standardGame();
   for (int i = 0; i < BOARD_CELLS; ++i)
-    if (position.board[i] != OFFBOARD) position.board[i] = EMPTY;
-  for (const Placed& p : pieces) position.board[at(p.column, p.row)] = p.code;
-  position.color = side;
+    if (game.position.board[i] != OFFBOARD) game.position.board[i] = EMPTY;
+  for (const Placed& p : pieces) game.position.board[at(p.column, p.row)] = p.code;
+  game.position.color = side;
   makeStartPosition();
 }
 
@@ -69,41 +69,41 @@ TEST(Undo, TakesBackTheReplyThenTheMoveBeforeIt) {
   playTurn({{at(3, 3), at(4, 4)}});
   const auto afterWhite = cells();
   playTurn({{at(2, 6), at(3, 5)}});   // the computer's reply
-  ASSERT_EQ(gameRecord.recordCount, 2);
+  ASSERT_EQ(game.gameRecord.recordCount, 2);
 
   undoMove();
-  EXPECT_EQ(gameRecord.recordCount, 1);
+  EXPECT_EQ(game.gameRecord.recordCount, 1);
   EXPECT_EQ(cells(), afterWhite);
-  EXPECT_EQ(position.color, BLACK);
+  EXPECT_EQ(game.position.color, BLACK);
 
   undoMove();
-  EXPECT_EQ(gameRecord.recordCount, 0);
+  EXPECT_EQ(game.gameRecord.recordCount, 0);
   EXPECT_EQ(cells(), start);
-  EXPECT_EQ(position.color, WHITE);
-  EXPECT_EQ(position.fromStartPosition, 1);
+  EXPECT_EQ(game.position.color, WHITE);
+  EXPECT_EQ(game.position.fromStartPosition, 1);
 
   undoMove();   // nothing left to take back
-  EXPECT_EQ(gameRecord.recordCount, 0);
+  EXPECT_EQ(game.gameRecord.recordCount, 0);
   EXPECT_EQ(cells(), start);
-  EXPECT_EQ(position.color, WHITE);
+  EXPECT_EQ(game.position.color, WHITE);
 }
 
 TEST(Undo, AfterTwoJumpsTakesBackTheSecondOnly) {
   positionGame({{3, 1, WHITE_MAN}, {4, 2, BLACK_MAN}, {6, 4, BLACK_MAN}, {8, 8, BLACK_MAN}}, WHITE);
-  ASSERT_EQ(playGameMove(position, geometry, moveStack, gameRecord, at(3, 1), at(5, 3)), 0);
-  ASSERT_EQ(position.captureContinues, 1);
-  ASSERT_EQ(playGameMove(position, geometry, moveStack, gameRecord, at(5, 3), at(7, 5)), 0);
-  ASSERT_EQ(position.captureContinues, 0);
-  position.color = BLACK;
-  ASSERT_EQ(gameRecord.recordCount, 2);
+  ASSERT_EQ(playGameMove(game.position, game.geometry, game.moveStack, game.gameRecord, at(3, 1), at(5, 3)), 0);
+  ASSERT_EQ(game.position.captureContinues, 1);
+  ASSERT_EQ(playGameMove(game.position, game.geometry, game.moveStack, game.gameRecord, at(5, 3), at(7, 5)), 0);
+  ASSERT_EQ(game.position.captureContinues, 0);
+  game.position.color = BLACK;
+  ASSERT_EQ(game.gameRecord.recordCount, 2);
 
   undoMove();
-  EXPECT_EQ(gameRecord.recordCount, 1);
-  EXPECT_EQ(position.board[at(5, 3)], WHITE_MAN);
-  EXPECT_EQ(position.board[at(4, 2)], EMPTY);
-  EXPECT_EQ(position.board[at(6, 4)], BLACK_MAN);
-  EXPECT_EQ(position.board[at(7, 5)], EMPTY);
-  EXPECT_EQ(position.color, BLACK);
+  EXPECT_EQ(game.gameRecord.recordCount, 1);
+  EXPECT_EQ(game.position.board[at(5, 3)], WHITE_MAN);
+  EXPECT_EQ(game.position.board[at(4, 2)], EMPTY);
+  EXPECT_EQ(game.position.board[at(6, 4)], BLACK_MAN);
+  EXPECT_EQ(game.position.board[at(7, 5)], EMPTY);
+  EXPECT_EQ(game.position.color, BLACK);
 }
 
 TEST(Undo, CannotGoBackPastANewStart) {
@@ -111,27 +111,27 @@ TEST(Undo, CannotGoBackPastANewStart) {
   playTurn({{at(3, 3), at(4, 4)}});
   playTurn({{at(2, 6), at(3, 5)}});
   // "x": the move passes and the record starts again from here.
-  position.color = opponent(position.color);
+  game.position.color = opponent(game.position.color);
   makeStartPosition();
   const auto here = cells();
-  EXPECT_EQ(gameRecord.recordCount, 0);
-  EXPECT_EQ(position.fromStartPosition, 0);
-  EXPECT_EQ(gameRecord.startColor, BLACK);
+  EXPECT_EQ(game.gameRecord.recordCount, 0);
+  EXPECT_EQ(game.position.fromStartPosition, 0);
+  EXPECT_EQ(game.gameRecord.startColor, BLACK);
 
   undoMove();
   EXPECT_EQ(cells(), here);
-  EXPECT_EQ(position.color, BLACK);
+  EXPECT_EQ(game.position.color, BLACK);
 
   // A rebuild starts from the saved position with its side to move.
   playTurn({{at(4, 6), at(5, 5)}});
   const auto afterBlack = cells();
   replayRecord(0);
-  EXPECT_EQ(gameRecord.recordCount, 1);
+  EXPECT_EQ(game.gameRecord.recordCount, 1);
   EXPECT_EQ(cells(), afterBlack);
-  EXPECT_EQ(position.color, WHITE);
+  EXPECT_EQ(game.position.color, WHITE);
   undoMove();
   EXPECT_EQ(cells(), here);
-  EXPECT_EQ(position.color, BLACK);
+  EXPECT_EQ(game.position.color, BLACK);
 }
 
 TEST(Replay, ABrokenRecordStopsWhereItBreaks) {
@@ -140,35 +140,35 @@ TEST(Replay, ABrokenRecordStopsWhereItBreaks) {
   playTurn({{at(2, 6), at(3, 5)}});
   const auto afterTwo = cells();
   playTurn({{at(4, 4), at(2, 6)}});   // white takes
-  ASSERT_EQ(gameRecord.recordCount, 3);
+  ASSERT_EQ(game.gameRecord.recordCount, 3);
 
   // An entry the rules refuse: a white man moving backward.
-  gameRecord.record[3] = recordEntry(at(4, 4), at(3, 3));
+  game.gameRecord.record[3] = recordEntry(at(4, 4), at(3, 3));
   replayRecord(0);
-  EXPECT_EQ(gameRecord.recordCount, 2);
+  EXPECT_EQ(game.gameRecord.recordCount, 2);
   EXPECT_EQ(cells(), afterTwo);
-  EXPECT_EQ(position.color, WHITE);
+  EXPECT_EQ(game.position.color, WHITE);
 
   // An entry from an empty square: never a move for a side 0.
-  gameRecord.record[3] = recordEntry(at(5, 5), at(6, 6));
-  gameRecord.recordCount = 3;
+  game.gameRecord.record[3] = recordEntry(at(5, 5), at(6, 6));
+  game.gameRecord.recordCount = 3;
   replayRecord(0);
-  EXPECT_EQ(gameRecord.recordCount, 2);
+  EXPECT_EQ(game.gameRecord.recordCount, 2);
   EXPECT_EQ(cells(), afterTwo);
-  EXPECT_EQ(position.color, WHITE);
+  EXPECT_EQ(game.position.color, WHITE);
 
   // From a border cell.
-  gameRecord.record[1] = recordEntry(0, 11);
-  gameRecord.recordCount = 3;
+  game.gameRecord.record[1] = recordEntry(0, 11);
+  game.gameRecord.recordCount = 3;
   replayRecord(0);
-  EXPECT_EQ(gameRecord.recordCount, 0);
-  EXPECT_EQ(position.color, WHITE);
+  EXPECT_EQ(game.gameRecord.recordCount, 0);
+  EXPECT_EQ(game.position.color, WHITE);
 }
 
 TEST(LoadGame, AFileWithoutMovesGivesTheStartPosition) {
   gameVariant = GameVariant{};
   gameVariant.mode = KING_RACE;
-  setupBoard(gameVariant, position, geometry, gameRecord);
+  setupBoard(gameVariant, game.position, game.geometry, game.gameRecord);
   const auto bytes = startFile({}, 6, 7, 0, 5, "Nothing yet");
   ASSERT_EQ(loadGameBytes(bytes.data()), 1);
   EXPECT_EQ(gameVariant.width, 6);
@@ -176,12 +176,12 @@ TEST(LoadGame, AFileWithoutMovesGivesTheStartPosition) {
   EXPECT_EQ(gameVariant.corner, 0);
   EXPECT_EQ(gameVariant.menPerSide, 5);
   EXPECT_EQ(gameVariant.mode, KING_RACE);   // the mode is not stored
-  EXPECT_EQ(gameRecord.recordCount, 0);
-  EXPECT_EQ(position.fromStartPosition, 1);
-  EXPECT_EQ(position.color, WHITE);
-  EXPECT_STREQ(gameRecord.gameComment, "Nothing yet");
+  EXPECT_EQ(game.gameRecord.recordCount, 0);
+  EXPECT_EQ(game.position.fromStartPosition, 1);
+  EXPECT_EQ(game.position.color, WHITE);
+  EXPECT_STREQ(game.gameRecord.gameComment, "Nothing yet");
   const auto loaded = cells();
-  setupBoard(gameVariant, position, geometry, gameRecord);
+  setupBoard(gameVariant, game.position, game.geometry, game.gameRecord);
   EXPECT_EQ(cells(), loaded);
 }
 
@@ -191,22 +191,22 @@ TEST(LoadGame, ReplaysToTheEndOfTheStoredGame) {
   playTurn({{at(2, 6), at(3, 5)}});
   playTurn({{at(4, 4), at(2, 6)}});
   const auto end = cells();
-  const std::vector<int> moves = {gameRecord.record[1], gameRecord.record[2], gameRecord.record[3]};
+  const std::vector<int> moves = {game.gameRecord.record[1], game.gameRecord.record[2], game.gameRecord.record[3]};
 
   standardGame();
   auto bytes = startFile(moves, 8, 8, 1, 12);
   ASSERT_EQ(loadGameBytes(bytes.data()), 1);
-  EXPECT_EQ(gameRecord.recordCount, 3);
+  EXPECT_EQ(game.gameRecord.recordCount, 3);
   EXPECT_EQ(cells(), end);
-  EXPECT_EQ(position.color, BLACK);
+  EXPECT_EQ(game.position.color, BLACK);
 
   // A second move the rules refuse: the load succeeds, the rebuild stops before it.
   standardGame();
   bytes = startFile({moves[0], entry(at(2, 6), at(2, 5)), moves[2]}, 8, 8, 1, 12);
   ASSERT_EQ(loadGameBytes(bytes.data()), 1);
-  EXPECT_EQ(gameRecord.recordCount, 1);
-  EXPECT_EQ(position.board[at(4, 4)], WHITE_MAN);
-  EXPECT_EQ(position.board[at(2, 6)], BLACK_MAN);
+  EXPECT_EQ(game.gameRecord.recordCount, 1);
+  EXPECT_EQ(game.position.board[at(4, 4)], WHITE_MAN);
+  EXPECT_EQ(game.position.board[at(2, 6)], BLACK_MAN);
 }
 
 TEST(LoadGame, StartsFromAStoredPosition) {
@@ -219,23 +219,23 @@ TEST(LoadGame, StartsFromAStoredPosition) {
   const std::vector<int> moves = {entry(9 * 12 + 9, 8 * 12 + 8), entry(1 * 12 + 1, 2 * 12 + 2)};
   const auto bytes = positionFile(moves, start, 10, 10, 1, BLACK, 20, "ten by ten");
   ASSERT_EQ(loadGameBytes(bytes.data()), 1);
-  EXPECT_EQ(position.fromStartPosition, 0);
-  EXPECT_EQ(gameRecord.startColor, BLACK);
-  EXPECT_EQ(gameRecord.recordCount, 2);
-  EXPECT_EQ(position.board[2 * 12 + 2], WHITE_KING);
-  EXPECT_EQ(position.board[8 * 12 + 8], BLACK_MAN);
-  EXPECT_EQ(position.color, BLACK);
-  EXPECT_EQ(gameRecord.startPosition[1 * 12 + 1], WHITE_KING);
-  EXPECT_STREQ(gameRecord.gameComment, "ten by ten");
+  EXPECT_EQ(game.position.fromStartPosition, 0);
+  EXPECT_EQ(game.gameRecord.startColor, BLACK);
+  EXPECT_EQ(game.gameRecord.recordCount, 2);
+  EXPECT_EQ(game.position.board[2 * 12 + 2], WHITE_KING);
+  EXPECT_EQ(game.position.board[8 * 12 + 8], BLACK_MAN);
+  EXPECT_EQ(game.position.color, BLACK);
+  EXPECT_EQ(game.gameRecord.startPosition[1 * 12 + 1], WHITE_KING);
+  EXPECT_STREQ(game.gameRecord.gameComment, "ten by ten");
   undoMove();
   undoMove();
-  EXPECT_EQ(position.board[9 * 12 + 9], BLACK_MAN);
-  EXPECT_EQ(position.color, BLACK);
+  EXPECT_EQ(game.position.board[9 * 12 + 9], BLACK_MAN);
+  EXPECT_EQ(game.position.color, BLACK);
 }
 
 TEST(LoadGame, ARefusedFileLeavesTheGameInProgress) {
   standardGame();
-  std::strcpy(gameRecord.gameComment, "mine");
+  std::strcpy(game.gameRecord.gameComment, "mine");
   playTurn({{at(3, 3), at(4, 4)}});
   const auto before = cells();
   auto broken = emptyCells(8, 8, 1);
@@ -253,15 +253,15 @@ TEST(LoadGame, ARefusedFileLeavesTheGameInProgress) {
     EXPECT_EQ(cells(), before);
     EXPECT_EQ(gameVariant.width, 8);
     EXPECT_EQ(gameVariant.menPerSide, 12);
-    EXPECT_EQ(gameRecord.recordCount, 1);
-    EXPECT_EQ(position.color, BLACK);
-    EXPECT_STREQ(gameRecord.gameComment, "mine");
+    EXPECT_EQ(game.gameRecord.recordCount, 1);
+    EXPECT_EQ(game.position.color, BLACK);
+    EXPECT_STREQ(game.gameRecord.gameComment, "mine");
   }
 
   std::strcpy(gameFileName, "no-such.gam");
   EXPECT_EQ(loadGameFile(), 0);
   EXPECT_EQ(cells(), before);
-  EXPECT_EQ(gameRecord.recordCount, 1);
+  EXPECT_EQ(game.gameRecord.recordCount, 1);
 }
 
 // A name that is not a regular file is refused at once, with the name on the screen.
@@ -299,7 +299,7 @@ TEST(LoadGame, ThePanelMovesBesideTheLoadedBoard) {
       gameVariant = GameVariant{};
       gameVariant.width = c.fromWidth;
       gameVariant.height = c.fromWidth;
-      setupBoard(gameVariant, position, geometry, gameRecord);
+      setupBoard(gameVariant, game.position, game.geometry, game.gameRecord);
       selectSpriteSet(0);
       initGraphicsScreen();
       ASSERT_EQ(loadGameBytes(bytes.data()), 1);

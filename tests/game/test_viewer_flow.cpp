@@ -23,7 +23,6 @@
 #include "rules/moves.h"
 #include "rules/position_text.h"
 #include "rules/record.h"
-#include "rules/shared_records.h"
 
 namespace fs = std::filesystem;
 
@@ -58,10 +57,10 @@ class ViewerFlow : public ::testing::Test {
     // panel column follows, and no switch or search state of an earlier test.
     headlessReset();
     gameVariant = GameVariant{};
-    setupBoard(gameVariant, position, geometry, gameRecord);
-    position.color = WHITE;
-    position.captureContinues = 0;
-    moveStack.cply = 0;
+    setupBoard(gameVariant, game.position, game.geometry, game.gameRecord);
+    game.position.color = WHITE;
+    game.position.captureContinues = 0;
+    game.moveStack.cply = 0;
     gameSearch.engineParams = EngineParams{};
     game.twoPlayer = false;
     display.boardInverted = 1;
@@ -108,9 +107,9 @@ TEST_F(ViewerFlow, EscapeAtTheThirdStepLeavesTwoEntriesAndTheGameGoesOn) {
   headlessQueueText("77744");
   headlessQueueKey(KEY_RETURN);
   play();
-  EXPECT_EQ(formatPosition(position, geometry), "bbbbbbbbwbbb........w.wwwwwwwwww");
-  EXPECT_EQ(gameRecord.recordCount, 3);
-  EXPECT_EQ(position.color, BLACK);
+  EXPECT_EQ(formatPosition(game.position, game.geometry), "bbbbbbbbwbbb........w.wwwwwwwwww");
+  EXPECT_EQ(game.gameRecord.recordCount, 3);
+  EXPECT_EQ(game.position.color, BLACK);
   EXPECT_EQ(count(headlessSoundLog(), "noise"), 0);
   EXPECT_TRUE(headlessGridContains("Twelve turns of an even game"));
 }
@@ -120,9 +119,9 @@ TEST_F(ViewerFlow, WatchingToTheEndLeavesTheStoredGame) {
   steps(31);
   play();
   // After black's closing double jump: as the tool's show ends it.
-  EXPECT_EQ(formatPosition(position, geometry), "b..b..bb...b...w.wb....b..ww..ww");
-  EXPECT_EQ(gameRecord.recordCount, 31);
-  EXPECT_EQ(position.color, WHITE);
+  EXPECT_EQ(formatPosition(game.position, game.geometry), "b..b..bb...b...w.wb....b..ww..ww");
+  EXPECT_EQ(game.gameRecord.recordCount, 31);
+  EXPECT_EQ(game.position.color, WHITE);
   EXPECT_FALSE(headlessGridContains("Hit SPACE/ESC"));
 }
 
@@ -132,9 +131,9 @@ TEST_F(ViewerFlow, AStoredIllegalMoveStopsTheRebuildWithTheNoise) {
   view("bad.gam");
   steps(2);
   play();
-  EXPECT_EQ(formatPosition(position, geometry), "bbbbbbbb.bbbb....w..w.wwwwwwwwww");
-  EXPECT_EQ(gameRecord.recordCount, 2);
-  EXPECT_EQ(position.color, WHITE);
+  EXPECT_EQ(formatPosition(game.position, game.geometry), "bbbbbbbb.bbbb....w..w.wwwwwwwwww");
+  EXPECT_EQ(game.gameRecord.recordCount, 2);
+  EXPECT_EQ(game.position.color, WHITE);
   const std::string sounds = headlessSoundLog();
   EXPECT_EQ(count(sounds, "noise"), 1) << sounds;
 }
@@ -145,7 +144,7 @@ TEST_F(ViewerFlow, ALongCommentKeepsToTheBottomRow) {
   for (const std::string& comment : {first + std::string(70, 'c'), first + "\nsecond line"}) {
     GameFile stored{};
     stored.moveCount = 1;
-    stored.moves[0] = static_cast<uint16_t>(geometry.squareIndex(5, 3) * 256 + geometry.squareIndex(6, 4));   // 22-18
+    stored.moves[0] = static_cast<uint16_t>(game.geometry.squareIndex(5, 3) * 256 + game.geometry.squareIndex(6, 4));   // 22-18
     stored.width = 8;
     stored.height = 8;
     stored.corner = 1;
@@ -167,7 +166,7 @@ TEST_F(ViewerFlow, ALongCommentKeepsToTheBottomRow) {
     const size_t lastRow = grid.rfind('\n', grid.size() - 2) + 1;
     EXPECT_EQ(grid.substr(lastRow), first + "\n");
     EXPECT_NE(grid.find("BRELLOWICKSEN"), std::string::npos) << grid;
-    EXPECT_STREQ(gameRecord.gameComment, comment.c_str());
+    EXPECT_STREQ(game.gameRecord.gameComment, comment.c_str());
   }
 }
 
@@ -177,19 +176,19 @@ TEST_F(ViewerFlow, ATenRowBoardLeavesTheCommentOff) {
   play();
   EXPECT_EQ(gameVariant.width, 10);
   EXPECT_EQ(gameVariant.height, 10);
-  EXPECT_EQ(gameRecord.recordCount, 4);
-  EXPECT_EQ(position.color, WHITE);
-  EXPECT_STREQ(gameRecord.gameComment, "Ten by ten");
+  EXPECT_EQ(game.gameRecord.recordCount, 4);
+  EXPECT_EQ(game.position.color, WHITE);
+  EXPECT_STREQ(game.gameRecord.gameComment, "Ten by ten");
   EXPECT_FALSE(headlessGridContains("Ten by ten"));
 }
 
 TEST_F(ViewerFlow, AFileWithoutMovesShowsTheStartAndNoComment) {
   view("empty.gam");
   play();
-  EXPECT_EQ(formatPosition(position, geometry), "bbbbbbbbbbbb........wwwwwwwwwwww");
-  EXPECT_EQ(gameRecord.recordCount, 0);
-  EXPECT_EQ(position.color, WHITE);
-  EXPECT_STREQ(gameRecord.gameComment, "Nothing played yet");
+  EXPECT_EQ(formatPosition(game.position, game.geometry), "bbbbbbbbbbbb........wwwwwwwwwwww");
+  EXPECT_EQ(game.gameRecord.recordCount, 0);
+  EXPECT_EQ(game.position.color, WHITE);
+  EXPECT_STREQ(game.gameRecord.gameComment, "Nothing played yet");
   EXPECT_FALSE(headlessGridContains("Nothing played yet"));
 }
 
@@ -204,9 +203,9 @@ TEST_F(ViewerFlow, RefusedFilesKeepTheGameInProgress) {
     play();
     EXPECT_TRUE(headlessGridContains(message)) << headlessGridText();
     EXPECT_EQ(gameVariant.width, 8);
-    EXPECT_EQ(formatPosition(position, geometry), "bbbbbbbbbbbb.....w..w.wwwwwwwwww");
-    EXPECT_EQ(gameRecord.recordCount, 1);
-    EXPECT_EQ(position.color, BLACK);
+    EXPECT_EQ(formatPosition(game.position, game.geometry), "bbbbbbbbbbbb.....w..w.wwwwwwwwww");
+    EXPECT_EQ(game.gameRecord.recordCount, 1);
+    EXPECT_EQ(game.position.color, BLACK);
     EXPECT_EQ(count(headlessSoundLog(), "noise"), 0);
   }
 }
