@@ -22,7 +22,8 @@ void showMoves() {
   setTextColour(COLOUR_LIGHT_RED);
   showPanelLine("Try THESE!", PANEL_MESSAGE);
   showPanelLine("Hit SPACE...", PANEL_PROMPT);
-  for (int16_t i = 1; i <= game.moveStack.moveCount; ++i) drawSquare(game.position, game.geometry, game.moveStack.moves[i].from, DRAW_HIGHLIGHT);
+  for (int16_t i = 1; i <= game.moveStack.moveCount; ++i)
+    drawSquare(game.position, game.geometry, game.moveStack.moves[i].from, DRAW_HIGHLIGHT);
   sweepSound();
   waitSpaceOrClick();
   redrawBoard(game.position, game.geometry);

@@ -12,7 +12,8 @@ namespace {
 
 // The piece that has jumped and must jump again, when a capture sequence is in progress.
 bool captureInProgress() {
-  return game.position.continuingSquare != 0 && (game.position.board[game.position.continuingSquare] & game.position.color) != 0;
+  return game.position.continuingSquare != 0 &&
+         (game.position.board[game.position.continuingSquare] & game.position.color) != 0;
 }
 
 // The root list of the turn. In the middle of a capture sequence (say the user left it
@@ -45,7 +46,8 @@ bool takeBookMove(TurnView& view) {
   }
   view.badBook();
   // The check replaced the turn's continuation list: it is listed again.
-  if (game.position.captureContinues == 1) findLegalMove(game.position, game.geometry, game.moveStack, game.position.continuingSquare, -1);
+  if (game.position.captureContinues == 1)
+    findLegalMove(game.position, game.geometry, game.moveStack, game.position.continuingSquare, -1);
   return false;
 }
 

@@ -12,7 +12,8 @@ struct GameFile;
 // Plays game on board's records and fills out with it as a stored game. number is the game's
 // place in its file, for messages. Returns "" or a one-line reason; warnings receive the
 // captures the game could not settle (one line each).
-std::string pdnGameToFile(BoardRecords& board, const PdnGame& game, int number, GameFile& out, std::vector<std::string>& warnings);
+std::string pdnGameToFile(BoardRecords& board, const PdnGame& game, int number, GameFile& out,
+                          std::vector<std::string>& warnings);
 
 // "White - Black" from the tags (standard or Italian), "" when neither player is named.
 std::string pdnPlayers(const PdnGame& game);

@@ -188,8 +188,8 @@ std::string readFen(BoardRecords& board, const std::string& value, const std::ve
     if (field.empty()) continue;
     // Fields other than the two piece lists (move counters) say nothing about the position.
     if (field[0] != 'W' && field[0] != 'B') continue;
-    const std::string why = placeFenPieces(position, geometry, trimmed(std::string_view(field).substr(1)), field[0] == 'W' ? WHITE : BLACK,
-                                           numbering);
+    const std::string why = placeFenPieces(position, geometry, trimmed(std::string_view(field).substr(1)),
+                                           field[0] == 'W' ? WHITE : BLACK, numbering);
     if (!why.empty()) return why;
   }
   std::string why;

@@ -205,7 +205,8 @@ std::vector<int16_t> capturedSquares(const LegalTurn& turn) {
 }
 
 WrittenGameResult playWrittenTurns(const GameVariant& variant, Position& position, Geometry& geometry,
-                                   MoveStack& moveStack, GameRecord& gameRecord, const std::vector<WrittenTurn>& turns, int maxEntries) {
+                                   MoveStack& moveStack, GameRecord& gameRecord, const std::vector<WrittenTurn>& turns,
+                                   int maxEntries) {
   WrittenGameResult result;
   PlayedOn on{position, geometry, moveStack, gameRecord};
   Player player{on, turns, maxEntries};

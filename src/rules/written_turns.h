@@ -40,7 +40,8 @@ struct WrittenGameResult {
 // beyond maxEntries entries, and before any turn after the game's end by the rules of
 // the variant's mode (in a king race, the first king).
 WrittenGameResult playWrittenTurns(const GameVariant& variant, Position& position, Geometry& geometry,
-                                   MoveStack& moveStack, GameRecord& gameRecord, const std::vector<WrittenTurn>& turns, int maxEntries);
+                                   MoveStack& moveStack, GameRecord& gameRecord, const std::vector<WrittenTurn>& turns,
+                                   int maxEntries);
 
 // A legal turn of color as board indexes: the from-square, then every landing square.
 struct LegalTurn {
