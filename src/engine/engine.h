@@ -93,6 +93,10 @@ class Search {
   ThinkResult think(const Position& given, const Geometry& board, const GameVariant& variant,
                     const ThinkRequest& request);
   void thinkUnobserved(const ThinkRequest& request);
+  // The root's moves on the search's own move stack, from the bottom: every legal move or,
+  // while a capture goes on (position.captureContinues), the jumps of the piece that must
+  // jump again, the same list in the same order as the game's play of the jump leaves.
+  void listRootMoves();
   ThinkResult resultOfThink() const;
 
   // --- The time budget (engine/time_budget.cpp) ---

@@ -21,6 +21,17 @@ void Search::prepareThink() {
   searchState.abortState = AbortState::NONE;
 }
 
+void Search::listRootMoves() {
+  if (!position.captureContinues) {
+    listLegalMoves(position, geometry, moveStack);
+    return;
+  }
+  // A continuing capture roots at the jumps of the piece that must jump again, as the
+  // computer turn lists them.
+  findLegalMove(position, geometry, moveStack, position.continuingSquare, -1);
+  if (moveStack.captureFound) keepMaximumCaptures(position, geometry, moveStack);
+}
+
 void Search::thinkUnobserved(const ThinkRequest& request) {
   engineParams.level = request.level;
   engineParams.iqLevel = request.iq;
@@ -41,14 +52,7 @@ void Search::thinkUnobserved(const ThinkRequest& request) {
   buildMaterialTables();
   buildPositionalTables();
   searchState.positionalSum = 0;
-  if (!continuing) {
-    listLegalMoves(position, geometry, moveStack);
-  } else {
-    // A continuing capture roots at the jumps of the piece that must jump again, as the
-    // computer turn lists them.
-    findLegalMove(position, geometry, moveStack, position.continuingSquare, -1);
-    if (moveStack.captureFound) keepMaximumCaptures(position, geometry, moveStack);
-  }
+  listRootMoves();
   if (moveStack.moveCount == 0) return;
   if (moveStack.moveCount == 1) {
     searchState.bestFrom[1] = moveStack.moves[1].from;

@@ -1,6 +1,7 @@
 // The think as the computer turn runs it: the time budget, the restored position after
 // every kind of ending, legal choices in every variant and mode, and forced wins.
 #include <gtest/gtest.h>
+#include <vector>
 #include "engine/engine.h"
 #include "engine_fixture.h"
 #include "game/switches.h"
@@ -237,6 +238,34 @@ TEST(ThinkEndings, SingleMoveIsAnsweredWithoutSearch) {
   EXPECT_EQ(searchState.bestValue[1], 0);
   EXPECT_EQ(searchState.bestFrom[1], at(3, 3));
   EXPECT_EQ(searchState.bestDir[1], 2 * geometry.stepDownRight);
+}
+
+// The think lists a continuing capture's root itself, on its own stack: the same jumps in
+// the same order as the rules leave at the bottom of the stack after the jump.
+TEST(ThinkEndings, ContinuingCaptureRootListIsTheOneThePlayLeaves) {
+  startEngine();
+  // The white man on (1,1) jumps to (3,3) and must go on: to (5,5) or (5,1). The king on
+  // (1,5) could jump (2,6), which the side's whole list would prefer (a king capturing),
+  // but only the man may move now.
+  placePieces({{1, 1, WHITE_MAN}, {2, 2, BLACK_MAN}, {4, 4, BLACK_MAN}, {4, 2, BLACK_MAN},
+               {8, 8, BLACK_MAN}, {1, 5, WHITE_KING}, {2, 6, BLACK_MAN}},
+              WHITE);
+  ASSERT_EQ(playGameMove(position, geometry, moveStack, gameRecord, at(1, 1), at(3, 3)), 0);
+  ASSERT_EQ(position.captureContinues, 1);
+  ASSERT_EQ(moveStack.moveCount, 2);
+  const std::vector<StackedMove> left(moveStack.moves + 1, moveStack.moves + 1 + moveStack.moveCount);
+  for (StackedMove& cell : moveStack.moveCells) cell = StackedMove{};
+  moveStack.moveCount = 0;
+  search.listRootMoves();
+  ASSERT_EQ(moveStack.moveCount, left.size());
+  EXPECT_EQ(moveStack.captureFound, 1);
+  for (uint16_t k = 1; k <= moveStack.moveCount; ++k) {
+    const StackedMove& listed = moveStack.moves[k];
+    const StackedMove& played = left[k - 1u];
+    EXPECT_EQ(listed.from, played.from) << k;
+    EXPECT_EQ(listed.offset, played.offset) << k;
+    EXPECT_EQ(listed.index, played.index) << k;
+  }
 }
 
 TEST(ThinkEndings, ContinuingCaptureRootsAtTheJumpsLeft) {
