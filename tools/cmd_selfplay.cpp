@@ -1,15 +1,19 @@
 // selfplay: the engine plays itself over random variants through the game's computer turn
-// (computer_player.cpp, with a view that shows nothing), and every think is checked: the board, the piece lists, the piece counts, the
-// side to move and the move stack as the think found them, and the chosen move legal.
+// (computer_player.cpp, with a view that shows nothing), and every think is checked: the
+// board, the piece lists, the piece counts, the side to move and the move stack as the
+// think found them, and the chosen move legal.
 //
 // The check sits between the think and the move the computer turn plays: the engine's
-// hooks around every think note the position before it and check what it left.
+// hooks around every think note the position before it and check what it left. Each game
+// plays on records of its own with a search and a table of its own, so --jobs plays
+// several at once on threads and prints what one thread prints.
 #include <algorithm>
 #include <chrono>
 #include <cstdarg>
 #include <cinttypes>
 #include <cstdio>
 #include <cstring>
+#include <memory>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -17,15 +21,12 @@
 #include "commands.h"
 #include "ordered_jobs.h"
 #include "platform/command_line.h"
-#include "display/video.h"
 #include "engine/engine.h"
 #include "engine/search_hooks.h"
 #include "game/computer_player.h"
-#include "game/game_search.h"
 #include "game/switches.h"
 #include "platform/headless/headless.h"
 #include "platform/keys.h"
-#include "platform/sound.h"
 #include "rules/board.h"
 #include "rules/game_end.h"
 #include "rules/moves.h"
@@ -40,6 +41,7 @@ constexpr int MOVE_LIMIT = RECORD_LIMIT + 100;
 constexpr int GAMES_MAX = 1000000;
 constexpr int IQ_MAX = 250;
 constexpr int LEVEL_MAX = 10;
+constexpr int JOBS_MAX = 64;
 constexpr int WIDTH_CHOICES = 7, HEIGHT_CHOICES = 7, CORNER_CHOICES = 2;
 constexpr uint64_t SHAPES = WIDTH_CHOICES * HEIGHT_CHOICES * CORNER_CHOICES;
 constexpr int32_t TABLE_ELEMENTS = 200000;
@@ -51,9 +53,8 @@ constexpr int UNSET = -1000000;
 int iqOption = UNSET;
 int levelOption = UNSET;
 int maxMovesOption = MOVE_LIMIT;
+int jobsOption = 1;
 bool allShapesOption = false;   // the seed picks the board shape in turn: 98 seeds, every shape
-
-std::vector<uint16_t> tableBlock;
 
 constexpr int16_t UNWRITTEN = -32768;
 
@@ -74,8 +75,14 @@ struct ThinkChecks {
   }
 };
 
-// The checks of the game being played, for the engine's hooks around each think.
-ThinkChecks* checks = nullptr;
+// A search of the soak's: it thinks for one game and carries that game's checks, which
+// the engine's hooks around each think reach through the search they are handed.
+struct SoakSearch : Search {
+  using Search::Search;
+  ThinkChecks checks;
+};
+
+ThinkChecks& checksOf(Search& search) { return static_cast<SoakSearch&>(search).checks; }
 
 // The piece lists as buildPieceLists makes them from the board.
 bool listsMatchBoard(Search& search, std::string& why) {
@@ -156,13 +163,14 @@ void checkThink(Search& search, ThinkChecks& c, const Board& before, Side side) 
 // The engine's look at each think, installed while a game runs: the search's own position
 // as the think found it, and its move stack marked (the think lists its root itself).
 void noteBeforeThink(Search& search) {
-  std::memcpy(checks->boardBefore, search.position.board, sizeof search.position.board);
-  checks->sideBefore = search.position.color;
+  ThinkChecks& c = checksOf(search);
+  std::memcpy(c.boardBefore, search.position.board, sizeof search.position.board);
+  c.sideBefore = search.position.color;
   for (int i = 1; i < MOVE_STACK_CELLS; ++i) search.moveStack.moveCells[i].from = UNWRITTEN;
 }
 
 void checkAfterThink(Search& search) {
-  ThinkChecks& c = *checks;
+  ThinkChecks& c = checksOf(search);
   const MoveStack& moveStack = search.moveStack;
   for (int i = MOVE_STACK_CELLS - 1; i > c.highestEntry; --i) {
     if (moveStack.moveCells[i].from != UNWRITTEN) {
@@ -217,41 +225,59 @@ Variant drawVariant(uint64_t& state, uint64_t seed) {
   return v;
 }
 
-void startGame(const Variant& v, int32_t level, int16_t iq) {
-  gameSearch.engineParams = EngineParams{};
-  gameSearch.engineParams.level = level;
-  gameSearch.engineParams.iqLevel = iq;
-  gameSearch.searchState.lastIterationValue = 0;
-  gameVariant.width = v.width;
-  gameVariant.height = v.height;
-  gameVariant.corner = v.corner;
-  gameVariant.menPerSide = v.men;
-  gameVariant.mode = v.mode;
-  game.gameRecord.gameComment[0] = 0;
-  setupBoard(gameVariant, game.position, game.geometry, game.gameRecord);
-  resetGameCounters();
-  game.gameRecord.startColor = game.position.color;
-  game.moveStack.cply = 0;
+// One game of the soak and everything it plays on: its board and the computer's
+// accounting, its variant, its random generator, and a search with a table of its own.
+struct SoakBoard {
+  GameState state;
+  GameVariant variant;
+  uint32_t randomState = 1;
+  std::vector<uint16_t> tableBlock = std::vector<uint16_t>(static_cast<size_t>(TABLE_ELEMENTS) * 6, 0);
+  TransTable table;
+  SoakSearch search{table};
+
+  SoakBoard() { adoptClearTable(table, tableBlock.data(), TABLE_ELEMENTS); }
+  ComputerGame game() { return ComputerGame{state, variant, search, randomState}; }
+};
+
+void startGame(SoakBoard& board, const Variant& v, int32_t level, int16_t iq) {
+  board.search.engineParams.level = level;
+  board.search.engineParams.iqLevel = iq;
+  board.variant.width = v.width;
+  board.variant.height = v.height;
+  board.variant.corner = v.corner;
+  board.variant.menPerSide = v.men;
+  board.variant.mode = v.mode;
+  GameState& state = board.state;
+  state.gameRecord.gameComment[0] = 0;
+  setupBoard(board.variant, state.position, state.geometry, state.gameRecord);
+  state.gameRecord.startColor = state.position.color;
+  state.moveStack.cply = 0;
+  SearchHooks& hooks = board.search.searchHooks;
+  hooks.thinkBegins = noteBeforeThink;
+  hooks.thinkEnds = checkAfterThink;
+  hooks.pollKey = [] { return int16_t{KEY_NONE}; };   // nobody presses a key
 }
 
 // The game rebuilt from its record must reach the board it ended on.
-bool recordReplays(std::string& why) {
-  static Board finalBoard;
-  std::memcpy(finalBoard, game.position.board, sizeof game.position.board);
-  const int16_t finalColor = game.position.color;
-  const int16_t entries = game.gameRecord.recordCount;
-  static uint16_t moves[RECORD_WORDS];
-  std::memcpy(moves, game.gameRecord.record, sizeof moves);
-  setupBoard(gameVariant, game.position, game.geometry, game.gameRecord);
-  resetGameCounters();
+bool recordReplays(SoakBoard& board, std::string& why) {
+  GameState& state = board.state;
+  Board finalBoard;
+  std::memcpy(finalBoard, state.position.board, sizeof state.position.board);
+  const int16_t finalColor = state.position.color;
+  const int16_t entries = state.gameRecord.recordCount;
+  std::vector<uint16_t> moves(state.gameRecord.record, state.gameRecord.record + RECORD_WORDS);
+  setupBoard(board.variant, state.position, state.geometry, state.gameRecord);
   for (int16_t k = 1; k <= entries; ++k) {
-    if (playGameMove(game.position, game.geometry, game.moveStack, game.gameRecord, recordFrom(moves[k]), recordTo(moves[k])) != 0) {
+    const uint16_t move = moves[static_cast<size_t>(k)];
+    if (playGameMove(state.position, state.geometry, state.moveStack, state.gameRecord, recordFrom(move),
+                     recordTo(move)) != 0) {
       why = "record entry " + std::to_string(k) + " does not replay";
       return false;
     }
-    if (game.position.captureContinues == 0) game.position.color = opponent(game.position.color);
+    if (state.position.captureContinues == 0) state.position.color = opponent(state.position.color);
   }
-  if (std::memcmp(game.position.board, finalBoard, sizeof game.position.board) != 0 || game.position.color != finalColor) {
+  if (std::memcmp(state.position.board, finalBoard, sizeof state.position.board) != 0 ||
+      state.position.color != finalColor) {
     why = "the record replays to another position";
     return false;
   }
@@ -287,7 +313,8 @@ SoakGame playSoakGame(int g, int32_t level, int16_t iq, bool announced) {
   const uint64_t gameSeed = seedOption + static_cast<uint64_t>(g);
   uint64_t state = gameSeed;
   const Variant v = soak.variant = drawVariant(state, gameSeed);
-  seedRandom(static_cast<uint32_t>(scramble(state)));
+  auto board = std::make_unique<SoakBoard>();
+  seedRandom(board->randomState, static_cast<uint32_t>(scramble(state)));
   soak.head = formatted("game %d seed %" PRIu64 " %dx%d corner %d men %d %s:", g + 1, gameSeed, v.width, v.height,
                         v.corner, v.men, MODE_NAMES[v.mode]);
   if (announced) {
@@ -296,33 +323,29 @@ SoakGame playSoakGame(int g, int32_t level, int16_t iq, bool announced) {
     soak.head.clear();
   }
   const auto gameStart = std::chrono::steady_clock::now();
-  startGame(v, level, iq);
-  ThinkChecks& c = soak.checks;
-  checks = &c;
-  SearchHooks& hooks = gameSearch.searchHooks;
-  hooks.thinkBegins = noteBeforeThink;
-  hooks.thinkEnds = checkAfterThink;
-  hooks.pollKey = [] { return int16_t{KEY_NONE}; };   // nobody presses a key
+  startGame(*board, v, level, iq);
+  GameState& game = board->state;
+  ThinkChecks& c = board->search.checks;
   SoakTurn view(c);
   int moves = 0, winner = 0;
   while (moves < maxMovesOption && c.failure.empty()) {
-    winner = gameWinner(game.position, game.geometry, game.moveStack, gameVariant.mode);
+    winner = gameWinner(game.position, game.geometry, game.moveStack, board->variant.mode);
     if (winner != 0) break;
     const int16_t entries = game.gameRecord.recordCount;
-    playComputerTurn(view);
+    playComputerTurn(board->game(), view);
     game.position.color = opponent(game.position.color);
     if (game.gameRecord.recordCount == entries && game.gameRecord.recordCount < RECORD_LIMIT) c.fail("the computer made no move");
     ++moves;
   }
-  gameSearch.searchHooks = defaultSearchHooks();
-  checks = nullptr;
   std::string why;
-  if (c.failure.empty() && game.gameRecord.recordCount < RECORD_LIMIT && !recordReplays(why)) c.fail(why);
+  const int16_t recorded = game.gameRecord.recordCount;
+  if (c.failure.empty() && recorded < RECORD_LIMIT && !recordReplays(*board, why)) c.fail(why);
   const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - gameStart).count();
   soak.winner = winner == WHITE ? 2 : winner == BLACK ? 1 : 0;
   soak.moves = moves;
   const char* result = soak.winner == 2 ? "white wins" : soak.winner == 1 ? "black wins" : "move limit";
-  soak.text = formatted(" %d moves, %d recorded, %s, %.2f s\n", moves, game.gameRecord.recordCount, result, seconds);
+  soak.text = formatted(" %d moves, %d recorded, %s, %.2f s\n", moves, recorded, result, seconds);
+  soak.checks = c;
   if (!c.failure.empty()) {
     soak.failed = true;
     soak.text += formatted("FAILURE game %d seed %" PRIu64 " move %d: %s\n", g + 1, gameSeed, moves + 1,
@@ -370,17 +393,13 @@ int runSelfplay() {
   const int16_t iq = static_cast<int16_t>(iqOption != UNSET ? iqOption : 20);
   headlessUseRealClock(level > 0);   // a time budget is real time
 
+  // The key tables and the noise are filled once, before any game, and only read after.
   fillKeyTables();
-  buildEvalNoise(gameSearch.engineParams.evalRndOffset);
-  tableBlock.assign(static_cast<size_t>(TABLE_ELEMENTS) * 6, 0);
-  adoptClearTable(gameTable, tableBlock.data(), TABLE_ELEMENTS);
-  sound.soundOn = 0;
-  game.bestLineOn = 0;
-  game.twoPlayer = false;
+  buildEvalNoise(EngineParams{}.evalRndOffset);
 
   SoakTotals totals;
   const auto start = std::chrono::steady_clock::now();
-  const int jobs = 1;
+  const int jobs = jobsOption;
   runInOrder(gamesOption, jobs, [&](int g) { return playSoakGame(g, level, iq, jobs == 1); },
              [&](int, const SoakGame& game) {
                std::fputs((game.head + game.text).c_str(), stdout);
@@ -417,6 +436,8 @@ ToolCommand selfplayCommand([](CLI::App& app) {
                                 "seconds per move, with the game's time budget");
   addNumberOption(command, "--max-moves", maxMovesOption, 1, MOVE_LIMIT,
                   "a game that nobody has won by this many moves ends unfinished [" + std::to_string(MOVE_LIMIT) + "]");
+  addNumberOption(command, "--jobs", jobsOption, 1, JOBS_MAX,
+                  "games played at once, each on a thread with a search of its own; the output is the same [1]");
   command->add_flag("--all-shapes", allShapesOption,
                     "the seed picks the board shape in turn, so 98 games in a row play every shape");
   iq->excludes(level);

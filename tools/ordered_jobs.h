@@ -5,11 +5,13 @@
 #include <condition_variable>
 #include <map>
 #include <mutex>
+#include <system_error>
 #include <thread>
 #include <utility>
 #include <vector>
 
-// work(i) for i = 0 .. count - 1 on `jobs` threads (on the calling thread with 1), and
+// work(i) for i = 0 .. count - 1 on `jobs` threads (on the calling thread with 1, or
+// where no thread can be started), and
 // emit(i, result) on the calling thread in the order of i. work(i) must share nothing
 // with work(j). No thread runs more than a few items ahead of the next to be emitted, so
 // a long run holds few results.
@@ -40,7 +42,15 @@ void runInOrder(int count, int jobs, Work work, Emit emit) {
     }
   };
   std::vector<std::thread> threads;
-  for (int t = 0; t < jobs && t < count; ++t) threads.emplace_back(worker);
+  try {
+    for (int t = 0; t < jobs && t < count; ++t) threads.emplace_back(worker);
+  } catch (const std::system_error&) {
+    // A build without threads, or none left: the ones started do the work, or this one.
+    if (threads.empty()) {
+      for (int i = 0; i < count; ++i) emit(i, work(i));
+      return;
+    }
+  }
   for (int i = 0; i < count; ++i) {
     std::unique_lock<std::mutex> hold(lock);
     changed.wait(hold, [&] { return ready.count(i) != 0; });

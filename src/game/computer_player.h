@@ -4,6 +4,9 @@
 // soak plays many games at once through the same turn with a view that shows nothing.
 #pragma once
 #include <cstdint>
+#include "engine/engine.h"
+#include "game/switches.h"
+#include "rules/board.h"
 #include "rules/moves.h"
 
 // The turn's moments that a screen may show or a person may interrupt.
@@ -25,4 +28,17 @@ class TurnView {
 };
 
 enum class TurnEnd : int16_t { MOVED, GAME_OVER, ABANDONED, ILLEGAL };
-TurnEnd playComputerTurn(TurnView& view);
+
+// One game as the computer turn plays it: its record (the board and the computer's
+// accounting), its variant, the search that thinks for it and its random generator.
+struct ComputerGame {
+  GameState& state;
+  const GameVariant& variant;
+  Search& search;
+  uint32_t& randomState;
+};
+
+// One whole move for the side to move, or none when the game is over. The side to move is
+// left as it was, except after ESC: then the turn is passed once here, so that the
+// caller's usual pass gives the move back to the same side.
+TurnEnd playComputerTurn(const ComputerGame& g, TurnView& view);

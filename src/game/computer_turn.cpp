@@ -8,6 +8,7 @@
 #include "engine/engine.h"
 #include "game/computer_player.h"
 #include "game/game_over.h"
+#include "game/game_search.h"
 #include "game/noise.h"
 #include "game/shown_move.h"
 #include "game/status_panel.h"
@@ -16,6 +17,7 @@
 #include "platform/keyboard.h"
 #include "platform/sound.h"
 #include "rules/moves.h"
+#include "rules/random.h"
 
 
 namespace {
@@ -90,5 +92,5 @@ void showBestLineState() {
 
 void computerTurn() {
   ScreenTurn screenTurn;
-  playComputerTurn(screenTurn);
+  playComputerTurn(ComputerGame{game, gameVariant, gameSearch, randomState}, screenTurn);
 }
