@@ -56,7 +56,7 @@ bool importGame(const PdnFile& file, size_t number, Stored& out) {
 // The stored game written as PDN in mode and read back.
 void roundTrip(const Stored& first, GameMode mode) {
   static GameFile game;
-  if (parseGameFile(first.bytes, game) != GAME_FILE_OK) fail("an imported game does not load", gameFileProblem());
+  if (parseGameFile(first.bytes, game) != GAME_FILE_OK) fail("an imported game does not load", game.problem);
   std::string text;
   const std::string why = writePdn(board, game, mode, text);
   if (!why.empty()) fail("an imported game cannot be exported", why);

@@ -36,7 +36,7 @@ void runExport() {
   static GameFile game;
   const int16_t parsed = parseGameFile(buffer, game);
   if (parsed == GAME_FILE_NOT_GAME) return refuse(fileName + ": not a game file");
-  if (parsed == GAME_FILE_BAD) return refuse(fileName + ": bad game file: " + gameFileProblem());
+  if (parsed == GAME_FILE_BAD) return refuse(fileName + ": bad game file: " + game.problem);
   std::string text;
   static BoardRecords board;   // the command's own, to play the game on
   why = writePdn(board, game, mode, text);

@@ -85,7 +85,7 @@ void runShow() {
     return refuse("not a game file (" + std::to_string(size) + " bytes, first word " + std::to_string(first) +
                   ", not 7000 to 8000)");
   }
-  if (result == GAME_FILE_BAD) return refuse(std::string("bad game file: ") + gameFileProblem());
+  if (result == GAME_FILE_BAD) return refuse(std::string("bad game file: ") + game.problem);
 
   installGameFile(board.variant, board.position, board.geometry, board.gameRecord, game);
   std::printf("variant: %dx%d, corner %d, %d men per side\n", game.width, game.height, game.corner, game.menPerSide);

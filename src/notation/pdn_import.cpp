@@ -150,7 +150,7 @@ struct Import {
     static GameFile again;
     if (encodeGameFile(out, bytes) == 0) return "cannot be stored";
     if (parseGameFile(bytes, again) != GAME_FILE_OK)
-      return std::string("the start position cannot be stored: ") + gameFileProblem();
+      return std::string("the start position cannot be stored: ") + again.problem;
     return "";
   }
 

@@ -7,8 +7,6 @@
 
 namespace {
 
-const char* problem = "";
-
 int16_t readWord(const uint8_t* bytes, int32_t word) {
   return static_cast<int16_t>(bytes[2 * word] | (bytes[2 * word + 1] << 8));
 }
@@ -18,8 +16,8 @@ void putWord(uint8_t* bytes, int32_t word, int16_t value) {
   bytes[2 * word + 1] = static_cast<uint8_t>((value >> 8) & 0xFF);
 }
 
-int16_t refuse(const char* why) {
-  problem = why;
+int16_t refuse(GameFile& game, const char* why) {
+  game.problem = why;
   return GAME_FILE_BAD;
 }
 
@@ -29,7 +27,7 @@ bool isPlayable(int16_t row, int16_t column, int16_t corner) {
 
 // The start position: border and light squares OFFBOARD, playable squares empty or a
 // piece, and no side with more pieces than the variant allows men.
-int16_t checkStartPosition(const GameFile& game) {
+int16_t checkStartPosition(GameFile& game) {
   const int16_t stride = game.width + 2;
   const int16_t last = gameFileLastCell(game.width, game.height);
   const int16_t limit = static_cast<int16_t>(game.width * game.height / 4);
@@ -39,17 +37,17 @@ int16_t checkStartPosition(const GameFile& game) {
     const bool inside = row >= 1 && row <= game.height && column >= 1 && column <= game.width;
     const int16_t code = game.cells[i];
     if (!inside || !isPlayable(row, column, game.corner)) {
-      if (code != OFFBOARD) return refuse("a piece or code outside the playable squares");
+      if (code != OFFBOARD) return refuse(game, "a piece or code outside the playable squares");
       continue;
     }
     switch (code) {
       case EMPTY: break;
       case WHITE_MAN: case WHITE_KING: ++white; break;
       case BLACK_MAN: case BLACK_KING: ++black; break;
-      default: return refuse("an unknown cell code in the start position");
+      default: return refuse(game, "an unknown cell code in the start position");
     }
   }
-  if (white > limit || black > limit) return refuse("too many pieces in the start position");
+  if (white > limit || black > limit) return refuse(game, "too many pieces in the start position");
   return GAME_FILE_OK;
 }
 
@@ -59,10 +57,8 @@ int16_t gameFileLastCell(int16_t width, int16_t height) {
   return static_cast<int16_t>((height + 2) * (width + 2));
 }
 
-const char* gameFileProblem() { return problem; }
-
 int16_t parseGameFile(const uint8_t* bytes, GameFile& game) {
-  problem = "";
+  game.problem = "";
   const int16_t first = readWord(bytes, 0);
   if (first < GAME_FILE_BASE || first > GAME_FILE_BASE + GAME_FILE_MAX_MOVES) return GAME_FILE_NOT_GAME;
   const int16_t n = first - GAME_FILE_BASE;
@@ -75,17 +71,17 @@ int16_t parseGameFile(const uint8_t* bytes, GameFile& game) {
   game.startColor = readWord(bytes, n + 5);
   game.menPerSide = readWord(bytes, n + 6);
   if (game.width < 4 || game.width > 10 || game.height < 4 || game.height > 10)
-    return refuse("the board size is outside 4 to 10");
-  if (game.corner != 0 && game.corner != 1) return refuse("the corner is neither 0 nor 1");
+    return refuse(game, "the board size is outside 4 to 10");
+  if (game.corner != 0 && game.corner != 1) return refuse(game, "the corner is neither 0 nor 1");
   if (game.menPerSide < 1 || game.menPerSide > game.width * game.height / 4)
-    return refuse("the men per side are outside 1 to width x height / 4");
+    return refuse(game, "the men per side are outside 1 to width x height / 4");
 
   // The limits above keep every word below within the bytes read.
   int32_t commentWord = n + 10;
   std::memset(game.cells, 0, sizeof game.cells);
   if (game.fromStartPosition == 0) {
     if (game.startColor != WHITE && game.startColor != BLACK)
-      return refuse("the side to move is neither 4 (white) nor 2 (black)");
+      return refuse(game, "the side to move is neither 4 (white) nor 2 (black)");
     const int16_t last = gameFileLastCell(game.width, game.height);
     for (int16_t i = 0; i <= last; ++i) game.cells[i] = readWord(bytes, n + 8 + i);
     if (checkStartPosition(game) != GAME_FILE_OK) return GAME_FILE_BAD;

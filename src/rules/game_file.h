@@ -27,6 +27,8 @@ struct GameFile {
   int16_t menPerSide;
   int16_t cells[BOARD_CELLS];       // cells 0..gameFileLastCell() of the start position
   char comment[GAME_COMMENT_SIZE];      // always zero-terminated
+  // Why parseGameFile gave GAME_FILE_BAD, for the tool's messages ("" otherwise).
+  const char* problem = "";
 };
 
 // The highest board index the file stores for a start position: (height + 2) * (width + 2).
@@ -36,9 +38,6 @@ int16_t gameFileLastCell(int16_t width, int16_t height);
 // holds a variant the board and the engine can take; otherwise game is unspecified.
 // A comment longer than 199 characters is cut, not refused.
 int16_t parseGameFile(const uint8_t* bytes, GameFile& game);
-
-// The reason parseGameFile gave GAME_FILE_BAD, for the tool's messages ("" otherwise).
-const char* gameFileProblem();
 
 // Writes game into bytes (room for GAME_FILE_BYTES); returns the number of bytes, or 0
 // when game has more moves than a file can hold or a board size outside 4 to 10.

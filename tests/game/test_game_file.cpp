@@ -91,7 +91,7 @@ TEST(GameFile, RefusesVariantsTheBoardOrEngineCannotTake) {
   for (const auto& c : cases) {
     GameFile game;
     EXPECT_EQ(parse(fileBytes(c.words), game), GAME_FILE_BAD) << c.what;
-    EXPECT_STRNE(gameFileProblem(), "") << c.what;
+    EXPECT_STRNE(game.problem, "") << c.what;
   }
   GameFile game;
   EXPECT_EQ(parse(fileBytes({7000, 4, 5, 0, 1, 4, 5}), game), GAME_FILE_OK) << "the most men 4x5";
