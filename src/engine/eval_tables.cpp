@@ -6,7 +6,6 @@
 #include "engine/params.h"
 #include "rules/board.h"
 
-
 void Search::buildMaterialTables() {
   const int16_t m = engineParams.manValue;
   const int16_t n = engineParams.kingValue;

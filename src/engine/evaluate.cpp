@@ -6,7 +6,6 @@
 #include "rules/board.h"
 #include "rules/moves.h"
 
-
 void Search::countPieces() {
   for (int16_t& n : evalTables.pieceCount) n = 0;
   for (int16_t r = 1; r <= gameVariant.height; ++r) {

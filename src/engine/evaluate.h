@@ -28,7 +28,6 @@ struct EvalTables {
   void reset() { *this = EvalTables{}; }
 };
 
-
 // A node's pieceCount of codes 2 to 5 in one word, 16 bits a code: the search hands the
 // counts down the tree in a register, and a move changes them with one add. No count is
 // ever below 0, so no field borrows from the next.

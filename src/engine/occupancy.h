@@ -99,9 +99,7 @@ inline int16_t Search::lastLiveEntry(const PieceList& list) const {
   return moveStack.pieceIndex;
 }
 
-// listJumps (which lists the jumps of side exactly as generateCaptures does, captureFound
-// 1, pieceIndex the last piece in the list, walking only the pieces whose bit says they
-// can jump; false, with nothing written, when side has no jump) for the search, inlined into its nodes: no jump, or the one piece that jumps,
+// listJumps for the search, inlined into its nodes: no jump, or the one piece that jumps,
 // the usual cases, are settled without a call. Without LAST_INDEX pieceIndex is left as it
 // is (past a list that disagrees with the kept positions): the search sets it before
 // every generator that reads it.

@@ -6,8 +6,9 @@
 #include <cstdint>
 #include "rules/board.h"
 
-// The current think's clock.
-struct TimeBudget {  // the search's members in engine/engine.h read and write it
+// The current think's clock, a record of the search's (engine/engine.h), whose members
+// read and set it.
+struct TimeBudget {
   int32_t budgetTicks;                   // the move's budget, 0 in the easy level (no time control)
   int32_t hardLimitTicks;                // the search stops inside the tree past this
   int32_t thinkStart;                    // the clock when the think began
@@ -17,10 +18,6 @@ struct TimeBudget {  // the search's members in engine/engine.h read and write i
   void reset() { *this = TimeBudget{}; }
 };
 
-
-
-
-
 // No new iteration begins once this much of the budget (in per cent) is used.
 constexpr int16_t SOFT_STOP_PERCENT = 75;
 inline bool pastSoftStop(int16_t percentUsed) { return percentUsed >= SOFT_STOP_PERCENT; }
@@ -28,5 +25,4 @@ inline bool pastSoftStop(int16_t percentUsed) { return percentUsed >= SOFT_STOP_
 // The rise of searchIq from one iteration to the next after `percent` of the budget was
 // used: 7, and more the less was used, up to 22.
 int16_t iterationStep(int16_t percent);
-
 

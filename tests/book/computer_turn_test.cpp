@@ -6,12 +6,12 @@
 #include <utility>
 #include <vector>
 
-#include "game/game_search.h"
 #include "book/book.h"
 #include "display/text.h"
 #include "display/video.h"
 #include "engine/engine.h"
 #include "game/computer_turn.h"
+#include "game/game_search.h"
 #include "game/switches.h"
 #include "platform/clock.h"
 #include "platform/headless/headless.h"

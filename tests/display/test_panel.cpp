@@ -5,11 +5,11 @@
 #include <cstring>
 #include <vector>
 
-#include "game/game_search.h"
 #include "display/panel.h"
 #include "display/text.h"
 #include "display_fixture.h"
 #include "engine/params.h"
+#include "game/game_search.h"
 #include "game/status_panel.h"
 #include "game/switches.h"
 #include "platform/headless/headless.h"

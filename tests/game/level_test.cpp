@@ -2,9 +2,9 @@
 // change starts the computer's time accounting afresh.
 #include <gtest/gtest.h>
 
-#include "game/game_search.h"
 #include "engine/params.h"
 #include "game/commands.h"
+#include "game/game_search.h"
 #include "game/switches.h"
 
 namespace {

@@ -8,11 +8,11 @@
 #include <filesystem>
 #include <string>
 
-#include "game/game_search.h"
 #include "display/board_draw.h"
 #include "display/video.h"
 #include "engine/params.h"
 #include "game/game_loop.h"
+#include "game/game_search.h"
 #include "game/switches.h"
 #include "platform/headless/headless.h"
 #include "platform/keyboard.h"

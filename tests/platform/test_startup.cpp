@@ -1,7 +1,7 @@
 // Start-up: the table size from the free memory and the out-of-memory end.
 #include <gtest/gtest.h>
-#include "game/game_search.h"
 #include "engine/transtable.h"
+#include "game/game_search.h"
 #include "game/startup.h"
 #include "platform/headless/headless.h"
 #include "platform/memory.h"
