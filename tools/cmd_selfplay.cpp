@@ -85,13 +85,12 @@ struct SoakSearch : Search {
 ThinkChecks& checksOf(Search& search) { return static_cast<SoakSearch&>(search).checks; }
 
 // The piece lists as buildPieceLists makes them from the board.
-bool listsMatchBoard(Search& search, std::string& why) {
-  Position& position = search.position;
+bool listsMatchBoard(Position& position, const Geometry& geometry, std::string& why) {
   const PieceList white = position.whiteList;
   const PieceList black = position.blackList;
   int16_t starts[6];
   std::memcpy(starts, position.kindStart, sizeof starts);
-  buildPieceLists(position, search.geometry);
+  buildPieceLists(position, geometry);
   for (const auto& [kept, fresh, name] :
        {std::tuple{&white, &position.whiteList, "white"}, std::tuple{&black, &position.blackList, "black"}}) {
     if (kept->count != fresh->count) {
@@ -132,31 +131,29 @@ bool countsMatchBoard(Search& search, std::string& why) {
   return true;
 }
 
-void checkThink(Search& search, ThinkChecks& c, const Board& before, Side side) {
+void checkThink(Search& search, ThinkChecks& c) {
   ++c.thinks;
-  Position& position = search.position;
-  MoveStack& moveStack = search.moveStack;
   for (int i = 0; i < BOARD_CELLS; ++i) {
-    if (position.board[i] != before[i]) {
-      c.fail("think left cell " + std::to_string(i) + " as " + std::to_string(position.board[i]) + ", was " +
-           std::to_string(before[i]));
+    if (search.position.board[i] != c.boardBefore[i]) {
+      c.fail("think left cell " + std::to_string(i) + " as " + std::to_string(search.position.board[i]) + ", was " +
+           std::to_string(c.boardBefore[i]));
       return;
     }
   }
-  if (position.color != side) return c.fail("think left the side to move as " + std::to_string(position.color));
-  if (moveStack.moveListBase() != 0) return c.fail("think left the move stack at entry " + std::to_string(moveStack.moveListBase()));
-  if (moveStack.cply != 1) return c.fail("think left cply at " + std::to_string(moveStack.cply));
+  if (search.position.color != c.sideBefore) return c.fail("think left the side to move as " + std::to_string(search.position.color));
+  if (search.moveStack.moveListBase() != 0) return c.fail("think left the move stack at entry " + std::to_string(search.moveStack.moveListBase()));
+  if (search.moveStack.cply != 1) return c.fail("think left cply at " + std::to_string(search.moveStack.cply));
   std::string why;
-  if (!listsMatchBoard(search, why) || !countsMatchBoard(search, why)) return c.fail("after think: " + why);
-  if (moveStack.moveCount == 0 || search.searchState.abortState == AbortState::ESCAPE) return;
+  if (!listsMatchBoard(search.position, search.geometry, why) || !countsMatchBoard(search, why)) return c.fail("after think: " + why);
+  if (search.moveStack.moveCount == 0 || search.searchState.abortState == AbortState::ESCAPE) return;
   // The computer turn plays the move next; it must be one the rules accept. The lookup
   // regenerates the bottom list, of which the computer turn reads only moveCount.
-  const uint16_t rootCount = moveStack.moveCount;
+  const uint16_t rootCount = search.moveStack.moveCount;
   const int16_t from = search.searchState.bestFrom[1];
   const int16_t to = static_cast<int16_t>(from + search.searchState.bestDir[1]);
   const bool legal = from > 0 && from < BOARD_CELLS && to > 0 && to < BOARD_CELLS &&
-                     findLegalMove(position, search.geometry, moveStack, from, to) != 0;
-  moveStack.moveCount = rootCount;
+                     findLegalMove(search.position, search.geometry, search.moveStack, from, to) != 0;
+  search.moveStack.moveCount = rootCount;
   if (!legal) c.fail("think chose " + std::to_string(from) + " to " + std::to_string(to) + ", not a legal move");
 }
 
@@ -171,15 +168,14 @@ void noteBeforeThink(Search& search) {
 
 void checkAfterThink(Search& search) {
   ThinkChecks& c = checksOf(search);
-  const MoveStack& moveStack = search.moveStack;
   for (int i = MOVE_STACK_CELLS - 1; i > c.highestEntry; --i) {
-    if (moveStack.moveCells[i].from != UNWRITTEN) {
+    if (search.moveStack.moveCells[i].from != UNWRITTEN) {
       c.highestEntry = i;
       break;
     }
   }
   if (search.searchState.maxPly > c.deepestPly) c.deepestPly = search.searchState.maxPly;
-  checkThink(search, c, c.boardBefore, c.sideBefore);
+  checkThink(search, c);
 }
 
 // The soak's view of each computer turn: nothing is shown, and a move the rules refuse
@@ -247,26 +243,23 @@ void startGame(SoakBoard& board, const Variant& v, int32_t level, int16_t iq) {
   board.variant.corner = v.corner;
   board.variant.menPerSide = v.men;
   board.variant.mode = v.mode;
-  GameState& state = board.state;
-  state.gameRecord.gameComment[0] = 0;
-  setupBoard(board.variant, state.position, state.geometry, state.gameRecord);
-  state.gameRecord.startColor = state.position.color;
-  state.moveStack.cply = 0;
-  SearchHooks& hooks = board.search.searchHooks;
-  hooks.thinkBegins = noteBeforeThink;
-  hooks.thinkEnds = checkAfterThink;
-  hooks.pollKey = [] { return int16_t{KEY_NONE}; };   // nobody presses a key
+  board.state.gameRecord.gameComment[0] = 0;
+  setupBoard(board.variant, board.state.position, board.state.geometry, board.state.gameRecord);
+  board.state.gameRecord.startColor = board.state.position.color;
+  board.state.moveStack.cply = 0;
+  board.search.searchHooks.thinkBegins = noteBeforeThink;
+  board.search.searchHooks.thinkEnds = checkAfterThink;
+  board.search.searchHooks.pollKey = [] { return int16_t{KEY_NONE}; };   // nobody presses a key
 }
 
 // The game rebuilt from its record must reach the board it ended on.
-bool recordReplays(SoakBoard& board, std::string& why) {
-  GameState& state = board.state;
+bool recordReplays(GameState& state, const GameVariant& variant, std::string& why) {
   Board finalBoard;
   std::memcpy(finalBoard, state.position.board, sizeof state.position.board);
   const int16_t finalColor = state.position.color;
   const int16_t entries = state.gameRecord.recordCount;
   std::vector<uint16_t> moves(state.gameRecord.record, state.gameRecord.record + RECORD_WORDS);
-  setupBoard(board.variant, state.position, state.geometry, state.gameRecord);
+  setupBoard(variant, state.position, state.geometry, state.gameRecord);
   for (int16_t k = 1; k <= entries; ++k) {
     const uint16_t move = moves[static_cast<size_t>(k)];
     if (playGameMove(state.position, state.geometry, state.moveStack, state.gameRecord, recordFrom(move),
@@ -291,7 +284,6 @@ struct SoakGame {
   Variant variant;
   int winner = 0;        // 2 WHITE, 1 BLACK, 0 the move limit
   int moves = 0;
-  bool failed = false;
   ThinkChecks checks;
 };
 
@@ -303,6 +295,28 @@ std::string formatted(const char* format, ...) {
   std::vsnprintf(line, sizeof line, format, args);
   va_end(args);
   return line;
+}
+
+// The game played out from its start: its winner (WHITE, BLACK, or 0 at the move limit or
+// after a fault) and the moves it took.
+struct PlayedOut {
+  int16_t winner = 0;
+  int moves = 0;
+};
+
+PlayedOut playOut(const ComputerGame& turn, ThinkChecks& checks) {
+  SoakTurn view(checks);
+  PlayedOut out;
+  while (out.moves < maxMovesOption && checks.failure.empty()) {
+    out.winner = gameWinner(turn.state.position, turn.state.geometry, turn.state.moveStack, turn.variant.mode);
+    if (out.winner != 0) break;
+    const int16_t entries = turn.state.gameRecord.recordCount;
+    playComputerTurn(turn, view);
+    turn.state.position.color = opponent(turn.state.position.color);
+    if (turn.state.gameRecord.recordCount == entries && entries < RECORD_LIMIT) checks.fail("the computer made no move");
+    ++out.moves;
+  }
+  return out;
 }
 
 // The soak's g-th game (from 0), from its own seed. Announced, its head is printed before
@@ -324,32 +338,22 @@ SoakGame playSoakGame(int g, int32_t level, int16_t iq, bool announced) {
   }
   const auto gameStart = std::chrono::steady_clock::now();
   startGame(*board, v, level, iq);
-  GameState& game = board->state;
-  ThinkChecks& c = board->search.checks;
-  SoakTurn view(c);
-  int moves = 0, winner = 0;
-  while (moves < maxMovesOption && c.failure.empty()) {
-    winner = gameWinner(game.position, game.geometry, game.moveStack, board->variant.mode);
-    if (winner != 0) break;
-    const int16_t entries = game.gameRecord.recordCount;
-    playComputerTurn(board->game(), view);
-    game.position.color = opponent(game.position.color);
-    if (game.gameRecord.recordCount == entries && game.gameRecord.recordCount < RECORD_LIMIT) c.fail("the computer made no move");
-    ++moves;
-  }
+  const PlayedOut out = playOut(board->game(), board->search.checks);
   std::string why;
-  const int16_t recorded = game.gameRecord.recordCount;
-  if (c.failure.empty() && recorded < RECORD_LIMIT && !recordReplays(*board, why)) c.fail(why);
+  const int16_t recorded = board->state.gameRecord.recordCount;
+  if (board->search.checks.failure.empty() && recorded < RECORD_LIMIT &&
+      !recordReplays(board->state, board->variant, why)) {
+    board->search.checks.fail(why);
+  }
   const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - gameStart).count();
-  soak.winner = winner == WHITE ? 2 : winner == BLACK ? 1 : 0;
-  soak.moves = moves;
+  soak.winner = out.winner == WHITE ? 2 : out.winner == BLACK ? 1 : 0;
+  soak.moves = out.moves;
   const char* result = soak.winner == 2 ? "white wins" : soak.winner == 1 ? "black wins" : "move limit";
-  soak.text = formatted(" %d moves, %d recorded, %s, %.2f s\n", moves, recorded, result, seconds);
-  soak.checks = c;
-  if (!c.failure.empty()) {
-    soak.failed = true;
-    soak.text += formatted("FAILURE game %d seed %" PRIu64 " move %d: %s\n", g + 1, gameSeed, moves + 1,
-                           c.failure.c_str());
+  soak.text = formatted(" %d moves, %d recorded, %s, %.2f s\n", out.moves, recorded, result, seconds);
+  soak.checks = board->search.checks;
+  if (!soak.checks.failure.empty()) {
+    soak.text += formatted("FAILURE game %d seed %" PRIu64 " move %d: %s\n", g + 1, gameSeed, out.moves + 1,
+                           soak.checks.failure.c_str());
   }
   return soak;
 }
@@ -367,14 +371,13 @@ struct SoakTotals {
   int highestEntry = 0;
 
   void add(const SoakGame& game) {
-    const Variant& v = game.variant;
-    seen[v.width - 4][v.height - 4][v.corner] = true;
-    Tally& t = byMode[v.mode];
+    seen[game.variant.width - 4][game.variant.height - 4][game.variant.corner] = true;
+    Tally& t = byMode[game.variant.mode];
     ++t.games;
     (game.winner == 2 ? t.whiteWins : game.winner == 1 ? t.blackWins : t.unfinished) += 1;
     moves += game.moves;
     thinks += game.checks.thinks;
-    failures += game.failed;
+    failures += !game.checks.failure.empty();
     deepestPly = std::max(deepestPly, game.checks.deepestPly);
     highestEntry = std::max(highestEntry, game.checks.highestEntry);
   }

@@ -12,9 +12,9 @@ uint16_t bookEntryToRecord(const int16_t* numberToSquare, int16_t entry) {
 
 // The book speaks in the square numbers of the standard game from its start.
 static bool bookApplies(const BookQuery& query) {
-  const GameVariant& v = query.variant;
-  return query.gameRecord.recordCount >= 0 && v.width == 8 && v.height == 8 && v.corner != 0 &&
-         query.fromStartPosition == 1 && v.menPerSide == 12 && v.mode == NORMAL;
+  return query.gameRecord.recordCount >= 0 && query.variant.width == 8 && query.variant.height == 8 &&
+         query.variant.corner != 0 && query.fromStartPosition == 1 && query.variant.menPerSide == 12 &&
+         query.variant.mode == NORMAL;
 }
 
 void copyBookGame(const GameRecord& gameRecord, uint16_t (&bookGame)[BOOK_GAME_SIZE]) {

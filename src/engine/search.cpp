@@ -837,13 +837,12 @@ void Search::searchMoves() {
   const RootState root = RootState::now(*this);
   const Side side = position.color;
   const uint16_t picks = picksNeeded(side == BLACK);
-  const NodeArgs& a = root.args;
   const bool capture = root.capture != 0;
   const int16_t value =
-      side == WHITE ? searchTreeMoves<WHITE, true>(takeFrame<WHITE>(a, root.count, a.iq, root.extendFirst), capture,
-                                             a.alpha, a.beta, picks)
-                    : searchTreeMoves<BLACK, true>(takeFrame<BLACK>(a, root.count, a.iq, root.extendFirst), capture,
-                                             a.alpha, a.beta, picks);
+      side == WHITE ? searchTreeMoves<WHITE, true>(takeFrame<WHITE>(root.args, root.count, root.args.iq, root.extendFirst),
+                                                   capture, root.args.alpha, root.args.beta, picks)
+                    : searchTreeMoves<BLACK, true>(takeFrame<BLACK>(root.args, root.count, root.args.iq, root.extendFirst),
+                                                   capture, root.args.alpha, root.args.beta, picks);
   root.restore(*this, value, true);
   position.color = side;
 }

@@ -175,25 +175,23 @@ std::vector<int16_t> pdnNumbering(const GameVariant& variant, const Geometry& ge
 }
 
 std::string readFen(BoardRecords& board, const std::string& value, const std::vector<int16_t>& numbering) {
-  Position& position = board.position;
-  const Geometry& geometry = board.geometry;
   std::string text = trimmed(value);
   if (!text.empty() && text.back() == '.') text.pop_back();
   const std::vector<std::string> fields = split(text, ':');
   if (fields[0] != "W" && fields[0] != "B") return "FEN " + quoted(value) + " does not begin with W or B, the side to move";
-  for (int16_t n = 1; n <= geometry.playableCount; ++n) position.board[geometry.numberToSquare[n]] = EMPTY;
-  position.color = fields[0] == "W" ? WHITE : BLACK;
+  for (int16_t n = 1; n <= board.geometry.playableCount; ++n) board.position.board[board.geometry.numberToSquare[n]] = EMPTY;
+  board.position.color = fields[0] == "W" ? WHITE : BLACK;
   for (size_t i = 1; i < fields.size(); ++i) {
     const std::string& field = fields[i];
     if (field.empty()) continue;
     // Fields other than the two piece lists (move counters) say nothing about the position.
     if (field[0] != 'W' && field[0] != 'B') continue;
-    const std::string why = placeFenPieces(position, geometry, trimmed(std::string_view(field).substr(1)),
+    const std::string why = placeFenPieces(board.position, board.geometry, trimmed(std::string_view(field).substr(1)),
                                            field[0] == 'W' ? WHITE : BLACK, numbering);
     if (!why.empty()) return why;
   }
   std::string why;
-  if (!positionHolds(board.variant, position, geometry, static_cast<int16_t>(board.variant.width * board.variant.height / 4),
+  if (!positionHolds(board.variant, board.position, board.geometry, static_cast<int16_t>(board.variant.width * board.variant.height / 4),
                      why))
     return "FEN " + quoted(value) + ": " + why;
   return "";

@@ -50,22 +50,21 @@ void scoreCaptureSequences(Position& position, const Geometry& geometry, MoveSta
   save.best = 0;
   for (moveStack.cmove = 1; moveStack.cmove <= save.length; ++moveStack.cmove) {
     // 1-2. Make the jump on the board and add what it takes.
-    MoveUndo& jump = save.jump;
-    makeMove<false>(position, geometry, position.color, moveStack.moves[moveStack.cmove].from, moveStack.moves[moveStack.cmove].offset, 0, true, jump);
+    makeMove<false>(position, geometry, position.color, moveStack.moves[moveStack.cmove].from, moveStack.moves[moveStack.cmove].offset, 0, true, save.jump);
     save.move = moveStack.cmove;
-    const bool kingTaken = (jump.captured & 1) != 0;
+    const bool kingTaken = (save.jump.captured & 1) != 0;
     moveStack.captureValue = static_cast<int16_t>(
-        moveStack.captureValue + (moveStack.cply == moveStack.rootPly ? firstJumpKey((jump.mover & 1) != 0, kingTaken)
+        moveStack.captureValue + (moveStack.cply == moveStack.rootPly ? firstJumpKey((save.jump.mover & 1) != 0, kingTaken)
                                                                       : jumpKey(kingTaken)));
     // 3. The taken piece stays in the way as OFFBOARD: it cannot be jumped again and no
     // later jump of the sequence can land on it.
-    position.board[jump.over] = OFFBOARD;
+    position.board[save.jump.over] = OFFBOARD;
     // 4-5. Follow every continuation of the same piece. A man that reached its far row
     // has none: men capture forward only.
     advanceAllBases(moveStack, save.length);
     moveStack.captureFound = 1;
     moveStack.moveCount = 0;
-    if (!jump.crowned) generatePieceMoves(position, geometry, moveStack, position.color, jump.to);
+    if (!save.jump.crowned) generatePieceMoves(position, geometry, moveStack, position.color, save.jump.to);
     int16_t value = moveStack.captureValue;
     if (moveStack.moveCount != 0) {
       ++moveStack.cply;

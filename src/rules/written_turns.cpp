@@ -181,14 +181,13 @@ std::string turnText(const Geometry& geometry, const LegalTurn& turn) {
 }
 
 bool turnMatches(const Geometry& geometry, const LegalTurn& turn, const std::vector<int16_t>& numbers) {
-  const auto& squares = turn.squares;
-  if (numbers.size() < 2 || numbers.size() > squares.size()) return false;
-  if (numbers.front() != geometry.squareNumber[squares.front()] || numbers.back() != geometry.squareNumber[squares.back()]) return false;
+  if (numbers.size() < 2 || numbers.size() > turn.squares.size()) return false;
+  if (numbers.front() != geometry.squareNumber[turn.squares.front()] || numbers.back() != geometry.squareNumber[turn.squares.back()]) return false;
   // The written squares between must appear among the landing squares between, in order.
   size_t next = 1;
   for (size_t i = 1; i + 1 < numbers.size(); ++i) {
-    while (next + 1 < squares.size() && geometry.squareNumber[squares[next]] != numbers[i]) ++next;
-    if (next + 1 >= squares.size()) return false;
+    while (next + 1 < turn.squares.size() && geometry.squareNumber[turn.squares[next]] != numbers[i]) ++next;
+    if (next + 1 >= turn.squares.size()) return false;
     ++next;
   }
   return true;
